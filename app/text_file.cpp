@@ -1,0 +1,64 @@
+#include "app/text_file.h"
+
+#include "app/code_page.h"
+
+#include <QFile>
+
+namespace orvala {
+
+TextFileWriter::TextFileWriter(const QString &path) : file_(path) {}
+
+bool TextFileWriter::open()
+{
+    return file_.open(QIODevice::WriteOnly);
+}
+
+void TextFileWriter::writeLine(const QString &line)
+{
+    QByteArray bytes = toWindows1252(line);
+    bytes.append("\r\n", 2);
+    file_.write(bytes);
+}
+
+bool TextFileWriter::commit()
+{
+    return file_.isOpen() && file_.commit();
+}
+
+bool writeTextFile(const QString &path, const QStringList &lines)
+{
+    TextFileWriter writer(path);
+    if (!writer.open())
+        return false;
+    for (const QString &line : lines)
+        writer.writeLine(line);
+    return writer.commit();
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text.at(i) != QLatin1Char('\r'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+std::optional<QStringList> readTextFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return splitLines(fromWindows1252(file.readAll()));
+}
+
+} // namespace orvala

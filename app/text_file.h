@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orvala {
+
+// Writes a text file in Windows-1252 with every line ended by CR LF. The new
+// content replaces an existing file only when commit() succeeds, so a failed
+// write never leaves a half-written file behind.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(const QString &path);
+    TextFileWriter(const TextFileWriter &) = delete;
+    TextFileWriter &operator=(const TextFileWriter &) = delete;
+
+    bool open();
+    void writeLine(const QString &line);
+    bool commit();
+    bool isOpen() const { return file_.isOpen(); }
+    QString errorString() const { return file_.errorString(); }
+
+private:
+    QSaveFile file_;
+};
+
+// Writes all lines at once; false when the file could not be written.
+bool writeTextFile(const QString &path, const QStringList &lines);
+
+// A line ends at CR or CR LF; a lone LF stays inside the line. A final line
+// without an end is still a line; text that ends with a line end has no empty
+// line after it.
+QStringList splitLines(const QString &text);
+
+// Reads a Windows-1252 file as lines; nullopt when it cannot be opened.
+std::optional<QStringList> readTextFile(const QString &path);
+
+} // namespace orvala

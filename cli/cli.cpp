@@ -1,0 +1,54 @@
+#include "cli/cli.h"
+
+#include "version.h"
+
+#include <QString>
+
+namespace orvala::cli {
+
+namespace {
+
+const char kUsage[] =
+    "Usage: orvala [COMMAND] [OPTIONS]\n"
+    "\n"
+    "Without arguments, opens the Orvala Generator main window.\n"
+    "\n"
+    "Options:\n"
+    "  --help, -h      show this help and exit\n"
+    "  --version, -v   show the version and exit\n";
+
+void print(std::FILE *f, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
+}
+
+} // namespace
+
+bool wantsCommandLine(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return false;
+    const QString &first = arguments.front();
+    // Qt's own window options (-platform, -style, ...) start with a single dash.
+    if (first == QLatin1String("-h") || first == QLatin1String("-v"))
+        return true;
+    return first.startsWith(QLatin1String("--")) || !first.startsWith(QLatin1Char('-'));
+}
+
+int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    const QString command = arguments.value(0);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        print(out, QString::fromLatin1(kUsage));
+        return 0;
+    }
+    if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
+        print(out, QStringLiteral("orvala %1\n").arg(QString::fromLatin1(kVersionText)));
+        return 0;
+    }
+    print(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, QString::fromLatin1(kUsage)));
+    return 2;
+}
+
+} // namespace orvala::cli

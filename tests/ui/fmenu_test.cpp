@@ -1,0 +1,209 @@
+#include "ui/fmenu.h"
+
+#include "ui/restyle.h"
+#include "ui/system_colours.h"
+#include "ui_fixture.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace orvala;
+using namespace orvala::ui;
+
+namespace {
+
+// A tool window that counts how often its close handling ran.
+class ProbeWindow : public QWidget {
+public:
+    explicit ProbeWindow(int *closes) : closes_(closes) { setObjectName(QStringLiteral("probe")); }
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        ++*closes_;
+        e->accept();
+    }
+
+private:
+    int *closes_;
+};
+
+QPushButton *button(fmenu &w, int i)
+{
+    return w.findChild<QPushButton *>(QStringLiteral("Command(%1)").arg(i));
+}
+
+QLabel *label(fmenu &w, const QString &name)
+{
+    return w.findChild<QLabel *>(name);
+}
+
+struct MainWindowTest : ::testing::Test {
+    UiFixture f;
+    fmenu window{f.context};
+    int closes = 0;
+
+    void registerProbe(int index, bool highlights = true)
+    {
+        window.registerToolWindow(index, {[this](fmenu &) { return new ProbeWindow(&closes); }, highlights});
+    }
+    void startAndShow()
+    {
+        window.show();
+        window.startUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, StartUpState)
+{
+    registerProbe(0);
+    startAndShow();
+
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvala Generator"));
+    EXPECT_EQ(backgroundOf(button(window, 0)), QColor(0, 255, 255));
+    for (int i = 1; i < 8; ++i)
+        EXPECT_EQ(backgroundOf(button(window, i)), QColor(192, 255, 255)) << i;
+    EXPECT_TRUE(window.findChild<QWidget *>(QStringLiteral("hlp1"))->isHidden());
+    EXPECT_EQ(window.statusPanel(1)->text(), QStringLiteral("Not connected"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d$"))
+                    .match(window.statusPanel(2)->text())
+                    .hasMatch());
+    EXPECT_TRUE(QFileInfo(window.statusPanel(3)->text()).isDir());
+    EXPECT_EQ(window.connectedLabel()->text(), QString());
+    EXPECT_EQ(label(window, QStringLiteral("Label3"))->text(), QStringLiteral("Version 1.0.1"));
+
+    // The connection window is open and has the focus.
+    ASSERT_TRUE(window.toolWindow(0));
+    EXPECT_EQ(window.mdiArea()->activeSubWindow()->widget(), window.toolWindow(0));
+
+    EXPECT_EQ(f.values.HelpPagePath, QStringLiteral("help\\help_orvl.html"));
+    EXPECT_EQ(f.values.WildcardChar, QStringLiteral("%"));
+    EXPECT_EQ(f.values.GenerateAllMode, 0);
+    EXPECT_EQ(f.values.columnTypes.lookup(ColumnTypeTable::NetTypeName, 6), QStringLiteral(" Decimal "));
+    EXPECT_TRUE(f.messages.texts.isEmpty());
+
+    // Panels in their stated places: left panel and combo styled by the restyle rules.
+    EXPECT_EQ(backgroundOf(window.tablesList()), QColor(255, 224, 192));
+    EXPECT_EQ(backgroundOf(window.connectionTextBox()), buttonFace());
+
+    saveScreenshot(&window, QStringLiteral("fmenu"));
+}
+
+TEST_F(MainWindowTest, LeftPanelClicksOpenAndHighlight)
+{
+    registerProbe(3);
+    startAndShow();
+    // No window registered for button 0 yet: it only colours.
+    EXPECT_FALSE(window.toolWindow(0));
+
+    QTest::mouseClick(button(window, 3), Qt::LeftButton);
+    ASSERT_TRUE(window.toolWindow(3));
+    EXPECT_TRUE(window.toolWindow(3)->isVisible());
+    EXPECT_EQ(backgroundOf(button(window, 3)), QColor(0, 255, 255));
+    EXPECT_EQ(backgroundOf(button(window, 0)), QColor(192, 255, 255));
+
+    // A second click shows the same window again, not a new one.
+    QWidget *first = window.toolWindow(3);
+    QTest::mouseClick(button(window, 5), Qt::LeftButton);
+    EXPECT_EQ(backgroundOf(button(window, 5)), QColor(0, 255, 255));
+    QTest::mouseClick(button(window, 3), Qt::LeftButton);
+    EXPECT_EQ(window.toolWindow(3), first);
+
+    // An index outside 0..7 leaves every button uncoloured.
+    window.leftPanelClick(9);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(backgroundOf(button(window, i)), QColor(192, 255, 255));
+}
+
+TEST_F(MainWindowTest, ActivatingAWindowHighlightsItsButtonExceptTheCssBuilder)
+{
+    registerProbe(3);
+    registerProbe(4, false);
+    startAndShow();
+    window.leftPanelClick(3);
+    window.leftPanelClick(4);
+    EXPECT_EQ(backgroundOf(button(window, 4)), QColor(0, 255, 255));
+
+    // Through the window itself, not the left panel.
+    auto *browserSub = qobject_cast<QMdiSubWindow *>(window.toolWindow(3)->parentWidget());
+    window.mdiArea()->setActiveSubWindow(browserSub);
+    EXPECT_EQ(backgroundOf(button(window, 3)), QColor(0, 255, 255));
+    EXPECT_EQ(backgroundOf(button(window, 4)), QColor(192, 255, 255));
+
+    auto *cssSub = qobject_cast<QMdiSubWindow *>(window.toolWindow(4)->parentWidget());
+    window.mdiArea()->setActiveSubWindow(cssSub);
+    EXPECT_EQ(backgroundOf(button(window, 3)), QColor(0, 255, 255));
+}
+
+TEST_F(MainWindowTest, HintPanelAnimatesAfterAConnection)
+{
+    startAndShow();
+    auto *hint = window.findChild<QWidget *>(QStringLiteral("hlp1"));
+    auto *arrow = label(window, QStringLiteral("Label6(4)"));
+    auto *arrow2 = label(window, QStringLiteral("Label6(6)"));
+
+    // Hidden: the ticks do nothing.
+    window.hintTick();
+    EXPECT_EQ(arrow->text(), QString(20, QLatin1Char('<')));
+
+    window.showHintPanel();
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_EQ(f.values.HelpPanelCountdown, 1000);
+    window.hintTick();
+    EXPECT_EQ(f.values.HelpPanelCountdown, 998);
+    EXPECT_EQ(arrow->text(), QString(33, QLatin1Char(' ')) + QLatin1Char('<'));
+    EXPECT_EQ(arrow2->text(), arrow->text());
+    for (int i = 1; i < 501; ++i)
+        window.hintTick();
+    EXPECT_EQ(arrow->text(), QString());
+    EXPECT_EQ(window.hintPanelWidthTwips(), 2730);
+    for (int i = 0; i < 280; ++i)
+        window.hintTick();
+    EXPECT_EQ(window.hintPanelWidthTwips(), 0);
+    EXPECT_EQ(hint->width(), 0);
+
+    // The next left-panel click hides it.
+    window.leftPanelClick(2);
+    EXPECT_TRUE(hint->isHidden());
+}
+
+TEST_F(MainWindowTest, ExitButtonEndsWithoutChildCloseHandling)
+{
+    registerProbe(0);
+    startAndShow();
+    int exits = 0;
+    window.setExitHandler([&] { ++exits; });
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("fin(0)")), Qt::LeftButton);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(MainWindowTest, ClosingTheFrameClosesEachChildNormally)
+{
+    registerProbe(0);
+    registerProbe(3);
+    startAndShow();
+    window.leftPanelClick(3);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(MainWindowTest, ClockTicksShowTheTime)
+{
+    startAndShow();
+    window.statusPanel(2)->clear();
+    window.clockTick();
+    EXPECT_EQ(window.statusPanel(2)->text().size(), QStringLiteral("dd-mm-yyyy hh:mm:ss").size());
+}

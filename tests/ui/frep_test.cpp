@@ -1,0 +1,72 @@
+#include "ui/frep.h"
+
+#include "app/shared_values.h"
+#include "ui_fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace orvala;
+using namespace orvala::ui;
+
+TEST(PathPicker, OkTakesTheChosenFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("web/projects")));
+    SharedValues values;
+    values.ProjectPath = dir.path() + QStringLiteral("/web/");
+
+    frep picker(values);
+    picker.show();
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Select Path..."));
+    EXPECT_EQ(picker.selectedFolder(), dir.path() + QStringLiteral("/web"));
+
+    picker.selectFolder(dir.path() + QStringLiteral("/web/projects"));
+    bool accepted = false;
+    QObject::connect(&picker, &frep::finished, [&](bool ok) { accepted = ok; });
+    QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("Command9")), Qt::LeftButton);
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(values.ProjectPath, dir.path() + QStringLiteral("/web/projects"));
+    EXPECT_FALSE(picker.isVisible());
+}
+
+TEST(PathPicker, CancelKeepsTheOpeningPath)
+{
+    QTemporaryDir dir;
+    SharedValues values;
+    values.ProjectPath = dir.path() + QStringLiteral("/");
+    frep picker(values);
+    picker.show();
+    picker.selectFolder(QStringLiteral("/"));
+    QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("Command17")), Qt::LeftButton);
+    EXPECT_EQ(values.ProjectPath, dir.path() + QStringLiteral("/"));
+}
+
+TEST(PathPicker, DrivesAndUnknownPaths)
+{
+    const QStringList drives = frep::driveList();
+    ASSERT_FALSE(drives.isEmpty());
+    EXPECT_EQ(drives.front(), QStringLiteral("/"));
+    EXPECT_EQ(frep::driveOf(QStringLiteral("/mnt/data/x"), {QStringLiteral("/"), QStringLiteral("/mnt/data")}),
+              QStringLiteral("/mnt/data"));
+    EXPECT_EQ(frep::driveOf(QStringLiteral("/mnt/database"), {QStringLiteral("/"), QStringLiteral("/mnt/data")}),
+              QStringLiteral("/"));
+
+    // A path that names nothing leaves the lists at their defaults; the drive root stays choosable.
+    SharedValues values;
+    values.ProjectPath = QStringLiteral("/no/such/folder/");
+    frep picker(values);
+    EXPECT_EQ(picker.findChild<QComboBox *>(QStringLiteral("Drive1"))->currentText(), QStringLiteral("/"));
+    EXPECT_EQ(picker.selectedFolder(), QStringLiteral("/"));
+
+    // Backslashes typed in the path are accepted.
+    QTemporaryDir dir;
+    values.ProjectPath = QDir::toNativeSeparators(dir.path()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    frep second(values);
+    EXPECT_EQ(second.selectedFolder(), dir.path());
+}

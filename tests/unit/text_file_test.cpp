@@ -1,0 +1,71 @@
+#include "app/code_page.h"
+#include "app/text_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace orvala;
+
+namespace {
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+} // namespace
+
+TEST(CodePage, WritesWindows1252Bytes)
+{
+    EXPECT_EQ(toWindows1252(QStringLiteral("Propriétés")), QByteArray("Propri\xE9t\xE9s"));
+    EXPECT_EQ(toWindows1252(QStringLiteral("€ “x” – Œ")), QByteArray("\x80 \x93x\x94 \x96 \x8C"));
+    // No place in the code page: one '?' per character.
+    EXPECT_EQ(toWindows1252(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
+}
+
+TEST(CodePage, EveryByteReadsBackUnchanged)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    EXPECT_EQ(toWindows1252(fromWindows1252(all)), all);
+    EXPECT_EQ(fromWindows1252("\xE9\x80"), QStringLiteral("é€"));
+}
+
+TEST(TextFile, SplitsLinesAtCrOrCrLfOnly)
+{
+    struct Case {
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {QString(), {}},
+        {QStringLiteral("a"), {QStringLiteral("a")}},
+        {QStringLiteral("a\r\nb\r\n"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {QStringLiteral("a\rb"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {QStringLiteral("a\nb\r\n"), {QStringLiteral("a\nb")}},
+        {QStringLiteral("\r\n\r\n"), {QString(), QString()}},
+        {QStringLiteral("a\r\r\nb"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(splitLines(c.text), c.lines) << c.text.toStdString();
+}
+
+TEST(TextFile, WritesCrLfInCodePageAndReplacesTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.vb"));
+    ASSERT_TRUE(writeTextFile(path, {QStringLiteral("#Region \"Propriétés\""), QString(), QStringLiteral("x\ny")}));
+    EXPECT_EQ(fileBytes(path), QByteArray("#Region \"Propri\xE9t\xE9s\"\r\n\r\nx\ny\r\n"));
+
+    ASSERT_TRUE(writeTextFile(path, {QStringLiteral("short")}));
+    EXPECT_EQ(fileBytes(path), QByteArray("short\r\n"));
+    EXPECT_EQ(readTextFile(path), QStringList{QStringLiteral("short")});
+}
+
+TEST(TextFile, FailedWriteLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(writeTextFile(dir.filePath(QStringLiteral("missing/folder/out.txt")), {QStringLiteral("x")}));
+    EXPECT_FALSE(readTextFile(dir.filePath(QStringLiteral("missing.txt"))).has_value());
+}

@@ -1,0 +1,45 @@
+#include "ui/application.h"
+
+#include "app/keyring.h"
+#include "app/settings_store.h"
+#include "app/shared_values.h"
+#include "app/yield_ui.h"
+#include "ui/fmenu.h"
+#include "ui/message_box.h"
+#include "ui/pictures.h"
+#include "ui/restyle.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace orvala::ui {
+
+void prepareApplication(QApplication &app)
+{
+    QApplication::setOrganizationName(QStringLiteral("Orvala"));
+    QApplication::setApplicationName(QStringLiteral("Orvala Generator"));
+    // Fusion paints buttons and lists with the palette colours the windows set.
+    app.setStyle(new FlatFrameStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    app.setWindowIcon(applicationIcon());
+    setYieldUiHook([] { QCoreApplication::processEvents(); });
+}
+
+int runMainWindow(QApplication &app)
+{
+    prepareApplication(app);
+    SharedValues values;
+    SettingsStore settings;
+    SystemKeyring keyring;
+    MessageBoxMessages messages;
+    AppContext context{values, settings, keyring, messages};
+
+    fmenu window(context);
+    messages.setParent(&window);
+    window.show();
+    window.startUp();
+    const int rc = app.exec();
+    setYieldUiHook({});
+    return rc;
+}
+
+} // namespace orvala::ui

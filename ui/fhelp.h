@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QMdiSubWindow;
+class QWebEngineView;
+
+namespace orvala {
+struct SharedValues;
+}
+
+namespace orvala::ui {
+
+// The help viewer: the program's help page in an embedded browser.
+class fhelp : public QWidget {
+    Q_OBJECT
+public:
+    explicit fhelp(const SharedValues &values, QWidget *parent = nullptr);
+
+    // Top left of the frame, 11250 x 8000 twips.
+    static void placeInFrame(QMdiSubWindow *sub);
+    static QUrl helpPageUrl(const SharedValues &values);
+
+    QWebEngineView *browser() const { return wb_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWebEngineView *wb_;
+};
+
+} // namespace orvala::ui

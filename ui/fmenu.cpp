@@ -1,0 +1,399 @@
+#include "ui/fmenu.h"
+
+#include "app/hint_animation.h"
+#include "app/settings_store.h"
+#include "app/shared_values.h"
+#include "app/twips.h"
+#include "app/yield_ui.h"
+#include "ui/clickable_label.h"
+#include "ui/fhelp.h"
+#include "ui/pictures.h"
+#include "ui/restyle.h"
+#include "ui/system_colours.h"
+#include "version.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace orvala::ui {
+
+namespace {
+
+const char *const kToolTitles[fmenu::kToolCount] = {
+    "DataBase Connection", "Orvala Builder (VB.NET and VB6)", "ASPX Generator", "DataBase Browser",
+    "CSS Builder", "Source Code Analyze and Transformation", "Change Files Date and Hour", "Schema Browser",
+};
+
+const QColor kButtonColour(192, 255, 255);
+const QColor kActiveButtonColour(0, 255, 255);
+
+QLabel *makeLabel(const QString &name, const QString &text, qreal pointSize, const QColor &colour,
+                  QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont f = label->font();
+    f.setBold(true);
+    if (pointSize > 0)
+        f.setPointSizeF(pointSize);
+    label->setFont(f);
+    setForeground(label, colour);
+    return label;
+}
+
+QString clockText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+}
+
+} // namespace
+
+fmenu::fmenu(AppContext &context, QWidget *parent)
+    : QMainWindow(parent), context_(context), exitHandler_([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("fmenu"));
+    setWindowTitle(QStringLiteral("Orvala Generator"));
+    setWindowIcon(applicationIcon());
+
+    auto *central = new QWidget(this);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(buildTopPanel());
+
+    auto *status = new QStatusBar(central);
+    status->setObjectName(QStringLiteral("st1"));
+    status->setSizeGripEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel(status);
+        panels_[i]->setObjectName(QStringLiteral("st1_panel%1").arg(i + 1));
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    status->addWidget(panels_[0], 1);
+    status->addPermanentWidget(panels_[1]);
+    status->addPermanentWidget(panels_[2], 1);
+    outer->addWidget(status);
+
+    auto *body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(buildLeftPanel());
+    body->addWidget(buildHintPanel());
+    mdi_ = new QMdiArea(central);
+    mdi_->setObjectName(QStringLiteral("mdi"));
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &fmenu::onSubWindowActivated);
+    body->addWidget(mdi_, 1);
+    outer->addLayout(body, 1);
+    setCentralWidget(central);
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(10);
+    connect(timer1_, &QTimer::timeout, this, &fmenu::hintTick);
+    timer2_ = new QTimer(this);
+    timer2_->setInterval(500);
+    connect(timer2_, &QTimer::timeout, this, &fmenu::clockTick);
+
+    resize(1100, 760);
+}
+
+QWidget *fmenu::buildLeftPanel()
+{
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("Picture1"));
+    panel->setFixedWidth(twipsToPixels(2550));
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(8, 6, 8, 6);
+    v->setSpacing(4);
+
+    version_ = makeLabel(QStringLiteral("Label3"), QString(), 9.75, QColor(0, 64, 0), panel);
+    version_->setAlignment(Qt::AlignCenter);
+
+    const QSize buttonSize(twipsToPixels(2295), twipsToPixels(495));
+    for (int i = 0; i < kToolCount; ++i) {
+        auto *b = new QPushButton(panel);
+        b->setObjectName(QStringLiteral("Command(%1)").arg(i));
+        b->setFixedSize(buttonSize);
+        b->setIcon(QIcon(menuButtonPicture(i, buttonSize - QSize(8, 6))));
+        b->setIconSize(buttonSize - QSize(8, 6));
+        b->setToolTip(QString::fromLatin1(kToolTitles[i]));
+        b->setAccessibleName(QString::fromLatin1(kToolTitles[i]));
+        connect(b, &QPushButton::clicked, this, [this, i] { leftPanelClick(i); });
+        buttons_[i] = b;
+    }
+    auto heading = [&](int index, const char *text) {
+        return makeLabel(QStringLiteral("Label6(%1)").arg(index), QString::fromLatin1(text), 0,
+                         QColor(0, 0, 192), panel);
+    };
+
+    connected_ = makeLabel(QStringLiteral("Label5"), QString(), 13.5, QColor(192, 0, 0), panel);
+    connected_->setAlignment(Qt::AlignCenter);
+
+    tables_ = new QComboBox(panel);
+    tables_->setObjectName(QStringLiteral("tables"));
+    tables_->setAccessibleName(QStringLiteral("Current Tables"));
+
+    auto *contact = new ClickableLabel(QStringLiteral("Contact us!"), panel);
+    contact->setObjectName(QStringLiteral("trv3"));
+    QFont f = contact->font();
+    f.setBold(true);
+    f.setUnderline(true);
+    contact->setFont(f);
+    setForeground(contact, QColor(0, 0, 128));
+    contact->setAlignment(Qt::AlignCenter);
+    connect(contact, &ClickableLabel::clicked, this, [this] {
+        QDesktopServices::openUrl(QUrl(context_.settings.read(settings::kContactAddress)));
+    });
+
+    v->addWidget(version_);
+    v->addWidget(buttons_[0], 0, Qt::AlignHCenter);
+    v->addWidget(heading(0, "Builders"));
+    for (int i : {1, 2, 4})
+        v->addWidget(buttons_[i], 0, Qt::AlignHCenter);
+    v->addWidget(heading(1, "Tools"));
+    for (int i : {3, 5, 6, 7})
+        v->addWidget(buttons_[i], 0, Qt::AlignHCenter);
+    v->addWidget(connected_);
+    v->addWidget(heading(2, "Current Tables"));
+    v->addWidget(tables_);
+    v->addWidget(contact);
+    v->addStretch(1);
+    return panel;
+}
+
+QWidget *fmenu::buildTopPanel()
+{
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("ffmdi"));
+    panel->setFixedHeight(twipsToPixels(1095));
+    auto *h = new QHBoxLayout(panel);
+    h->setContentsMargins(6, 4, 6, 4);
+
+    auto *image1 = new QLabel(panel);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setPixmap(bannerPicture(0, QSize(220, 52)));
+    auto *image2 = new QLabel(panel);
+    image2->setObjectName(QStringLiteral("Image2"));
+    image2->setPixmap(bannerPicture(1, QSize(200, 52)));
+
+    cnxstr_ = new QLineEdit(panel);
+    cnxstr_->setObjectName(QStringLiteral("cnxstr"));
+    cnxstr_->setFrame(false);
+    cnxstr_->setAlignment(Qt::AlignCenter);
+    cnxstr_->setAccessibleName(QStringLiteral("Connection text for generated code"));
+    QFont f = cnxstr_->font();
+    f.setBold(true);
+    cnxstr_->setFont(f);
+    setBackground(cnxstr_, buttonFace());
+    setForeground(cnxstr_, QColor(255, 0, 0));
+
+    auto *help = new QPushButton(panel);
+    help->setObjectName(QStringLiteral("Command16"));
+    help->setIcon(QIcon(helpButtonPicture(QSize(32, 32))));
+    help->setIconSize(QSize(32, 32));
+    help->setFixedSize(44, 44);
+    help->setToolTip(QStringLiteral("Help"));
+    help->setAccessibleName(QStringLiteral("Help"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QPushButton::clicked, this, &fmenu::openHelp);
+
+    auto *exit = new QPushButton(panel);
+    exit->setObjectName(QStringLiteral("fin(0)"));
+    exit->setIcon(QIcon(exitButtonPicture(QSize(32, 32))));
+    exit->setIconSize(QSize(32, 32));
+    exit->setFixedSize(44, 44);
+    exit->setToolTip(QStringLiteral("Exit"));
+    exit->setAccessibleName(QStringLiteral("Exit"));
+    connect(exit, &QPushButton::clicked, this, [this] { exitHandler_(); });
+
+    h->addWidget(image1);
+    h->addWidget(cnxstr_, 1);
+    h->addWidget(help);
+    h->addWidget(exit);
+    h->addWidget(image2);
+    return panel;
+}
+
+QWidget *fmenu::buildHintPanel()
+{
+    hint_ = new QFrame;
+    hint_->setObjectName(QStringLiteral("hlp1"));
+    hint_->setFixedWidth(twipsToPixels(hintWidthTwips_));
+    auto *v = new QVBoxLayout(hint_);
+    const QColor colour(255, 224, 192);
+    const QString text1 = QStringLiteral("You are now connected to your DataBase. Choose your Net Builder on the left");
+    const QString text2 = QStringLiteral("or choose here a tool to modify your source files or to browse your DataBase");
+    const QString arrows(20, QLatin1Char('<'));
+    QLabel *labels[4] = {
+        makeLabel(QStringLiteral("Label6(3)"), text1, 0, colour, hint_),
+        makeLabel(QStringLiteral("Label6(4)"), arrows, 0, colour, hint_),
+        makeLabel(QStringLiteral("Label6(5)"), text2, 0, colour, hint_),
+        makeLabel(QStringLiteral("Label6(6)"), arrows, 0, colour, hint_),
+    };
+    arrows_[0] = labels[1];
+    arrows_[1] = labels[3];
+    // The arrow's place is counted in characters: a fixed-pitch font keeps it exact.
+    for (QLabel *a : arrows_) {
+        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        mono.setBold(true);
+        a->setFont(mono);
+    }
+    labels[0]->setWordWrap(true);
+    labels[2]->setWordWrap(true);
+    v->addStretch(1);
+    v->addWidget(labels[0]);
+    v->addWidget(labels[1]);
+    v->addSpacing(40);
+    v->addWidget(labels[2]);
+    v->addWidget(labels[3]);
+    v->addStretch(2);
+    return hint_;
+}
+
+void fmenu::registerToolWindow(int index, ToolWindowEntry entry)
+{
+    if (index >= 0 && index < kToolCount)
+        registry_[index] = std::move(entry);
+}
+
+void fmenu::startUp()
+{
+    SharedValues &v = context_.values;
+    v.HelpPagePath = QStringLiteral("help\\help_orvl.html");
+    version_->setText(QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
+    panels_[0]->setText(QStringLiteral("Not connected"));
+    panels_[1]->setText(clockText());
+    panels_[2]->setText(QDir::toNativeSeparators(QDir::currentPath()));
+    RestyleForm(this);
+    setBackground(mdi_, applicationWorkspace());
+    mdi_->setBackground(applicationWorkspace());
+    setBackground(hint_, applicationWorkspace());
+    leftPanelClick(0);
+    if (tools_[0])
+        setWindowIcon(tools_[0]->windowIcon());
+    v.WildcardChar = QStringLiteral("%");
+    v.columnTypes.fill();
+    v.GenerateAllMode = 0;
+    timer1_->start();
+    timer2_->start();
+}
+
+void fmenu::colourButtons(int cyanIndex)
+{
+    for (QPushButton *b : buttons_)
+        setBackground(b, kButtonColour);
+    if (cyanIndex >= 0 && cyanIndex < kToolCount)
+        setBackground(buttons_[cyanIndex], kActiveButtonColour);
+}
+
+void fmenu::HighlightMenuButton(int index)
+{
+    colourButtons(index);
+}
+
+void fmenu::leftPanelClick(int index)
+{
+    hint_->hide();
+    colourButtons(index);
+    if (index < 0 || index >= kToolCount)
+        return;
+    if (!tools_[index]) {
+        if (!registry_[index].create)
+            return;
+        tools_[index] = registry_[index].create(*this);
+        if (!tools_[index])
+            return;
+    }
+    showChild(tools_[index]);
+}
+
+QMdiSubWindow *fmenu::showChild(QWidget *window)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!sub) {
+        sub = mdi_->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    window->setFocus(Qt::OtherFocusReason);
+    return sub;
+}
+
+void fmenu::openHelp()
+{
+    if (!help_)
+        help_ = new fhelp(context_.values);
+    QMdiSubWindow *sub = showChild(help_);
+    fhelp::placeInFrame(sub);
+}
+
+void fmenu::onSubWindowActivated(QMdiSubWindow *sub)
+{
+    if (!sub)
+        return;
+    for (int i = 0; i < kToolCount; ++i) {
+        if (tools_[i] && tools_[i] == sub->widget() && registry_[i].highlightsOnActivation)
+            HighlightMenuButton(i);
+    }
+}
+
+void fmenu::showHintPanel()
+{
+    hintWidthTwips_ = kHintPanelWidthTwips;
+    hint_->setFixedWidth(twipsToPixels(hintWidthTwips_));
+    context_.values.HelpPanelCountdown = kHintCountdownStart;
+    hint_->show();
+}
+
+void fmenu::hintTick()
+{
+    if (hint_->isHidden())
+        return;
+    const HintTick tick = hintPanelTick(context_.values.HelpPanelCountdown, hintWidthTwips_);
+    if (tick.arrowCaption) {
+        arrows_[0]->setText(*tick.arrowCaption);
+        arrows_[1]->setText(*tick.arrowCaption);
+    }
+    if (tick.widthTwips != hintWidthTwips_) {
+        hintWidthTwips_ = tick.widthTwips;
+        hint_->setFixedWidth(twipsToPixels(hintWidthTwips_));
+    }
+}
+
+void fmenu::clockTick()
+{
+    panels_[1]->setText(clockText());
+    yieldUi();
+}
+
+void fmenu::closeEvent(QCloseEvent *event)
+{
+    // Each child gets its own close handling; a child that refuses keeps the frame open.
+    mdi_->closeAllSubWindows();
+    if (!mdi_->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace orvala::ui

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/app_context.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QTimer;
+
+namespace orvala::ui {
+
+class fmenu;
+
+// Creates the tool window of a left-panel button; the window becomes a child of the frame.
+struct ToolWindowEntry {
+    std::function<QWidget *(fmenu &)> create;
+    bool highlightsOnActivation = true;
+};
+
+// The main window: a multiple-document frame with the left command panel, the
+// connection text, the status bar, the hint panel and the two timers.
+class fmenu : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kToolCount = 8;
+
+    explicit fmenu(AppContext &context, QWidget *parent = nullptr);
+
+    AppContext &context() { return context_; }
+
+    // Registers the window that button `index` opens; until then the button only colours.
+    void registerToolWindow(int index, ToolWindowEntry entry);
+
+    // The start-up sequence of the program, run once after construction.
+    void startUp();
+
+    void leftPanelClick(int index);
+    void HighlightMenuButton(int index);
+    void openHelp();
+    // Shows a window as a child of the frame and gives it the focus.
+    QMdiSubWindow *showChild(QWidget *window);
+    QWidget *toolWindow(int index) const { return tools_[index]; }
+
+    // Shown by the connection window after a successful connection.
+    void showHintPanel();
+    int hintPanelWidthTwips() const { return hintWidthTwips_; }
+
+    // Runs one tick of each timer (the timers call these).
+    void hintTick();
+    void clockTick();
+
+    // Exit button: ends at once, without the child windows' close handling.
+    void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
+
+    QMdiArea *mdiArea() const { return mdi_; }
+    // Written by the connection window and the catalogue load, read by the generators.
+    QLabel *statusPanel(int panel) const { return panels_[panel - 1]; } // 1 to 3
+    QComboBox *tablesList() const { return tables_; }
+    QLineEdit *connectionTextBox() const { return cnxstr_; }
+    QLabel *connectedLabel() const { return connected_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *buildLeftPanel();
+    QWidget *buildTopPanel();
+    QWidget *buildHintPanel();
+    void colourButtons(int cyanIndex);
+    void onSubWindowActivated(QMdiSubWindow *sub);
+
+    AppContext &context_;
+    std::array<ToolWindowEntry, kToolCount> registry_;
+    std::array<QPointer<QWidget>, kToolCount> tools_;
+    QPointer<QWidget> help_;
+
+    std::array<QPushButton *, kToolCount> buttons_{};
+    QLabel *version_ = nullptr;   // Label3
+    QLabel *connected_ = nullptr; // Label5
+    QComboBox *tables_ = nullptr;
+    QLineEdit *cnxstr_ = nullptr;
+    QLabel *panels_[3] = {};
+    QFrame *hint_ = nullptr;      // hlp1
+    QLabel *arrows_[2] = {};      // Label6(4), Label6(6)
+    QMdiArea *mdi_ = nullptr;
+    QTimer *timer1_ = nullptr;
+    QTimer *timer2_ = nullptr;
+    int hintWidthTwips_ = 2730;
+    std::function<void()> exitHandler_;
+};
+
+} // namespace orvala::ui

@@ -1,0 +1,149 @@
+#include "ui/frep.h"
+
+#include "app/program_paths.h"
+#include "app/shared_values.h"
+#include "app/twips.h"
+#include "app/yield_ui.h"
+#include "ui/child_window.h"
+#include "ui/system_colours.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace orvala::ui {
+
+frep::frep(SharedValues &values, QWidget *parent)
+    : QWidget(parent), values_(values), drives_(new QComboBox(this)), dirs_(new QTreeView(this)),
+      model_(new QFileSystemModel(this))
+{
+    setObjectName(QStringLiteral("frep"));
+    setWindowTitle(QStringLiteral("Select Path..."));
+
+    drives_->setObjectName(QStringLiteral("Drive1"));
+    drives_->setAccessibleName(QStringLiteral("Drive"));
+    drives_->addItems(driveList());
+
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    model_->setRootPath(QStringLiteral("/"));
+    dirs_->setObjectName(QStringLiteral("Dir1"));
+    dirs_->setAccessibleName(QStringLiteral("Folder"));
+    dirs_->setModel(model_);
+    for (int c = 1; c < model_->columnCount(); ++c)
+        dirs_->hideColumn(c);
+    dirs_->header()->hide();
+
+    for (QWidget *list : {static_cast<QWidget *>(drives_), static_cast<QWidget *>(dirs_)}) {
+        setBackground(list, QColor(128, 128, 255));
+        setForeground(list, QColor(255, 224, 192));
+    }
+
+    auto *okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton->setObjectName(QStringLiteral("Command9"));
+    okButton->setDefault(true);
+    okButton->setAutoDefault(true);
+    auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Command17"));
+    cancelButton->setShortcut(QKeySequence::Cancel);
+    connect(okButton, &QPushButton::clicked, this, &frep::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &frep::cancel);
+    connect(dirs_, &QTreeView::activated, this, &frep::ok);
+
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(drives_);
+    v->addWidget(dirs_, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    v->addLayout(buttons);
+
+    // Load: the drive and folder of ProjectPath; a path that names nothing leaves the defaults.
+    const QString current = QDir::cleanPath(QDir::fromNativeSeparators(nativePath(values_.ProjectPath)));
+    if (!values_.ProjectPath.isEmpty() && QFileInfo(current).isDir()) {
+        const int driveIndex = drives_->findText(driveOf(current, driveList()));
+        if (driveIndex >= 0)
+            drives_->setCurrentIndex(driveIndex);
+        selectFolder(current);
+    } else {
+        selectFolder(drives_->currentText());
+    }
+    connect(drives_, &QComboBox::activated, this, &frep::chooseDrive);
+
+    resize(twipsToPixels(3800), twipsToPixels(4500));
+}
+
+QStringList frep::driveList()
+{
+    QStringList drives{QStringLiteral("/")};
+    QStringList others;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && volume.rootPath() != QLatin1String("/"))
+            others.append(volume.rootPath());
+    }
+    others.sort();
+    others.removeDuplicates();
+    return drives + others;
+}
+
+QString frep::driveOf(const QString &path, const QStringList &drives)
+{
+    QString best = QStringLiteral("/");
+    for (const QString &d : drives) {
+        const bool inside = path == d || path.startsWith(d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/'));
+        if (inside && d.size() > best.size())
+            best = d;
+    }
+    return best;
+}
+
+void frep::chooseDrive(int index)
+{
+    if (index < 0 || index >= drives_->count())
+        return;
+    drives_->setCurrentIndex(index);
+    selectFolder(drives_->itemText(index));
+    yieldUi();
+}
+
+void frep::selectFolder(const QString &folder)
+{
+    const QModelIndex idx = model_->index(folder);
+    if (!idx.isValid())
+        return;
+    dirs_->setCurrentIndex(idx);
+    dirs_->expand(idx);
+    dirs_->scrollTo(idx);
+}
+
+QString frep::selectedFolder() const
+{
+    const QModelIndex idx = dirs_->currentIndex();
+    if (!idx.isValid())
+        return QString();
+    const QString path = model_->filePath(idx);
+    return QDir::toNativeSeparators(path == QLatin1String("/") ? path : QDir::cleanPath(path));
+}
+
+void frep::ok()
+{
+    const QString folder = selectedFolder();
+    if (!folder.isEmpty())
+        values_.ProjectPath = folder;
+    emit finished(true);
+    closeChildWindow(this);
+}
+
+void frep::cancel()
+{
+    emit finished(false);
+    closeChildWindow(this);
+}
+
+} // namespace orvala::ui

@@ -1,0 +1,21 @@
+#include "ui/message_box.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace orvala::ui {
+
+void MessageBoxMessages::info(const QString &text)
+{
+    info(text, QString());
+}
+
+void MessageBoxMessages::info(const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent_);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.exec();
+}
+
+} // namespace orvala::ui
