@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   # toolchain
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   # windows, embedded browser, keyring
   qt6-base-dev qt6-webengine-dev qtkeychain-qt6-dev
   # database access and drivers

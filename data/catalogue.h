@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orvala::data {
+
+struct CatalogueTable {
+    QString name;
+    QString type; // "TABLE", "VIEW", "LINK", ...
+};
+
+struct CatalogueColumn {
+    QString name;
+    int type = 0;     // ADO data type code
+    qint64 size = 0;  // defined size
+};
+
+// One column pair of a foreign key, as the foreign-key rowset gives it.
+struct ForeignKeyRow {
+    QString pkSchema;
+    QString pkTable;
+    QString pkColumn;
+    QString fkSchema;
+    QString fkTable;
+    QString fkColumn;
+    int ordinal = 0;
+};
+
+struct PrimaryKeyRow {
+    QString name;   // PK_NAME
+    QString column; // COLUMN_NAME
+};
+
+// What the generators read of a database. Failures are reported as nullopt so
+// that the caller can skip the step and go on.
+class Catalogue {
+public:
+    virtual ~Catalogue() = default;
+
+    virtual QList<CatalogueTable> tables() = 0;
+    // The columns of "SELECT * from " + table + querySuffix, in result order.
+    virtual std::optional<QList<CatalogueColumn>> columns(const QString &table, const QString &querySuffix = {}) = 0;
+    // The foreign-key rowset without criteria: every foreign key of the database.
+    virtual std::optional<QList<ForeignKeyRow>> foreignKeys() = 0;
+    // Primary-key rowset rows of one table.
+    virtual std::optional<QList<PrimaryKeyRow>> primaryKeys(const QString &table) = 0;
+    // Announces the tables a run will read, so that an implementation can read
+    // them in bulk once instead of once per table.
+    virtual void prefetch(const QStringList &tables) { Q_UNUSED(tables); }
+};
+
+} // namespace orvala::data

@@ -1,0 +1,24 @@
+#include "gen/line_sink.h"
+
+namespace orvala::gen {
+
+FileSink::FileSink(const QString &path, Echo echo) : path_(path), writer_(path), echo_(std::move(echo))
+{
+    writer_.open();
+}
+
+void FileSink::writeLine(const QString &line)
+{
+    if (!writer_.isOpen())
+        return;
+    writer_.writeLine(line);
+    if (echo_)
+        echo_(line);
+}
+
+bool FileSink::commit()
+{
+    return writer_.commit();
+}
+
+} // namespace orvala::gen
