@@ -191,7 +191,7 @@ QWidget *fmenu::buildTopPanel()
     image1->setPixmap(bannerPicture(0, QSize(220, 52)));
     auto *image2 = new QLabel(panel);
     image2->setObjectName(QStringLiteral("Image2"));
-    image2->setPixmap(bannerPicture(1, QSize(200, 52)));
+    image2->setPixmap(bannerPicture(1, QSize(240, 52)));
 
     cnxstr_ = new QLineEdit(panel);
     cnxstr_->setObjectName(QStringLiteral("cnxstr"));

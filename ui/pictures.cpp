@@ -172,7 +172,7 @@ QPixmap bannerPicture(int index, QSize size)
     QFont f = p.font();
     f.setBold(true);
     f.setItalic(index == 1);
-    f.setPixelSize(qMax(10, size.height() * 2 / 5));
+    f.setPixelSize(qMax(10, size.height() * (index == 0 ? 2 : 1) / (index == 0 ? 5 : 3)));
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(pm.rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | (index == 0 ? Qt::AlignLeft : Qt::AlignRight),

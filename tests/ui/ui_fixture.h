@@ -6,6 +6,7 @@
 #include "app/settings_store.h"
 #include "app/shared_values.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <QWidget>
@@ -45,6 +46,7 @@ struct UiFixture {
 // Saves a picture of a window under the build's test-artifacts folder.
 inline QString saveScreenshot(QWidget *w, const QString &name)
 {
+    QCoreApplication::processEvents(); // pending layout changes
     QDir().mkpath(QStringLiteral(ORVALA_ARTIFACT_DIR));
     const QString path = QStringLiteral(ORVALA_ARTIFACT_DIR "/") + name + QStringLiteral(".png");
     w->grab().save(path);
