@@ -223,24 +223,34 @@ void fvbgen::buildControls()
     inputs->addWidget(ppg_, row++, 1, 1, 2);
     inputs->addWidget(new QLabel(QStringLiteral("Files to be created"), this), row++, 0, 1, 3);
     inputs->addWidget(gnn_, row++, 1, 1, 2);
-    inputs->addWidget(gwcf_, row++, 0, 1, 3);
-    inputs->addWidget(gcfk_, row++, 0, 1, 3);
+    inputs->setRowStretch(row, 1);
+
+    auto *options = new QHBoxLayout;
+    options->addWidget(gwcf_);
+    options->addWidget(gcfk_);
+    options->addStretch(1);
+
+    auto *runRow = new QHBoxLayout;
     const std::pair<QPushButton *, QLabel *> runs[3] = {
         {generateAllButton, generateAllLabel}, {vbnetButton, vbnetLabel}, {vb6Button, vb6Label}};
     for (const auto &[button, label] : runs) {
-        inputs->addWidget(button, row, 0);
-        inputs->addWidget(label, row++, 1, 1, 2);
+        button->setFixedSize(48, 40);
+        label->setWordWrap(true);
+        label->setMinimumHeight(40);
+        runRow->addWidget(button);
+        runRow->addWidget(label, 1);
     }
-    inputs->setRowStretch(row, 1);
 
     auto *top = new QHBoxLayout;
-    top->addLayout(source, 2);
+    top->addLayout(source, 1);
     top->addLayout(moves);
-    top->addLayout(chosen, 2);
-    top->addLayout(inputs, 3);
+    top->addLayout(chosen, 1);
+    top->addLayout(inputs, 1);
 
     auto *outer = new QVBoxLayout(this);
     outer->addLayout(top, 3);
+    outer->addLayout(options);
+    outer->addLayout(runRow);
     outer->addWidget(pb1_);
     outer->addWidget(gnl_, 2);
     outer->addWidget(l_def);
