@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -65,7 +67,8 @@ struct FakeRun {
     std::vector<VbNetOptions> calls;
     std::vector<int> generateAllModes;
     QList<int> progressSeen; // the progress bar's maximum, then its value after each table
-    QProgressBar *bar = nullptr;
+    QPointer<QProgressBar> bar;
+    std::function<void()> afterFirstTable;
     const SharedValues *values = nullptr;
 
     GeneratorRunners::Run runner()
@@ -82,9 +85,11 @@ struct FakeRun {
             progressSeen.append(bar && bar->isVisible() ? bar->maximum() : -1);
             for (int i = 0; i < o.tables.size(); ++i) {
                 progress.value(i + 1);
-                progressSeen.append(bar->value());
+                progressSeen.append(bar ? bar->value() : -1);
                 echo(QStringLiteral("Class ") + o.tables[i]);
                 echo(QStringLiteral("End Class"));
+                if (i == 0 && afterFirstTable)
+                    afterFirstTable();
             }
             progress.finish();
             return result;
@@ -509,4 +514,25 @@ TEST_F(GeneratorWindowTest, MoveButtonArrowsWalk)
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(child<QPushButton>(QString::fromLatin1(names[k]))->text(), ticks[t][k]) << t << " " << k;
     }
+}
+
+TEST_F(GeneratorWindowTest, WindowClosedDuringARunEndsItSafely)
+{
+    open();
+    click(QStringLiteral("tadd(0)"));
+    // Pending events run during a run; the connection window may close this one meanwhile.
+    QPointer<fvbgen> guard(window);
+    vbnet.afterFirstTable = [&] { delete window->parentWidget(); };
+    window->generateVbNet();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(vbnet.progressSeen.last(), -1);
+    EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("End of Generation")});
+
+    // The next window starts afresh.
+    frame.leftPanelClick(1);
+    window = qobject_cast<fvbgen *>(frame.toolWindow(1));
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window, guard.data());
+    EXPECT_TRUE(child<QPlainTextEdit>(QStringLiteral("gnl"))->toPlainText().isEmpty());
+    EXPECT_EQ(items(list("tdn")), kShop);
 }
