@@ -103,6 +103,9 @@ void fvbgen::buildControls()
     s_t_ = textBox(QStringLiteral("s_t"), QStringLiteral("Search a table"), this);
     s_t_->installEventFilter(this);
     connect(s_t_, &QLineEdit::textChanged, this, &fvbgen::searchSourceList);
+    // Enter or a double click on a table moves the selected tables across, as ">" and "<" do.
+    connect(tdn_, &QListWidget::itemActivated, this, [this] { moveTables(1); });
+    connect(tdn1_, &QListWidget::itemActivated, this, [this] { moveTables(2); });
 
     const char *const moveNames[4] = {"Move all tables", "Move selected tables", "Move selected tables back",
                                       "Move all tables back"};

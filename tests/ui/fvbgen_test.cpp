@@ -248,6 +248,14 @@ TEST_F(GeneratorWindowTest, MoveButtonsMoveSelectedOrAllTables)
     click(QStringLiteral("tadd(3)"));
     EXPECT_EQ(items(source), kShop);
     EXPECT_TRUE(items(chosen).isEmpty());
+
+    // From the keyboard: Enter moves the selected tables across, and back.
+    pick(source, {QStringLiteral("orders")});
+    QTest::keyClick(source, Qt::Key_Return);
+    EXPECT_EQ(items(chosen), QStringList{QStringLiteral("orders")});
+    pick(chosen, {QStringLiteral("orders")});
+    QTest::keyClick(chosen, Qt::Key_Return);
+    EXPECT_EQ(items(source), kShop);
 }
 
 TEST_F(GeneratorWindowTest, SearchSelectsTheFirstTableAtOrAfterTheText)
