@@ -1,0 +1,99 @@
+// Cost of showing a generation run's lines in the generator window's preview:
+// lines are echoed one by one and shown in batches, with pending events run
+// between batches, as during a real run.
+#include "app/app_context.h"
+#include "app/keyring.h"
+#include "app/messages.h"
+#include "app/settings_store.h"
+#include "app/shared_values.h"
+#include "data/database.h"
+#include "data/memory_catalogue.h"
+#include "ui/application.h"
+#include "ui/fmenu.h"
+#include "ui/fvbgen.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace orvala;
+
+namespace {
+
+class NoKeyring : public PasswordKeyring {
+public:
+    Result store(const QString &, const QString &, const QString &) override { return Result::Stored; }
+    std::optional<QString> read(const QString &, const QString &) override { return std::nullopt; }
+    Result remove(const QString &, const QString &) override { return Result::Stored; }
+};
+
+class NoDatabase : public data::Database {
+public:
+    bool open(const QString &, data::DataError *) override { return true; }
+    void close() override {}
+    bool isOpen() const override { return true; }
+    std::optional<data::Rowset> openSchema(int, const QStringList &, data::DataError *, int) override
+    {
+        return std::nullopt;
+    }
+    data::Catalogue &catalogue() override { return memory; }
+    data::MemoryCatalogue memory;
+};
+
+} // namespace
+
+static void BM_PreviewOfARun(benchmark::State &state)
+{
+    const int lineCount = static_cast<int>(state.range(0));
+    const QString line = QStringLiteral("        Public Property CUSTOMER_NAME() As String");
+    SharedValues values;
+    SettingsStore settings;
+    NoKeyring keyring;
+    RecordedMessages messages;
+    AppContext context{values, settings, keyring, messages};
+    NoDatabase database;
+
+    ui::GeneratorRunners runners;
+    runners.vbnet = [&](const gen::vbnet::VbNetOptions &, const gen::FileSink::Echo &echo,
+                        const gen::vbnet::VbNetProgress &) {
+        for (int i = 0; i < lineCount; ++i)
+            echo(line);
+        return gen::vbnet::VbNetResult{};
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto frame = std::make_unique<ui::fmenu>(context);
+        auto *window = new ui::fvbgen(*frame, database, runners);
+        frame->show();
+        frame->showChild(window);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        window->generateVbNet();
+
+        state.PauseTiming();
+        frame.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * lineCount);
+}
+BENCHMARK(BM_PreviewOfARun)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    // Settings of the run go to a folder of their own, never to the user's.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::prepareApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "gen/vbnet/vbnet_options.h"
+#include "ui/generator_runners.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace orvala {
+struct AppContext;
+}
+namespace orvala::data {
+class Database;
+}
+
+namespace orvala::ui {
+
+class fmenu;
+class frep;
+class TableNameList;
+
+// "Orvala Builder": picks the tables, the prefix, the output folder and the
+// project name, and starts the VB.NET, VB6 and generate-all runs.
+class fvbgen : public QWidget {
+    Q_OBJECT
+public:
+    fvbgen(fmenu &frame, data::Database &database, GeneratorRunners runners, QWidget *parent = nullptr);
+
+    // The move buttons: 0 ">>", 1 ">", 2 "<", 3 "<<".
+    void moveTables(int k);
+    // Adds the tables linked by a foreign key to the selected ones, one step at a time.
+    void findAssociatedTables();
+    void searchSourceList();
+    // Moves the tables named in the selection file of the current path and prefix.
+    void readSelectionFile();
+    void choosePath();
+
+    void generateVbNet();
+    void generateVb6();
+    void generateAll();
+
+    // One tick of the arrow animation of the move buttons (the timer calls it).
+    void arrowTick();
+
+    QStringList sourceTables() const;
+    QStringList selectedTables() const;
+    QString projectName() const;
+    // Everything a generator reads, gathered from the window and the shared values.
+    gen::vbnet::VbNetOptions generationOptions() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void load();
+    void activated();
+    void pathChanged(const QString &text);
+    void pathLeft();
+    void refreshDerived();
+    void runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd); // a copy: the window may go during the run
+    void echoLine(const QString &line);
+    void flushPreview();
+
+    fmenu &frame_;
+    AppContext &context_;
+    data::Database &database_;
+    GeneratorRunners runners_;
+
+    TableNameList *tdn_ = nullptr;
+    TableNameList *tdn1_ = nullptr;
+    QLineEdit *s_t_ = nullptr;
+    std::array<QPushButton *, 4> tadd_{};
+    QPushButton *intelli_ = nullptr;
+    QLineEdit *dbn_ = nullptr;
+    QLabel *gnn_ = nullptr;
+    QCheckBox *gwcf_ = nullptr;
+    QCheckBox *gcfk_ = nullptr;
+    QLineEdit *pn_ = nullptr;
+    QPushButton *chpth_ = nullptr;
+    QLineEdit *png_ = nullptr;
+    QLineEdit *ppg_ = nullptr;
+    QProgressBar *pb1_ = nullptr;
+    QPlainTextEdit *gnl_ = nullptr;
+    QLineEdit *cnxstr_ = nullptr;
+    QTimer *timer2_ = nullptr;
+
+    std::array<int, 2> arrowPhase_{}; // of ">>"/"<<" and of ">"/"<"
+    QString previewPending_;          // echoed lines not yet shown
+    QElapsedTimer sinceFlush_;
+    QPointer<frep> picker_;
+    bool placed_ = false;
+};
+
+} // namespace orvala::ui
