@@ -221,14 +221,16 @@ int runGenerate(const QStringList &arguments, std::FILE *out, std::FILE *err)
 
     gen::vbnet::VbNetOptions options = buildOptions(parser, selectTables(parser, *source.catalogue, err));
     const QString target = options.path;
-    QTemporaryDir scratch;
+    // --check generates into a scratch folder and compares it with the target.
+    std::optional<QTemporaryDir> scratch;
     const bool check = parser.isSet(QStringLiteral("check"));
     if (check) {
-        if (!scratch.isValid()) {
-            print(err, QStringLiteral("orvala: no temporary folder for --check: %1\n").arg(scratch.errorString()));
+        scratch.emplace();
+        if (!scratch->isValid()) {
+            print(err, QStringLiteral("orvala: no temporary folder for --check: %1\n").arg(scratch->errorString()));
             return kNothingGenerated;
         }
-        options.path = withTrailingSeparator(scratch.path());
+        options.path = withTrailingSeparator(scratch->path());
     }
 
     ColumnTypeTables types;
