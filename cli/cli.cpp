@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "cli/generate_command.h"
+
 #include "version.h"
 
 #include <QString>
@@ -8,10 +10,13 @@ namespace orvala::cli {
 
 namespace {
 
-const char kUsage[] =
+const char kUsageTemplate[] =
     "Usage: orvala [COMMAND] [OPTIONS]\n"
     "\n"
     "Without arguments, opens the Orvala Generator main window.\n"
+    "\n"
+    "Commands:\n"
+    "%1"
     "\n"
     "Options:\n"
     "  --help, -h      show this help and exit\n"
@@ -21,6 +26,11 @@ void print(std::FILE *f, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
+}
+
+QString usage()
+{
+    return QString::fromLatin1(kUsageTemplate).arg(QString::fromLatin1(kGenerateUsage));
 }
 
 } // namespace
@@ -40,14 +50,16 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
     const QString command = arguments.value(0);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        print(out, QString::fromLatin1(kUsage));
+        print(out, usage());
         return 0;
     }
     if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
         print(out, QStringLiteral("orvala %1\n").arg(QString::fromLatin1(kVersionText)));
         return 0;
     }
-    print(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, QString::fromLatin1(kUsage)));
+    if (command == QLatin1String("generate"))
+        return runGenerate(arguments.mid(1), out, err);
+    print(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, usage()));
     return 2;
 }
 

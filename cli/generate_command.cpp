@@ -1,0 +1,255 @@
+#include "cli/generate_command.h"
+
+#include "app/column_type_tables.h"
+#include "app/program_paths.h"
+#include "data/database.h"
+#include "data/memory_catalogue.h"
+#include "gen/safe_file_name.h"
+#include "gen/vbnet/vbnet_generator.h"
+
+#if __has_include("data/odbc_database.h")
+#include "app/settings_store.h"
+#include "data/odbc_database.h"
+#define ORVALA_HAS_ODBC 1
+#endif
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace orvala::cli {
+
+const char kGenerateUsage[] =
+    "  generate (--connection STR | --catalog SNAPSHOT.json) --prefix P --path DIR\n"
+    "           [--project NAME] [--tables A,B,... | --all] [--join-classes] [--web-config]\n"
+    "           [--cnxstr TEXT] [--db-type TEXT] [--schema NAME] [--check]\n"
+    "      writes the web project, the table-list file and the VB.NET data-access file\n"
+    "      into DIR (project NAME, default P + \"Web\"); --check writes nothing and lists\n"
+    "      each file as new, changed or unchanged\n";
+
+namespace {
+
+enum Exit { kDone = 0, kNothingGenerated = 1, kUsage = 2, kSkippedSteps = 3 };
+
+void print(std::FILE *f, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
+}
+
+// The catalogue of a run and whatever keeps it alive.
+struct Source {
+    std::optional<data::MemoryCatalogue> snapshot;
+#ifdef ORVALA_HAS_ODBC
+    std::unique_ptr<SettingsStore> settings;
+#endif
+    std::unique_ptr<data::Database> database;
+    data::Catalogue *catalogue = nullptr;
+};
+
+bool isOdbcConnectionString(const QString &text)
+{
+    static const QRegularExpression odbcKey(QStringLiteral("(^|;)\\s*(driver|dsn|filedsn)\\s*="),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return odbcKey.match(text).hasMatch();
+}
+
+bool openSource(const QCommandLineParser &parser, Source &source, QString *error)
+{
+    if (parser.isSet(QStringLiteral("catalog"))) {
+        source.snapshot = data::MemoryCatalogue::fromFile(parser.value(QStringLiteral("catalog")), error);
+        if (!source.snapshot)
+            return false;
+        source.catalogue = &*source.snapshot;
+        return true;
+    }
+#ifdef ORVALA_HAS_ODBC
+    source.settings = std::make_unique<SettingsStore>();
+    source.database = std::make_unique<data::OdbcDatabase>(*source.settings);
+    data::DataError dataError;
+    if (!source.database->open(parser.value(QStringLiteral("connection")), &dataError)) {
+        *error = dataError.text();
+        return false;
+    }
+    source.catalogue = &source.database->catalogue();
+    return true;
+#else
+    *error = QStringLiteral("--connection is not available in this build");
+    return false;
+#endif
+}
+
+// The selected tables as the generator window keeps them: sorted, each known to
+// the catalogue and usable in a file name.
+QStringList selectTables(const QCommandLineParser &parser, data::Catalogue &catalogue, std::FILE *err)
+{
+    QStringList known;
+    for (const data::CatalogueTable &table : catalogue.tables())
+        known.append(table.name);
+
+    QStringList asked;
+    if (parser.isSet(QStringLiteral("all")))
+        asked = known;
+    else if (parser.isSet(QStringLiteral("tables")))
+        asked = parser.value(QStringLiteral("tables")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+
+    QStringList tables;
+    for (const QString &name : asked) {
+        if (!known.contains(name)) {
+            print(err, QStringLiteral("orvala: no table \"%1\" in the catalogue\n").arg(name));
+            continue;
+        }
+        if (!gen::isSafeFileNamePart(name)) {
+            print(err, gen::refusedFileNameText(name) + QLatin1Char('\n'));
+            continue;
+        }
+        if (!tables.contains(name))
+            tables.append(name);
+    }
+    std::stable_sort(tables.begin(), tables.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return tables;
+}
+
+QString withTrailingSeparator(const QString &typed)
+{
+    QString path = nativePath(typed);
+    if (!path.endsWith(QDir::separator()))
+        path += QDir::separator();
+    return path;
+}
+
+gen::vbnet::VbNetOptions buildOptions(const QCommandLineParser &parser, const QStringList &tables)
+{
+    gen::vbnet::VbNetOptions options;
+    options.tables = tables;
+    options.prefix = parser.value(QStringLiteral("prefix"));
+    options.projectName = parser.isSet(QStringLiteral("project")) ? parser.value(QStringLiteral("project"))
+                                                                   : options.prefix + QStringLiteral("Web");
+    options.path = withTrailingSeparator(parser.value(QStringLiteral("path")));
+    options.joinClasses = parser.isSet(QStringLiteral("join-classes"));
+    options.webConfig = parser.isSet(QStringLiteral("web-config"));
+    // A connection is taken as the "Other" connect takes it; the options override.
+    const QString connection = parser.value(QStringLiteral("connection"));
+    options.connectionText = parser.isSet(QStringLiteral("cnxstr")) ? parser.value(QStringLiteral("cnxstr")) : connection;
+    options.dbTypeValue = parser.isSet(QStringLiteral("db-type"))
+                              ? parser.value(QStringLiteral("db-type"))
+                              : (isOdbcConnectionString(connection) ? QStringLiteral("ODBC") : QStringLiteral("OleDB"));
+    options.selectedSchema = parser.value(QStringLiteral("schema"));
+    options.templateFolder = programFolder() + QStringLiteral("/Ressources");
+    return options;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Lists each file a run wrote under `scratch` against its place under `target`.
+void listChanges(const QStringList &written, const QString &scratch, const QString &target, std::FILE *out)
+{
+    const QDir scratchDir(scratch);
+    for (const QString &file : written) {
+        const QString onDisk = target + QDir::toNativeSeparators(scratchDir.relativeFilePath(file));
+        const char *status = !QFileInfo::exists(onDisk)                  ? "new"
+                             : fileBytes(onDisk) == fileBytes(file) ? "unchanged"
+                                                                         : "changed";
+        print(out, QStringLiteral("%1 %2\n").arg(QString::fromLatin1(status), -9).arg(onDisk));
+    }
+}
+
+QString usageError(const QString &text)
+{
+    return QStringLiteral("orvala generate: %1\nUsage:\n%2").arg(text, QString::fromLatin1(kGenerateUsage));
+}
+
+} // namespace
+
+int runGenerate(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    QCommandLineParser parser;
+    parser.addOptions({
+        {QStringLiteral("connection"), QString(), QStringLiteral("STR")},
+        {QStringLiteral("catalog"), QString(), QStringLiteral("SNAPSHOT")},
+        {QStringLiteral("prefix"), QString(), QStringLiteral("P")},
+        {QStringLiteral("path"), QString(), QStringLiteral("DIR")},
+        {QStringLiteral("project"), QString(), QStringLiteral("NAME")},
+        {QStringLiteral("tables"), QString(), QStringLiteral("LIST")},
+        {QStringLiteral("all"), QString()},
+        {QStringLiteral("join-classes"), QString()},
+        {QStringLiteral("web-config"), QString()},
+        {QStringLiteral("cnxstr"), QString(), QStringLiteral("TEXT")},
+        {QStringLiteral("db-type"), QString(), QStringLiteral("TEXT")},
+        {QStringLiteral("schema"), QString(), QStringLiteral("NAME")},
+        {QStringLiteral("check"), QString()},
+    });
+    if (!parser.parse(QStringList{QStringLiteral("orvala generate")} + arguments)) {
+        print(err, usageError(parser.errorText()));
+        return kUsage;
+    }
+    const bool connection = parser.isSet(QStringLiteral("connection"));
+    QString problem;
+    if (!parser.positionalArguments().isEmpty())
+        problem = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front());
+    else if (connection == parser.isSet(QStringLiteral("catalog")))
+        problem = QStringLiteral("give either --connection or --catalog");
+    else if (!parser.isSet(QStringLiteral("prefix")))
+        problem = QStringLiteral("--prefix is required");
+    else if (parser.value(QStringLiteral("path")).isEmpty())
+        problem = QStringLiteral("--path is required");
+    else if (parser.isSet(QStringLiteral("tables")) && parser.isSet(QStringLiteral("all")))
+        problem = QStringLiteral("give either --tables or --all");
+    if (!problem.isEmpty()) {
+        print(err, usageError(problem));
+        return kUsage;
+    }
+
+    Source source;
+    QString error;
+    if (!openSource(parser, source, &error)) {
+        print(err, QStringLiteral("orvala: %1\n").arg(error));
+        return kNothingGenerated;
+    }
+
+    gen::vbnet::VbNetOptions options = buildOptions(parser, selectTables(parser, *source.catalogue, err));
+    const QString target = options.path;
+    // --check generates into a scratch folder and compares it with the target.
+    std::optional<QTemporaryDir> scratch;
+    const bool check = parser.isSet(QStringLiteral("check"));
+    if (check) {
+        scratch.emplace();
+        if (!scratch->isValid()) {
+            print(err, QStringLiteral("orvala: no temporary folder for --check: %1\n").arg(scratch->errorString()));
+            return kNothingGenerated;
+        }
+        options.path = withTrailingSeparator(scratch->path());
+    }
+
+    ColumnTypeTables types;
+    types.fill();
+    gen::vbnet::VbNetProgress progress;
+    progress.table = [err](const QString &table) { print(err, QStringLiteral("generating %1\n").arg(table)); };
+    const gen::vbnet::VbNetResult result = gen::vbnet::runVbNetGeneration(options, *source.catalogue, types, {}, progress);
+
+    for (const QString &step : result.skipped)
+        print(err, QStringLiteral("skipped: %1\n").arg(step));
+    if (check)
+        listChanges(result.filesWritten, options.path, target, out);
+    if (result.noTables) {
+        print(err, QStringLiteral("orvala: Choose at least one table!\n"));
+        return kNothingGenerated;
+    }
+    if (result.filesWritten.isEmpty())
+        return kNothingGenerated;
+    return result.skipped.isEmpty() ? kDone : kSkippedSteps;
+}
+
+} // namespace orvala::cli

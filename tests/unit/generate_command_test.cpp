@@ -1,0 +1,219 @@
+#include "app/program_paths.h"
+#include "cli/cli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+struct CliRun {
+    int exit = -1;
+    QString out;
+    QString err;
+};
+
+QString readBack(std::FILE *f)
+{
+    std::fflush(f);
+    std::rewind(f);
+    QByteArray bytes;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        bytes.append(buffer, static_cast<qsizetype>(n));
+    std::fclose(f);
+    return QString::fromLocal8Bit(bytes);
+}
+
+CliRun generate(const QStringList &arguments)
+{
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    CliRun run;
+    run.exit = orvala::cli::run(QStringList{QStringLiteral("generate")} + arguments, out, err);
+    run.out = readBack(out);
+    run.err = readBack(err);
+    return run;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A catalogue snapshot with a table whose name holds a path separator.
+const char kSnapshot[] = R"({
+  "tables": [{"name": "ORDERS", "type": "TABLE"}, {"name": "CUSTOMERS", "type": "TABLE"},
+             {"name": "sub/TRICK", "type": "TABLE"}],
+  "columns": {"ORDERS": [{"name": "ID", "type": 3, "size": 10}],
+              "CUSTOMERS": [{"name": "ID", "type": 3, "size": 10}],
+              "sub/TRICK": [{"name": "ID", "type": 3, "size": 10}]},
+  "foreignKeys": []
+})";
+
+class GenerateCommand : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        orvala::setProgramFolder(QStringLiteral(ORVALA_SOURCE_DIR "/resources"));
+        snapshot = work.filePath(QStringLiteral("shop.json"));
+        QFile file(snapshot);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kSnapshot);
+        out = work.filePath(QStringLiteral("out"));
+    }
+    void TearDown() override { orvala::setProgramFolder(QString()); }
+
+    QStringList base() const
+    {
+        return {QStringLiteral("--catalog"), snapshot, QStringLiteral("--prefix"), QStringLiteral("Shop_"),
+                QStringLiteral("--path"), out};
+    }
+
+    QTemporaryDir work;
+    QString snapshot;
+    QString out;
+};
+
+} // namespace
+
+TEST_F(GenerateCommand, UsageErrors)
+{
+    const struct {
+        QStringList arguments;
+        const char *message;
+    } cases[] = {
+        {{QStringLiteral("--prefix"), QStringLiteral("S"), QStringLiteral("--path"), QStringLiteral("/tmp")},
+         "give either --connection or --catalog"},
+        {base() + QStringList{QStringLiteral("--connection"), QStringLiteral("DSN=x")},
+         "give either --connection or --catalog"},
+        {{QStringLiteral("--catalog"), QStringLiteral("x.json"), QStringLiteral("--path"), QStringLiteral("/tmp")},
+         "--prefix is required"},
+        {{QStringLiteral("--catalog"), QStringLiteral("x.json"), QStringLiteral("--prefix"), QStringLiteral("S")},
+         "--path is required"},
+        {base() + QStringList{QStringLiteral("--tables"), QStringLiteral("ORDERS"), QStringLiteral("--all")},
+         "give either --tables or --all"},
+        {base() + QStringList{QStringLiteral("--colour")}, "Unknown option 'colour'"},
+        {base() + QStringList{QStringLiteral("ORDERS")}, "unexpected argument 'ORDERS'"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = generate(c.arguments);
+        EXPECT_EQ(run.exit, 2) << c.message;
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.message))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(GenerateCommand, UnreadableSourcesGenerateNothing)
+{
+    const CliRun broken = generate({QStringLiteral("--catalog"), work.filePath(QStringLiteral("none.json")),
+                                    QStringLiteral("--prefix"), QStringLiteral("S"), QStringLiteral("--path"), out,
+                                    QStringLiteral("--all")});
+    EXPECT_EQ(broken.exit, 1);
+    EXPECT_TRUE(broken.err.contains(QStringLiteral("none.json"))) << broken.err.toStdString();
+#if !__has_include("data/odbc_database.h")
+    const CliRun odbc = generate({QStringLiteral("--connection"), QStringLiteral("DSN=shop"), QStringLiteral("--prefix"),
+                                  QStringLiteral("S"), QStringLiteral("--path"), out, QStringLiteral("--all")});
+    EXPECT_EQ(odbc.exit, 1);
+    EXPECT_TRUE(odbc.err.contains(QStringLiteral("--connection is not available in this build")));
+#endif
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(GenerateCommand, WritesTheProjectForTheChosenTables)
+{
+    const CliRun run = generate(base() + QStringList{QStringLiteral("--tables"), QStringLiteral("ORDERS,sub/TRICK,NOPE,CUSTOMERS"),
+                                                      QStringLiteral("--web-config"), QStringLiteral("--cnxstr"),
+                                                      QStringLiteral("DSN=shop;PWD=a&b")});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Skipped: the name \"sub/TRICK\" cannot be used in a file name")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no table \"NOPE\" in the catalogue")));
+    // Tables sorted as the selected list keeps them; the refused ones left out.
+    EXPECT_EQ(bytesOf(out + QStringLiteral("/Shop_tables.txt")), "CUSTOMERS\r\nORDERS\r\n");
+    // Project name defaults to the prefix + "Web"; the template folder is the program's.
+    EXPECT_TRUE(bytesOf(out + QStringLiteral("/Shop_Web/User_Interface/menu.aspx")).contains("Inherits=\"Shop_Web.menu\""));
+    const QByteArray config = bytesOf(out + QStringLiteral("/Shop_Web/Web.config"));
+    EXPECT_TRUE(config.contains("<add key=\"Shop_cnxstr\" value=\"DSN=shop;PWD=a&amp;b\" />")) << config.toStdString();
+    EXPECT_TRUE(config.contains("<add key=\"Shop_DBType\" value=\"OleDB\" />"));
+    EXPECT_FALSE(QDir(out).exists(QStringLiteral("sub")));
+}
+
+TEST_F(GenerateCommand, WebConfigOnlyWhenAsked)
+{
+    QDir().mkpath(out + QStringLiteral("/Site"));
+    QFile mine(out + QStringLiteral("/Site/Web.config"));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
+    const CliRun run = generate(base() + QStringList{QStringLiteral("--all"), QStringLiteral("--project"), QStringLiteral("Site"),
+                                                      QStringLiteral("--db-type"), QStringLiteral("Oracle")});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(bytesOf(out + QStringLiteral("/Site/Web.config")), "mine");
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/Site/Data_Access/admin.vb")));
+}
+
+TEST_F(GenerateCommand, NoTableLeavesTheScaffoldAndFails)
+{
+    const CliRun run = generate(base() + QStringList{QStringLiteral("--tables"), QStringLiteral("sub/TRICK")});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Choose at least one table!")));
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/Shop_Web/Styles.css")));
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/Shop_tables.txt")));
+}
+
+TEST_F(GenerateCommand, MissingTemplatesAreReportedAndExitThree)
+{
+    QTemporaryDir empty;
+    orvala::setProgramFolder(empty.path());
+    const CliRun run = generate(base() + QStringList{QStringLiteral("--all")});
+    EXPECT_EQ(run.exit, 3);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("skipped: could not read the template")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Styles.css")));
+    EXPECT_EQ(bytesOf(out + QStringLiteral("/Shop_tables.txt")), "CUSTOMERS\r\nORDERS\r\n");
+}
+
+TEST_F(GenerateCommand, CheckListsFilesWithoutWriting)
+{
+    const QStringList arguments = base() + QStringList{QStringLiteral("--all"), QStringLiteral("--web-config")};
+    const auto listing = [&] {
+        const CliRun run = generate(arguments + QStringList{QStringLiteral("--check")});
+        EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+        QMap<QString, QString> status; // file relative to the output folder -> status
+        for (const QString &line : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const auto match = QRegularExpression(QStringLiteral("^(\\S+) +(.+)$")).match(line); // paths may hold blanks
+            EXPECT_TRUE(match.hasMatch()) << line.toStdString();
+            status.insert(QDir(out).relativeFilePath(match.captured(2)), match.captured(1));
+        }
+        return status;
+    };
+
+    const auto before = listing();
+    EXPECT_FALSE(QFile::exists(out));
+    for (const char *file : {"Shop_tables.txt", "Shop_Web/Web.config", "Shop_Web/Styles.css",
+                             "Shop_Web/Ressources/pic/logo.gif", "Shop_Web/User_Interface/menu.aspx"})
+        EXPECT_TRUE(before.contains(QString::fromLatin1(file))) << file;
+    for (const QString &status : before)
+        EXPECT_EQ(status, QStringLiteral("new"));
+
+    ASSERT_EQ(generate(arguments).exit, 0);
+    QFile styles(out + QStringLiteral("/Shop_Web/Styles.css"));
+    ASSERT_TRUE(styles.open(QIODevice::Append));
+    styles.write("/* edited */\r\n");
+    styles.close();
+
+    const auto after = listing();
+    EXPECT_EQ(after.keys(), before.keys());
+    for (auto it = after.begin(); it != after.end(); ++it)
+        EXPECT_EQ(it.value(), it.key() == QLatin1String("Shop_Web/Styles.css") ? QStringLiteral("changed")
+                                                                               : QStringLiteral("unchanged"))
+            << it.key().toStdString();
+    EXPECT_TRUE(bytesOf(out + QStringLiteral("/Shop_Web/Styles.css")).endsWith("/* edited */\r\n"));
+}
