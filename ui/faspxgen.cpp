@@ -189,9 +189,11 @@ faspxgen::faspxgen(AppContext &context, data::Database &database, SelectionSourc
 bool faspxgen::event(QEvent *event)
 {
     if (event->type() == QEvent::ParentChange) {
-        // Hosted in the frame: the sub window tells when it becomes the active one.
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        // Hosted in the frame: top left, and the sub window tells when it becomes the active one.
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+            sub->setGeometry(0, 0, twipsToPixels(10275), twipsToPixels(8000));
             connect(sub, &QMdiSubWindow::aboutToActivate, this, &faspxgen::activate, Qt::UniqueConnection);
+        }
     } else if (event->type() == QEvent::WindowActivate && isWindow()) {
         activate();
     }

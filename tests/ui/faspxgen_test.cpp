@@ -67,6 +67,13 @@ struct AspxWindowTest : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     }
 
+    void TearDown() override
+    {
+        if (HasFailure())
+            saveScreenshot(&frame, QStringLiteral("faspxgen-") + QString::fromLatin1(
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    }
+
     // Opens the window with its left-panel button, as a user does.
     faspxgen *open()
     {
@@ -101,6 +108,7 @@ TEST_F(AspxWindowTest, OpensWithTheGeneratorSelectionAndPath)
     faspxgen *w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ASPX Generator"));
+    EXPECT_EQ(w->parentWidget()->pos(), QPoint(0, 0));
     EXPECT_TRUE(f.messages.texts.isEmpty());
     EXPECT_EQ(listed(w), (QStringList{QStringLiteral("CUSTOMERS"), QStringLiteral("ORDER_LINES"), QStringLiteral("ORDERS"),
                                       QStringLiteral("PRODUCTS")}));
@@ -158,7 +166,7 @@ TEST_F(AspxWindowTest, GeneratingWithoutATableAsksForOneAfterLayingOutTheProject
 {
     faspxgen *w = open();
     ASSERT_NE(w, nullptr);
-    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("Command8")), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>(w, QStringLiteral("Etiquette6(17)")), Qt::LeftButton);
     EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("Choose a Table!")});
     EXPECT_TRUE(QDir(out.path() + QStringLiteral("/ShopWeb/User_Interface")).exists());
     EXPECT_TRUE(QDir(out.path() + QStringLiteral("/ShopWeb/Ressources/pic")).exists());
