@@ -20,6 +20,7 @@
                 <TABLE>
                     <TR><TD CssClass="dbn_lb">CUST_ID</TD><TD><asp:TextBox id="TxtCUST_ID" runat="server" CssClass="dbn_tb"></asp:TextBox></TD><TD></TD></TR><TR>
                     <TR><TD CssClass="dbn_lb">NAME</TD><TD><asp:TextBox id="TxtNAME" runat="server" CssClass="dbn_tb" Width="600px"></asp:TextBox></TD><TD></TD></TR><TR>
+                    <TR><TD CssClass="dbn_lb">PRÉNOM</TD><TD><asp:TextBox id="TxtPRÉNOM" runat="server" CssClass="dbn_tb" Width="450px"></asp:TextBox></TD><TD></TD></TR><TR>
                     <TR><TD CssClass="dbn_lb">EMAIL</TD><TD><asp:TextBox id="TxtEMAIL" runat="server" CssClass="dbn_tb" Width="900px"></asp:TextBox></TD><TD></TD></TR><TR>
                     <TR><TD CssClass="dbn_lb">BORN</TD><TD><asp:TextBox id="TxtBORN" runat="server" CssClass="dbn_tb"></asp:TextBox></TD><TD></TD></TR><TR>
                     <TR><TD CssClass="dbn_lb">NOTES</TD><TD><asp:TextBox id="TxtNOTES" runat="server" CssClass="dbn_tb" Width="0px"></asp:TextBox></TD><TD></TD></TR><TR>
@@ -42,6 +43,7 @@
                         <asp:ButtonColumn Text="Select" CommandName="Select"></asp:ButtonColumn>
                         <asp:BoundColumn DataField="CUST_ID" HeaderText="CUST_ID"><ItemStyle Wrap="False"></ItemStyle></asp:BoundColumn>
                         <asp:BoundColumn DataField="NAME" HeaderText="NAME"><ItemStyle Wrap="False"></ItemStyle></asp:BoundColumn>
+                        <asp:BoundColumn DataField="PRÉNOM" HeaderText="PRÉNOM"><ItemStyle Wrap="False"></ItemStyle></asp:BoundColumn>
                         <asp:BoundColumn DataField="EMAIL" HeaderText="EMAIL"><ItemStyle Wrap="False"></ItemStyle></asp:BoundColumn>
                         <asp:BoundColumn DataField="BORN" HeaderText="BORN"><ItemStyle Wrap="False"></ItemStyle></asp:BoundColumn>
                         <asp:BoundColumn DataField="NOTES" HeaderText="NOTES"><ItemStyle Wrap="False"></ItemStyle></asp:BoundColumn>

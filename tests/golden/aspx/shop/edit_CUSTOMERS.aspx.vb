@@ -5,6 +5,7 @@ Public Class Edit_CUSTOMERS
     Protected WithEvents DdlCUST_ID As System.Web.UI.WebControls.DropDownList
     Protected WithEvents TxtCUST_ID As System.Web.UI.WebControls.TextBox
     Protected WithEvents TxtNAME As System.Web.UI.WebControls.TextBox
+    Protected WithEvents TxtPRÉNOM As System.Web.UI.WebControls.TextBox
     Protected WithEvents TxtEMAIL As System.Web.UI.WebControls.TextBox
     Protected WithEvents TxtBORN As System.Web.UI.WebControls.TextBox
     Protected WithEvents TxtNOTES As System.Web.UI.WebControls.TextBox
@@ -47,6 +48,7 @@ Private Sub Page_Load(ByVal sender As System.Object, ByVal e As System.EventArgs
         z_CUSTOMERS.Search
         TxtCUST_ID.text = z_CUSTOMERS.CUST_ID
         TxtNAME.text = z_CUSTOMERS.NAME
+        TxtPRÉNOM.text = z_CUSTOMERS.PRÉNOM
         TxtEMAIL.text = z_CUSTOMERS.EMAIL
         TxtBORN.text = z_CUSTOMERS.BORN
         TxtNOTES.text = z_CUSTOMERS.NOTES
@@ -68,6 +70,7 @@ Private Sub initpage()
     DtgCUSTOMERS.DataBind()
         TxtCUST_ID.Text = ""
         TxtNAME.Text = ""
+        TxtPRÉNOM.Text = ""
         TxtEMAIL.Text = ""
         TxtBORN.Text = ""
         TxtNOTES.Text = ""
@@ -83,6 +86,7 @@ Private Sub DdlCUST_ID_SelectedIndexChanged(ByVal sender As System.Object, ByVal
     z_CUSTOMERS.Search
     TxtCUST_ID.text = z_CUSTOMERS.CUST_ID
     TxtNAME.text = z_CUSTOMERS.NAME
+    TxtPRÉNOM.text = z_CUSTOMERS.PRÉNOM
     TxtEMAIL.text = z_CUSTOMERS.EMAIL
     TxtBORN.text = z_CUSTOMERS.BORN
     TxtNOTES.text = z_CUSTOMERS.NOTES
@@ -96,6 +100,7 @@ End Sub
     Dim z_CUSTOMERS As New CUSTOMERS()
         z_CUSTOMERS.CUST_ID = val(TxtCUST_ID.Text)
         z_CUSTOMERS.NAME = left(TxtNAME.Text,40)
+        z_CUSTOMERS.PRÉNOM = left(TxtPRÉNOM.Text,30)
         z_CUSTOMERS.EMAIL = left(TxtEMAIL.Text,60)
         z_CUSTOMERS.BORN = left(TxtBORN.Text,10)
         z_CUSTOMERS.NOTES = TxtNOTES.Text
@@ -125,6 +130,7 @@ End Sub
     z_CUSTOMERS= z_CUSTOMERS.List(DtgCUSTOMERS.SelectedIndex)
         TxtCUST_ID.Text = z_CUSTOMERS.CUST_ID
         TxtNAME.Text = z_CUSTOMERS.NAME
+        TxtPRÉNOM.Text = z_CUSTOMERS.PRÉNOM
         TxtEMAIL.Text = z_CUSTOMERS.EMAIL
         TxtBORN.Text = z_CUSTOMERS.BORN
         TxtNOTES.Text = z_CUSTOMERS.NOTES
