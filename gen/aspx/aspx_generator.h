@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/column_type_tables.h"
+#include "data/catalogue.h"
+#include "gen/line_sink.h"
+
+#include <QDir>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace orvala::gen::aspx {
+
+// Everything one edit-page run reads, gathered by the window or the command line.
+struct AspxOptions {
+    QString table;              // T (blanks around it are dropped)
+    QString projectName;        // P
+    QString path;               // output root, ends with the native separator
+    QStringList offeredTables;  // the tables a foreign key must join to count
+    QString sampleQuerySuffix;  // appended to the column probes
+    QString templateFolder;     // the Ressources folder beside the program
+
+    QString projectFolder() const { return path + projectName + QDir::separator(); }
+    QString userInterfaceFolder() const
+    {
+        return projectFolder() + QStringLiteral("User_Interface") + QDir::separator();
+    }
+};
+
+// How a run reports what it does; every member may be left empty.
+struct AspxProgress {
+    std::function<void()> begin;                     // a table is about to be generated
+    std::function<void(const QString &)> status;     // "Search Foreign Keys", ...
+    FileSink::Echo markup;                           // each markup line as it is written
+    FileSink::Echo codeBehind;                       // each code-behind line as it is written
+    std::function<void()> end;                       // the run is over (called after begin only)
+};
+
+struct AspxResult {
+    bool noTable = false;     // "Choose a Table!": only the folders and the style sheet were made
+    QString refused;          // the table name cannot be part of a file name; nothing was written
+    QStringList filesWritten; // the two pages, when written
+    QStringList skipped;      // steps that failed and were passed over
+};
+
+inline QString markupFileName(const QString &table) { return QStringLiteral("edit_") + table + QStringLiteral(".aspx"); }
+inline QString codeBehindFileName(const QString &table) { return markupFileName(table) + QStringLiteral(".vb"); }
+
+// One run: the project folders and style sheet, then the two files of the edit
+// page of options.table in the project's User_Interface folder. The foreign-key
+// rows are read once by the caller so that a run over many tables reads them once.
+AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalogue, const ColumnTypeTables &types,
+                             const QList<data::ForeignKeyRow> &foreignKeys, const AspxProgress &progress = {});
+
+} // namespace orvala::gen::aspx
