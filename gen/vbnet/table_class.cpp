@@ -84,7 +84,7 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
         w.line(12, u"If Not z_bool.$P$ Then");
         w.line(16, u"z_$P$ = New $P$");
         w.blank();
-        for (const ForeignKeyPair &k : ctx.pairs()) {
+        for (const ForeignKeyPair &k : ctx.pairsOf(table)) {
             if (k.pkTable != p || k.fkTable != table)
                 continue;
             LineTableWriter::Scope pair(w, {{QStringLiteral("pk_col"), k.pkColumn}, {QStringLiteral("pf_col"), k.fkColumn}});
@@ -105,7 +105,7 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
         w.line(16, u"Dim y_$D$ As $D$");
         w.line(16, u"y_$D$ = New $D$");
         w.blank();
-        for (const ForeignKeyPair &k : ctx.pairs()) {
+        for (const ForeignKeyPair &k : ctx.pairsOf(table)) {
             if (k.fkTable != d || k.pkTable != table)
                 continue;
             LineTableWriter::Scope pair(w, {{QStringLiteral("pk_col"), k.pkColumn}, {QStringLiteral("pf_col"), k.fkColumn}});
