@@ -215,3 +215,26 @@ TEST(VbNetTableClass, AHundredAndFirstParentIsDropped)
     EXPECT_FALSE(sink.lines.contains(QStringLiteral("    Public ReadOnly Property T101() As T101")));
     EXPECT_TRUE(sink.lines.contains(QStringLiteral("    Public ReadOnly Property T100() As T100")));
 }
+
+TEST(VbNetContext, ParentAndChildListsFollowChangedPairs)
+{
+    data::MemoryCatalogue catalogue;
+    ColumnTypeTables types;
+    VbNetOptions options;
+    GenerationContext ctx(options, catalogue, types);
+    const QString orders = QStringLiteral("ORDERS"), customers = QStringLiteral("CUSTOMERS");
+    EXPECT_TRUE(ctx.parents(orders).isEmpty());
+
+    ctx.pairs() = {{customers, QStringLiteral("ID"), orders, QStringLiteral("CUST_ID")}};
+    EXPECT_EQ(ctx.parents(orders), QStringList{customers});
+    EXPECT_EQ(ctx.children(customers), QStringList{orders});
+
+    const QString staff = QStringLiteral("STAFF");
+    ctx.pairs().append({staff, QStringLiteral("ID"), orders, QStringLiteral("SOLD_BY")});
+    EXPECT_EQ(ctx.parents(orders), (QStringList{customers, staff}));
+    EXPECT_EQ(ctx.pairsOf(staff).size(), 1);
+
+    ctx.pairs().clear();
+    EXPECT_TRUE(ctx.parents(orders).isEmpty());
+    EXPECT_TRUE(ctx.children(customers).isEmpty());
+}
