@@ -32,10 +32,11 @@ char encodeOne(char16_t c)
 
 QByteArray toWindows1252(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    // Filled in place: generated files run to millions of lines.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *d = out.data();
     for (QChar c : text)
-        out.append(encodeOne(c.unicode()));
+        *d++ = encodeOne(c.unicode());
     return out;
 }
 

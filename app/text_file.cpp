@@ -15,9 +15,8 @@ bool TextFileWriter::open()
 
 void TextFileWriter::writeLine(const QString &line)
 {
-    QByteArray bytes = toWindows1252(line);
-    bytes.append("\r\n", 2);
-    file_.write(bytes);
+    file_.write(toWindows1252(line));
+    file_.write("\r\n", 2);
 }
 
 bool TextFileWriter::commit()

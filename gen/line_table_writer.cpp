@@ -2,10 +2,53 @@
 
 namespace orvala::gen {
 
-QString LineTableWriter::expand(QStringView text) const
+LineTableWriter::LineTableWriter(LineSink &sink, const Vars &vars) : sink_(sink)
 {
-    QString out;
-    out.reserve(text.size() + 32);
+    for (auto it = vars.begin(); it != vars.end(); ++it)
+        vars_.append({it.key(), it.value()});
+}
+
+const QString *LineTableWriter::find(QStringView name) const
+{
+    for (const Var &v : vars_) {
+        if (v.first == name)
+            return &v.second;
+    }
+    return nullptr;
+}
+
+void LineTableWriter::remove(const QString &name)
+{
+    for (qsizetype i = vars_.size() - 1; i >= 0; --i) {
+        if (vars_[i].first == name) {
+            vars_.remove(i);
+            return;
+        }
+    }
+}
+
+void LineTableWriter::set(const QString &name, const QString &value)
+{
+    if (QString *current = find(name))
+        *current = value;
+    else
+        vars_.append({name, value});
+}
+
+LineTableWriter::Vars LineTableWriter::vars() const
+{
+    Vars copy;
+    for (const Var &v : vars_)
+        copy.insert(v.first, v.second);
+    return copy;
+}
+
+namespace {
+
+// Appends text with its $name$ variables filled in.
+template <typename Lookup>
+void expandInto(QString &out, QStringView text, const Lookup &lookup)
+{
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype dollar = text.indexOf(QLatin1Char('$'), i);
@@ -20,20 +63,32 @@ QString LineTableWriter::expand(QStringView text) const
         if (end == dollar + 1) {
             out.append(QLatin1Char('$'));
         } else {
-            const QString name = text.mid(dollar + 1, end - dollar - 1).toString();
-            const auto it = vars_.constFind(name);
-            if (it == vars_.constEnd())
-                throw UnknownTemplateVariable(name);
-            out.append(*it);
+            const QStringView name = text.mid(dollar + 1, end - dollar - 1);
+            const QString *value = lookup(name);
+            if (!value)
+                throw UnknownTemplateVariable(name.toString());
+            out.append(*value);
         }
         i = end + 1;
     }
+}
+
+} // namespace
+
+QString LineTableWriter::expand(QStringView text) const
+{
+    QString out;
+    out.reserve(text.size() + 32);
+    expandInto(out, text, [this](QStringView name) { return find(name); });
     return out;
 }
 
 void LineTableWriter::line(int indent, QStringView text)
 {
-    sink_.writeLine(QString(indent, QLatin1Char(' ')) + expand(text));
+    // The line is built in full before it is written: an unknown variable writes nothing.
+    line_.fill(QLatin1Char(' '), indent); // keeps the buffer unless a sink still holds it
+    expandInto(line_, text, [this](QStringView name) { return std::as_const(*this).find(name); });
+    sink_.writeLine(line_);
 }
 
 void LineTableWriter::raw(int indent, const QString &text)
@@ -42,15 +97,28 @@ void LineTableWriter::raw(int indent, const QString &text)
 }
 
 LineTableWriter::Scope::Scope(LineTableWriter &w, std::initializer_list<std::pair<QString, QString>> values)
-    : writer_(w), saved_(w.vars_)
+    : writer_(w)
 {
-    for (const auto &[name, value] : values)
-        writer_.vars_.insert(name, value);
+    saved_.reserve(static_cast<qsizetype>(values.size()));
+    for (const auto &[name, value] : values) {
+        if (QString *current = writer_.find(name)) {
+            saved_.append({name, std::exchange(*current, value)});
+        } else {
+            saved_.append({name, std::nullopt});
+            writer_.vars_.append({name, value});
+        }
+    }
 }
 
 LineTableWriter::Scope::~Scope()
 {
-    writer_.vars_ = std::move(saved_);
+    // Undone in reverse, so a name given twice gets its first previous value back.
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+        if (it->second)
+            writer_.set(it->first, *it->second);
+        else
+            writer_.remove(it->first);
+    }
 }
 
 } // namespace orvala::gen

@@ -5,7 +5,11 @@
 #include <QHash>
 #include <QString>
 
+#include <QList>
+
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 #include <utility>
 
@@ -29,7 +33,7 @@ class LineTableWriter {
 public:
     using Vars = QHash<QString, QString>;
 
-    explicit LineTableWriter(LineSink &sink, Vars vars = {}) : sink_(sink), vars_(std::move(vars)) {}
+    explicit LineTableWriter(LineSink &sink, const Vars &vars = {});
 
     // Writes indent blanks, then text, with variables filled in.
     void line(int indent, QStringView text);
@@ -37,8 +41,9 @@ public:
     void raw(int indent, const QString &text);
     void blank() { sink_.writeLine(QString()); }
 
-    void set(const QString &name, const QString &value) { vars_.insert(name, value); }
-    const Vars &vars() const { return vars_; }
+    void set(const QString &name, const QString &value);
+    // A copy of the variables now set.
+    Vars vars() const;
     QString expand(QStringView text) const;
 
     // Sets variables for the life of the scope (a loop body), then restores them.
@@ -51,14 +56,23 @@ public:
 
     private:
         LineTableWriter &writer_;
-        Vars saved_;
+        // Only the names this scope set, with what they held before (nullopt: unset).
+        QList<std::pair<QString, std::optional<QString>>> saved_;
     };
 
     LineSink &sink() { return sink_; }
 
 private:
+    using Var = std::pair<QString, QString>;
+    const QString *find(QStringView name) const;
+    QString *find(QStringView name) { return const_cast<QString *>(std::as_const(*this).find(name)); }
+    void remove(const QString &name);
+
     LineSink &sink_;
-    Vars vars_;
+    // A handful of names at a time, set and restored once per loop body and looked
+    // up several times per line: a flat list beats hashing here.
+    QList<Var> vars_;
+    QString line_; // buffer of the line being written
 };
 
 } // namespace orvala::gen

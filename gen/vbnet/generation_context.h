@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <optional>
+#include <utility>
 
 namespace orvala::gen::vbnet {
 
@@ -23,8 +24,27 @@ public:
     const ColumnTypeTables &types() const { return types_; }
 
     QList<ForeignKeyPair> &pairs() { return pairs_; }
-    QStringList parents(const QString &table) const { return parentTableList(pairs_, table); }
-    QStringList children(const QString &table) const { return childTableList(pairs_, table); }
+    QStringList parents(const QString &table) const { return parentTableList(pairsOf(table), table); }
+    QStringList children(const QString &table) const { return childTableList(pairsOf(table), table); }
+
+    // The pairs in which a table is the referencing or the referenced one, in
+    // list order. Indexed once, so that a run stays linear in the number of tables;
+    // the index is rebuilt when the pairs were changed (the list no longer shared).
+    const QList<ForeignKeyPair> &pairsOf(const QString &table) const
+    {
+        if (!pairs_.isSharedWith(indexedPairs_) || (pairs_.isEmpty() && !pairsIndex_.isEmpty())) {
+            indexedPairs_ = pairs_;
+            pairsIndex_.clear();
+            for (const ForeignKeyPair &p : std::as_const(pairs_)) {
+                pairsIndex_[p.fkTable].append(p);
+                if (p.pkTable != p.fkTable)
+                    pairsIndex_[p.pkTable].append(p);
+            }
+        }
+        static const QList<ForeignKeyPair> none;
+        const auto it = pairsIndex_.constFind(table);
+        return it == pairsIndex_.constEnd() ? none : *it;
+    }
 
     // ColumnList of a table ("SELECT * from " + table + SampleQuerySuffix), read once
     // per run and reused for each class; nullopt when the probe fails.
@@ -45,6 +65,8 @@ private:
     data::Catalogue &catalogue_;
     const ColumnTypeTables &types_;
     QList<ForeignKeyPair> pairs_;
+    mutable QList<ForeignKeyPair> indexedPairs_;
+    mutable QHash<QString, QList<ForeignKeyPair>> pairsIndex_;
     QHash<QString, std::optional<QList<data::CatalogueColumn>>> columns_;
 };
 

@@ -1,22 +1,112 @@
-// placeholder until the generator run lands
+// One VB.NET generation run, step by step. A failing step is recorded in the
+// result and skipped; the run always goes through to its end.
 #include "gen/vbnet/vbnet_generator.h"
 
+#include "app/yield_ui.h"
 #include "gen/vbnet/sections.h"
+
+#include <QDir>
 
 namespace orvala::gen::vbnet {
 
-VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &, const ColumnTypeTables &,
-                               const FileSink::Echo &, const VbNetProgress &)
+namespace {
+
+void call(const std::function<void(int)> &f, int value)
+{
+    if (f)
+        f(value);
+}
+
+void recordSkipped(VbNetResult &result, const VbNetProgress &progress, const QString &what)
+{
+    result.skipped.append(what);
+    if (progress.skipped)
+        progress.skipped(what);
+}
+
+void tableStep(const VbNetProgress &progress, int value, const QString &table)
+{
+    call(progress.value, value);
+    if (progress.table)
+        progress.table(table);
+    yieldUi();
+}
+
+// dbn + "Classes.vb" in the Data_Access folder of the project.
+QString dataAccessFilePath(const VbNetOptions &options)
+{
+    return options.projectFolder() + QStringLiteral("Data_Access") + QDir::separator() + options.prefix
+           + QStringLiteral("Classes.vb");
+}
+
+} // namespace
+
+VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &catalogue, const ColumnTypeTables &types,
+                               const FileSink::Echo &preview, const VbNetProgress &progress)
 {
     VbNetResult result;
     writeScaffold(options, result);
+    call(progress.start, static_cast<int>(options.tables.size()));
+
     if (options.tables.isEmpty()) {
         result.noTables = true;
+        if (progress.finish)
+            progress.finish();
         return result;
     }
+
     writeTableListFile(options, result);
+
+    GenerationContext ctx(options, catalogue, types);
+    catalogue.prefetch(options.tables);
+
+    FileSink sink(dataAccessFilePath(options), preview);
+    if (!sink.isOpen())
+        recordSkipped(result, progress, QStringLiteral("cannot open %1").arg(sink.path()));
+    LineTableWriter w(sink);
+
+    writeFileHead(w, ctx);
+
+    // Read once for the whole run; a provider without the rowset leaves no pairs.
+    if (const auto rows = catalogue.foreignKeys())
+        ctx.pairs() = foreignKeyPairs(*rows, options.tables, options.selectedSchema);
+    else
+        recordSkipped(result, progress, QStringLiteral("foreign keys could not be read"));
+
+    writeOverviewComment(w);
+
+    int value = 0;
+    for (const QString &table : options.tables) {
+        tableStep(progress, ++value, table);
+        if (!ctx.columns(table))
+            recordSkipped(result, progress,
+                          QStringLiteral("columns of %1 could not be read; its classes have no column members").arg(table));
+        writeCriteriaAndOrderClasses(w, ctx, table);
+        writeTableClass(w, ctx, table);
+    }
+
+    if (options.joinClasses) {
+        call(progress.value, 0);
+        value = 0;
+        for (const QString &table : options.tables) {
+            tableStep(progress, ++value, table);
+            writeJoinSection(w, ctx, table);
+        }
+    }
+
+    w.line(0, u"End Namespace");
+    if (sink.isOpen()) {
+        if (sink.commit())
+            result.filesWritten.append(sink.path());
+        else
+            recordSkipped(result, progress, QStringLiteral("cannot write %1").arg(sink.path()));
+    }
+
     if (options.webConfig)
         writeWebConfig(options, result);
+
+    if (progress.finish)
+        progress.finish();
     return result;
 }
 

@@ -21,6 +21,11 @@ TEST(LineTableWriter, WritesIndentedRowsWithVariables)
                                        QStringLiteral("    Dim y_ORDERS As New ORDERS ' costs $5"),
                                        QStringLiteral("        Value = \"$not a variable$\"")}));
     EXPECT_FALSE(w.vars().contains(QStringLiteral("T"))); // the scope restored the variables
+    {
+        LineTableWriter::Scope shadow(w, {{QStringLiteral("png"), QStringLiteral("Other")}});
+        EXPECT_EQ(w.expand(u"$png$"), QStringLiteral("Other"));
+    }
+    EXPECT_EQ(w.expand(u"$png$"), QStringLiteral("Shop")); // a shadowed variable comes back
 }
 
 TEST(LineTableWriter, UnknownVariableIsAnError)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gen/line_table_writer.h"
+#include "gen/vbnet/generation_context.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace orvala::gen::vbnet {
+
+// A column as the class writers use it: its name and its VB.NET type text.
+struct ClassColumn {
+    QString name;
+    // nullopt when the type code has no slot: the lines naming the type are skipped.
+    std::optional<QString> netType;
+    bool hasTypeSlot() const { return netType.has_value(); }
+};
+
+// ColumnList of a table for the class writers. A table whose columns cannot be
+// read gives an empty list, so its classes come out without column members.
+QList<ClassColumn> classColumns(GenerationContext &ctx, const QString &table);
+
+// Binds $C$ (the column name) and $type$ (its VB.NET type text, empty without slot)
+// for the rows of one column.
+class ColumnScope : public LineTableWriter::Scope {
+public:
+    ColumnScope(LineTableWriter &w, const ClassColumn &c)
+        : LineTableWriter::Scope(w, {{QStringLiteral("C"), c.name}, {QStringLiteral("type"), c.netType.value_or(QString())}})
+    {
+    }
+};
+
+} // namespace orvala::gen::vbnet

@@ -1,0 +1,87 @@
+// Head of the data-access file: the connection class, the namespace opening and
+// the overview comment. One writer call per written line.
+#include "gen/vbnet/sections.h"
+
+namespace orvala::gen::vbnet {
+
+void writeFileHead(LineTableWriter &w, GenerationContext &ctx)
+{
+    const VbNetOptions &o = ctx.options();
+    LineTableWriter::Scope scope(w, {{QStringLiteral("png"), o.projectName},
+                                     {QStringLiteral("dbn"), o.prefix},
+                                     {QStringLiteral("DbTypeValue"), o.dbTypeValue},
+                                     {QStringLiteral("cnxstr"), o.connectionText}});
+    w.line(0, u"Imports System.Configuration");
+    w.blank();
+    w.line(0, u"Public Class base_$png$");
+    w.line(0, u"'In your Project, Add References to :");
+    w.line(0, u"'     ByteFX.Data (MySQL)");
+    w.line(0, u"'     System.Data (OleDB, ODBC, SQLServer)");
+    w.line(0, u"'     System.Data.OracleClient (Oracle)");
+    w.line(0, u"'for your Application Database.");
+    w.line(0, u"'Comment unused cases in this procedure.");
+    w.blank();
+    w.line(4, u"Public Shared Function GetConnection(ByVal DBType As String) As IDbConnection");
+    w.line(8, u"Dim Result As IDbConnection");
+    w.line(8, u"DBType = LCase(DBType)");
+    w.line(8, u"Select Case DBType");
+    w.line(12, u"'Case \"mysql\"");
+    w.line(12, u"'    Result = New ByteFX.Data.MySqlClient.MySqlConnection");
+    w.line(12, u"Case \"oracle\"");
+    w.line(16, u"Result = New OracleClient.OracleConnection");
+    w.line(12, u"Case \"sqlserver\"");
+    w.line(16, u"Result = New SqlClient.SqlConnection");
+    w.line(12, u"Case \"oledb\"");
+    w.line(16, u"Result = New OleDb.OleDbConnection");
+    w.line(12, u"Case \"odbc\"");
+    w.line(16, u"Result = New Odbc.OdbcConnection");
+    w.line(8, u"End Select");
+    w.blank();
+    w.line(8, u"Return Result");
+    w.line(4, u"End Function");
+    w.blank();
+    w.line(4, u"'Define in your Web Config :");
+    w.line(5, u"'<appSettings>");
+    w.line(5, u"'   <add key=\"$dbn$DBType\" value=\"$DbTypeValue$\" />");
+    w.line(5, u"'   <add key=\"$dbn$cnxstr\" value=\"$cnxstr$\" />");
+    w.line(5, u"'</appSettings>");
+    w.line(4, u"'General Connection Function");
+    w.line(4, u"Public Shared Function Get_Connection() As IDbConnection");
+    w.line(8, u"Dim DBType As String");
+    w.line(8, u"DBType = ConfigurationSettings.AppSettings(\"$dbn$DBType\")");
+    w.line(8, u"Dim My_Cnx As IDbConnection");
+    w.line(8, u"My_Cnx = base_$png$.GetConnection(DBType)");
+    w.line(8, u"My_Cnx.ConnectionString = ConfigurationSettings.AppSettings(\"$dbn$cnxstr\")");
+    w.line(8, u"My_Cnx.Open()");
+    w.line(8, u"Return My_Cnx");
+    w.line(4, u"End Function");
+    w.blank();
+    w.line(0, u"End Class");
+    w.blank();
+    w.line(0, u"NameSpace Common.$png$");
+    w.blank();
+}
+
+void writeOverviewComment(LineTableWriter &w)
+{
+    w.line(4, u"'For each Table:");
+    w.line(4, u"'    A Criteria Class to build Where Clause in SQL Statement");
+    w.line(4, u"'    An Order Class to build Order Clause in SQL Statement");
+    w.line(4, u"'    A Class for the Table, containing :");
+    w.line(4, u"'        Data Fields, for the columns of the table");
+    w.line(4, u"'        Methods Delete, Insert, Update");
+    w.line(4, u"'        Function List, which return an Array of <Table> Class");
+    w.line(4, u"'        Criteria and Order Properties, refering to Criteria and Order Class");
+    w.line(4, u"'        A <TableClass> or an ArrayList of <TableClass> for each Foreign Key, according to the "
+              u"direction of the Foreign Key");
+    w.line(4, u"'    See Aspx Generator to see how to use the generated class");
+    w.line(4, u"'");
+    w.line(4, u"'For Foreign Keys, if you choose this option:");
+    w.line(4, u"'    For each couple of tables linked by a foreig key:");
+    w.line(4, u"'        A class <Table1>_<Table2>, containing");
+    w.line(4, u"'        fields of the two tables");
+    w.line(4, u"'        Search Method and List Function (return an Array)");
+    w.line(4, u"'        To use a Where clause, populate directly the properties of the class.");
+}
+
+} // namespace orvala::gen::vbnet

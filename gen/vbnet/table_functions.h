@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gen/line_table_writer.h"
+#include "gen/vbnet/class_columns.h"
+
+namespace orvala::gen::vbnet {
+
+// The functions region that ends a table class: order text, reader, Delete,
+// Update, Insert, Search, Save, List and List_free. Expects $T$ and $png$ bound.
+void writeTableFunctions(LineTableWriter &w, const QList<ClassColumn> &columns);
+
+} // namespace orvala::gen::vbnet
