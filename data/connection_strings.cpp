@@ -98,6 +98,29 @@ QString maskPasswords(const QString &text)
     return replacePasswordValues(text, QStringLiteral("***"));
 }
 
+QString unmaskPasswords(const QString &edited, const QString &full)
+{
+    QStringList values;
+    auto fullIt = passwordPattern().globalMatch(full);
+    while (fullIt.hasNext())
+        values.append(fullIt.next().captured(2));
+
+    QString out;
+    qsizetype last = 0;
+    int n = 0;
+    auto it = passwordPattern().globalMatch(edited);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const bool masked = m.captured(2) == QLatin1String("***");
+        out += edited.mid(last, m.capturedStart(2) - last);
+        out += masked && n < values.size() ? values.at(n) : m.captured(2);
+        last = m.capturedEnd(2);
+        ++n;
+    }
+    out += edited.mid(last);
+    return out;
+}
+
 QString withoutPasswords(const QString &text)
 {
     return replacePasswordValues(text, QString());

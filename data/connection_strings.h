@@ -33,6 +33,10 @@ QString otherDbTypeValue(const QString &typed);
 // The text with every Password= and PWD= value shown as "***" (empty values stay empty).
 QString maskPasswords(const QString &text);
 
+// The text a user edited from a masked one: each password value still reading
+// "***" gets back the value at the same place in the full text.
+QString unmaskPasswords(const QString &edited, const QString &full);
+
 // The text with every Password= and PWD= value removed, the key kept, so that a
 // remembered string never carries a password.
 QString withoutPasswords(const QString &text);

@@ -13,6 +13,7 @@
 #include "data/database.h"
 #include "ui/child_window.h"
 #include "ui/fmenu.h"
+#include "ui/pictures.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvala::ui {
@@ -154,7 +156,7 @@ fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
 {
     setObjectName(QStringLiteral("fconnect"));
     setWindowTitle(QStringLiteral("DataBase Connection"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    setWindowIcon(applicationIcon());
 
     auto *grid = new QGridLayout;
     grid->addWidget(buildOracleFrame(), 0, 0);
@@ -429,7 +431,16 @@ data::CatalogueLoadResult fconnect::connectDb()
 {
     ScreenView view(*this);
     const data::CatalogueLoadRequest request{context_.values.ConnectMode, dbo_[1]->isChecked(), o_->currentText()};
-    return loader_.load(request, view);
+    ++loading_;
+    const data::CatalogueLoadResult result = loader_.load(request, view);
+    --loading_;
+    if (loading_ == 0 && closePending_) {
+        // Closed while the load let events run: close now that it is over,
+        // after the command has finished its remaining steps.
+        closePending_ = false;
+        QTimer::singleShot(0, this, [this] { closeChildWindow(this); });
+    }
+    return result;
 }
 
 void fconnect::savePassword(const char *service, const QString &account, const QString &password, bool save)
@@ -553,6 +564,12 @@ void fconnect::closeConnection()
 
 void fconnect::closeEvent(QCloseEvent *event)
 {
+    // A running load still writes into this window: it closes when the load ends.
+    if (loading_ > 0) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
     QDir::setCurrent(programFolder());
     saveLists();
     SettingsStore &settings = context_.settings;

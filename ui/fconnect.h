@@ -75,6 +75,8 @@ private:
     data::CatalogueLoader loader_;
     FileChooser chooseFile_;
     bool placed_ = false;
+    int loading_ = 0;           // catalogue loads running (they let events run)
+    bool closePending_ = false; // a close asked for during a load
 
     QComboBox *db_ = nullptr;
     QLineEdit *uid_ = nullptr;

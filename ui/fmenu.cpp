@@ -200,6 +200,10 @@ QWidget *fmenu::buildTopPanel()
     cnxstr_->setFrame(false);
     cnxstr_->setAlignment(Qt::AlignCenter);
     cnxstr_->setAccessibleName(QStringLiteral("Connection text for generated code"));
+    // What the user types here is what gets generated; masked passwords left as
+    // they are keep their real values.
+    connect(cnxstr_, &QLineEdit::textEdited, this,
+            [this](const QString &text) { connectionText_ = data::unmaskPasswords(text, connectionText_); });
     QFont f = cnxstr_->font();
     f.setBold(true);
     cnxstr_->setFont(f);

@@ -2,6 +2,7 @@
 
 #include "../fake_database.h"
 #include "app/program_paths.h"
+#include "app/yield_ui.h"
 #include "app/settings_index.h"
 #include "app/text_file.h"
 #include "ui/fmenu.h"
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -370,4 +372,75 @@ TEST_F(ConnectWindowTest, NoPasswordReachesAnyFile)
         }
     }
     EXPECT_GE(scanned, 2); // at least the list file and the settings file
+}
+
+TEST_F(ConnectWindowTest, LargeCatalogueFillsTheListWhileEventsRun)
+{
+    QStringList names;
+    for (int i = 0; i < 20000; ++i)
+        names.append(QStringLiteral("TABLE_%1").arg(i));
+    db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", names));
+    start();
+
+    // A timer stands for the user's clicks: it must get its turn during the load.
+    QStringList countsSeen;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] { countsSeen.append(text("pc")->text()); });
+    probe.start();
+    list("ocnx")->setFocus();
+    type(QStringLiteral("DSN=big"), Qt::Key_Return);
+    probe.stop();
+
+    EXPECT_EQ(menu->tablesList()->count(), 20000);
+    EXPECT_EQ(menu->tablesList()->itemText(19999), "TABLE_19999");
+    countsSeen.removeAll(QString());
+    ASSERT_FALSE(countsSeen.isEmpty());
+    EXPECT_LT(countsSeen.first().toInt(), 20000) << "the count moves during the load";
+    EXPECT_EQ(f.values.IsConnected, 1);
+}
+
+TEST_F(ConnectWindowTest, WindowClosedDuringALoadClosesWhenItEnds)
+{
+    db.answer(20, QStringList{"", "", "", "TABLE"}, FakeDatabase::names("TABLE_NAME", {"T"}));
+    start();
+    // The user closes the window while the connection opens; the load goes on
+    // letting events run, and the window must outlive it.
+    QPointer<fconnect> connectWindow = window();
+    bool deletedDuringLoad = false;
+    db.onOpen = [this] { menu->mdiArea()->closeAllSubWindows(); };
+    setYieldUiHook([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        deletedDuringLoad = deletedDuringLoad || !connectWindow;
+    });
+    list("adb")->setFocus();
+    type(QStringLiteral("C:\\db\\noext"), Qt::Key_Return);
+    setYieldUiHook([] { QCoreApplication::processEvents(); });
+
+    EXPECT_FALSE(deletedDuringLoad);
+    EXPECT_EQ(f.values.DatabaseName, "");
+    EXPECT_EQ(f.values.DbTypeValue, "OleDB");
+    EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"T"}));
+    settle();
+    EXPECT_FALSE(window());
+}
+
+TEST_F(ConnectWindowTest, EditingTheMaskedConnectionTextKeepsThePassword)
+{
+    db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", {"T"}));
+    start();
+    list("sdb")->setFocus();
+    type(QStringLiteral("Edited"), Qt::Key_Tab);
+    type(QStringLiteral("sa"), Qt::Key_Tab);
+    type(QStringLiteral("pw"), Qt::Key_Return);
+    ASSERT_EQ(menu->connectionTextBox()->text().toStdString(), "Initial Catalog=Edited;Data Source=;User Id=sa;Password=***;");
+
+    // The user adds a key at the end of the generated connection text.
+    QLineEdit *box = menu->connectionTextBox();
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("Pooling=false;"));
+    EXPECT_EQ(menu->connectionText(), "Initial Catalog=Edited;Data Source=;User Id=sa;Password=pw;Pooling=false;");
+    EXPECT_EQ(box->text(), "Initial Catalog=Edited;Data Source=;User Id=sa;Password=***;Pooling=false;");
 }

@@ -94,3 +94,19 @@ TEST(ConnectionStrings, PasswordsAreMaskedOnScreenAndRemovedForStorage)
         EXPECT_EQ(withoutPasswords(QString::fromUtf8(c.text)), QString::fromUtf8(c.stripped)) << c.text;
     }
 }
+
+TEST(ConnectionStrings, EditedMaskedTextKeepsTheRealPasswords)
+{
+    const QString full = QStringLiteral("Initial Catalog=Shop;Data Source=srv1;User Id=sa;Password=pw;");
+    const std::pair<const char *, const char *> cases[] = {
+        {"Initial Catalog=Shop;Data Source=srv2;User Id=sa;Password=***;",
+         "Initial Catalog=Shop;Data Source=srv2;User Id=sa;Password=pw;"},
+        {"Initial Catalog=Shop;User Id=sa;Password=new;", "Initial Catalog=Shop;User Id=sa;Password=new;"},
+        {"Initial Catalog=Shop;User Id=sa;", "Initial Catalog=Shop;User Id=sa;"},
+        {"", ""},
+    };
+    for (const auto &[edited, kept] : cases)
+        EXPECT_EQ(unmaskPasswords(QString::fromUtf8(edited), full), QString::fromUtf8(kept)) << edited;
+    // Two passwords, each keeps its own.
+    EXPECT_EQ(unmaskPasswords("PWD=***;x;Password=***", "PWD=a;Password=b"), "PWD=a;x;Password=b");
+}
