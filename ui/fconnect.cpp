@@ -52,7 +52,7 @@ QComboBox *makeList(const QString &name, QWidget *parent)
     // Entries are added when the box is left, not on Enter (Enter connects).
     box->setInsertPolicy(QComboBox::NoInsert);
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    box->setMinimumContentsLength(24);
+    box->setMinimumContentsLength(14);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;
 }
@@ -285,7 +285,10 @@ QWidget *fconnect::buildSqlServerFrame()
     form->addRow(QString(), sc1_);
     form->addRow(QStringLiteral("Data Source"), so_);
     form->addRow(QStringLiteral("Provider"), spro_);
-    form->addRow(QString(), connectButton);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(connectButton);
+    buttons->addStretch(1);
+    form->addRow(QString(), buttons);
 
     connect(connectButton, &QPushButton::clicked, this, &fconnect::connectSqlServer);
     for (QLineEdit *e : {sdb_->lineEdit(), suid_, spwd_, so_, spro_})

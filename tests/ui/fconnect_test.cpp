@@ -125,6 +125,7 @@ TEST_F(ConnectWindowTest, OracleServiceThenSchemaByKeyboard)
     EXPECT_EQ(itemsOf(list("sdb")), QStringList({"Shop"}));
     EXPECT_EQ(list("db")->currentText(), "");
     EXPECT_EQ(text("spro")->text(), "SQLOLEDB.1");
+    saveScreenshot(menu.get(), QStringLiteral("fconnect"));
 
     // Picking the service brings its login back; Tab walks the frame; Enter connects.
     list("db")->setFocus();

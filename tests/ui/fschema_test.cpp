@@ -167,5 +167,6 @@ TEST_F(SchemaBrowserTest, UnsupportedRowsetShowsTheProviderError)
     EXPECT_EQ(f.messages.texts, QStringList({"Schema rowset not supported by this provider",
                                              "Schema rowset not supported by this provider"}));
     EXPECT_EQ(list()->topLevelItemCount(), 3) << "the list keeps what it showed";
+    saveScreenshot(&menu, QStringLiteral("fschema"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
