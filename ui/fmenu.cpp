@@ -5,6 +5,8 @@
 #include "app/shared_values.h"
 #include "app/twips.h"
 #include "app/yield_ui.h"
+#include "data/connection_strings.h"
+#include "ui/child_window.h"
 #include "ui/clickable_label.h"
 #include "ui/fhelp.h"
 #include "ui/pictures.h"
@@ -198,6 +200,10 @@ QWidget *fmenu::buildTopPanel()
     cnxstr_->setFrame(false);
     cnxstr_->setAlignment(Qt::AlignCenter);
     cnxstr_->setAccessibleName(QStringLiteral("Connection text for generated code"));
+    // What the user types here is what gets generated; masked passwords left as
+    // they are keep their real values.
+    connect(cnxstr_, &QLineEdit::textEdited, this,
+            [this](const QString &text) { connectionText_ = data::unmaskPasswords(text, connectionText_); });
     QFont f = cnxstr_->font();
     f.setBold(true);
     cnxstr_->setFont(f);
@@ -362,6 +368,33 @@ void fmenu::showHintPanel()
     hint_->setFixedWidth(twipsToPixels(hintWidthTwips_));
     context_.values.HelpPanelCountdown = kHintCountdownStart;
     hint_->show();
+}
+
+void fmenu::setConnectionText(const QString &text)
+{
+    connectionText_ = text;
+    cnxstr_->setText(data::maskPasswords(text));
+}
+
+void fmenu::showStatusMessage(const QString &text)
+{
+    if (auto *status = findChild<QStatusBar *>(QStringLiteral("st1")))
+        status->showMessage(text, 10000);
+}
+
+void fmenu::closeWindowsOfOldConnection()
+{
+    for (int index : {1, 2, 3, 5, 6, 7}) {
+        if (tools_[index])
+            closeChildWindow(tools_[index]);
+    }
+    if (help_)
+        closeChildWindow(help_);
+    // The path picker is opened by the generator windows, not from here.
+    for (QMdiSubWindow *sub : mdi_->subWindowList()) {
+        if (sub->widget() && sub->widget()->objectName() == QLatin1String("frep"))
+            sub->close();
+    }
 }
 
 void fmenu::hintTick()

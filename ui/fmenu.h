@@ -67,6 +67,16 @@ public:
     QLabel *statusPanel(int panel) const { return panels_[panel - 1]; } // 1 to 3
     QComboBox *tablesList() const { return tables_; }
     QLineEdit *connectionTextBox() const { return cnxstr_; }
+    // The connection text for generated code: kept whole for the generators,
+    // shown in the box with its passwords masked.
+    void setConnectionText(const QString &text);
+    QString connectionText() const { return connectionText_; }
+    // A passing note in the status bar (panel 1 keeps its text underneath).
+    void showStatusMessage(const QString &text);
+    // After a new connection: closes the windows that hold a copy of the old
+    // catalogue (every tool window but the connection window and the CSS
+    // builder), the help viewer and the path picker.
+    void closeWindowsOfOldConnection();
     QLabel *connectedLabel() const { return connected_; }
 
 protected:
@@ -89,6 +99,7 @@ private:
     QLabel *connected_ = nullptr; // Label5
     QComboBox *tables_ = nullptr;
     QLineEdit *cnxstr_ = nullptr;
+    QString connectionText_;
     QLabel *panels_[3] = {};
     QFrame *hint_ = nullptr;      // hlp1
     QLabel *arrows_[2] = {};      // Label6(4), Label6(6)

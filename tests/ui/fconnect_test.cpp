@@ -1,0 +1,447 @@
+#include "ui/fconnect.h"
+
+#include "../fake_database.h"
+#include "app/program_paths.h"
+#include "app/yield_ui.h"
+#include "app/settings_index.h"
+#include "app/text_file.h"
+#include "ui/fmenu.h"
+#include "ui/tool_windows.h"
+#include "ui_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace orvala;
+using namespace orvala::ui;
+
+namespace {
+
+class UnavailableKeyring : public MemoryKeyring {
+public:
+    Result store(const QString &, const QString &, const QString &) override { return Result::Unavailable; }
+};
+
+QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+struct ConnectWindowTest : ::testing::Test {
+    QTemporaryDir programDir;
+    UiFixture f;
+    FakeDatabase db;
+    std::unique_ptr<fmenu> menu;
+    QString startFolder = QDir::currentPath();
+
+    void SetUp() override
+    {
+        setProgramFolder(programDir.path());
+        // Settings are shared by the tests of this process: start from the defaults.
+        f.settings.write(settings::kOracleSavePassword, QStringLiteral("0"));
+        f.settings.write(settings::kSqlServerSavePassword, QStringLiteral("0"));
+        f.settings.write(settings::kSqlServerProvider, QString());
+    }
+    void TearDown() override
+    {
+        menu.reset();
+        setProgramFolder(QStringLiteral(ORVALA_BINARY_DIR));
+        QDir::setCurrent(startFolder);
+    }
+
+    QString listPath() const { return programDir.filePath(QStringLiteral("Velmora.ini")); }
+    void writeList(const QStringList &lines) { ASSERT_TRUE(writeTextFile(listPath(), lines)); }
+    QByteArray listBytes() const
+    {
+        QFile file(listPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    void start(AppContext *context = nullptr)
+    {
+        menu = std::make_unique<fmenu>(context ? *context : f.context);
+        registerToolWindows(*menu, db);
+        menu->show();
+        menu->startUp();
+        QApplication::setActiveWindow(menu.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+    }
+    fconnect *window() const { return qobject_cast<fconnect *>(menu->toolWindow(0)); }
+    template <class T> T *child(const char *name) const
+    {
+        return window()->findChild<T *>(QString::fromLatin1(name));
+    }
+    QComboBox *list(const char *name) const { return child<QComboBox>(name); }
+    QLineEdit *text(const char *name) const { return child<QLineEdit>(name); }
+    void click(const char *name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    // Lets the closed windows go.
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // Types into the focused control, then presses a key.
+    static void type(const QString &typed, Qt::Key then)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), then);
+    }
+    QString statusMessage() const { return menu->findChild<QStatusBar *>(QStringLiteral("st1"))->currentMessage(); }
+};
+
+} // namespace
+
+TEST_F(ConnectWindowTest, OracleServiceThenSchemaByKeyboard)
+{
+    writeList({"0ORCL", "3Shop", "1C:\\data\\shop.mdb", "2DSN=old"});
+    f.settings.write(settings::kOracleUser, QStringLiteral("ORCL"), QStringLiteral("scott"));
+    f.keyring.store(settings::kOraclePasswordService, QStringLiteral("ORCL"), QStringLiteral("tiger"));
+    db.answer(17, std::nullopt, FakeDatabase::names("SCHEMA_NAME", {"HR", "SCOTT"}));
+    db.answer(20, QStringList{"", "HR", "", "TABLE"}, FakeDatabase::names("TABLE_NAME", {"EMP", "DEPT"}));
+    start();
+
+    ASSERT_TRUE(window());
+    EXPECT_EQ(window()->windowTitle(), "DataBase Connection");
+    EXPECT_EQ(itemsOf(list("db")), QStringList({"ORCL"}));
+    EXPECT_EQ(itemsOf(list("adb")), QStringList({"C:\\data\\shop.mdb"}));
+    EXPECT_EQ(itemsOf(list("ocnx")), QStringList({"DSN=old"}));
+    EXPECT_EQ(itemsOf(list("sdb")), QStringList({"Shop"}));
+    EXPECT_EQ(list("db")->currentText(), "");
+    EXPECT_EQ(text("spro")->text(), "SQLOLEDB.1");
+    saveScreenshot(menu.get(), QStringLiteral("fconnect"));
+
+    // Picking the service brings its login back; Tab walks the frame; Enter connects.
+    list("db")->setFocus();
+    QTest::keyClick(list("db"), Qt::Key_Down);
+    EXPECT_EQ(list("db")->currentText(), "ORCL");
+    EXPECT_EQ(text("uid")->text(), "scott");
+    EXPECT_EQ(text("pwd")->text(), "tiger");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), text("uid"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), text("pwd"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QCheckBox>("c1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(child<QCheckBox>("c1")->isChecked());
+    QTest::keyClick(text("pwd"), Qt::Key_Return);
+
+    EXPECT_EQ(db.openedWith, QStringList({"Provider=MSDAORA;Data Source=ORCL;User Id=scott;Password=tiger;"}));
+    EXPECT_EQ(f.values.CurrentConnectionString, "Provider=MSDAORA;Data Source=ORCL;User Id=scott;Password=tiger;");
+    EXPECT_EQ(menu->statusPanel(1)->text(), "Provider=MSDAORA;Data Source=ORCL");
+    EXPECT_EQ(menu->connectionTextBox()->text(), "Password=***;User ID=scott;Data Source=ORCL;");
+    EXPECT_EQ(menu->connectionText(), "Password=tiger;User ID=scott;Data Source=ORCL;");
+    EXPECT_EQ(menu->connectedLabel()->text(), "Connected");
+    EXPECT_EQ(itemsOf(list("o")), QStringList({"HR", "SCOTT"}));
+    EXPECT_EQ(list("o")->currentText(), "");
+    EXPECT_EQ(menu->tablesList()->count(), 0);
+    EXPECT_EQ(f.values.ConnectMode, 0);
+    EXPECT_EQ(f.values.IsConnected, 1);
+    EXPECT_EQ(f.values.DbTypeValue, "Oracle");
+    EXPECT_EQ(f.values.SampleQuerySuffix, " where rownum<2");
+    EXPECT_EQ(f.values.WildcardChar, "%");
+    EXPECT_EQ(f.settings.read(settings::kOracleUser, QStringLiteral("ORCL")), "scott");
+    EXPECT_EQ(f.keyring.read(settings::kOraclePasswordService, QStringLiteral("ORCL")), QString("tiger"));
+    EXPECT_EQ(text("fmain")->text(), "");
+    EXPECT_EQ(text("pc")->text(), "");
+    ASSERT_TRUE(window()) << "stays open to choose a schema";
+    EXPECT_EQ(QApplication::focusWidget(), list("o"));
+
+    type(QStringLiteral("HR"), Qt::Key_Return);
+    EXPECT_EQ(db.schemaCalls.last().criteria, QStringList({"", "HR", "", "TABLE"}));
+    EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"EMP", "DEPT"}));
+    EXPECT_EQ(f.values.ConnectMode, 1);
+    EXPECT_EQ(f.values.SelectedSchema, "HR");
+    EXPECT_EQ(f.values.DatabaseName, "HR");
+    settle();
+    EXPECT_FALSE(window());
+    EXPECT_TRUE(menu->findChild<QWidget *>(QStringLiteral("hlp1"))->isVisible());
+    EXPECT_GT(f.values.HelpPanelCountdown, 900) << "the hint animation starts over";
+    EXPECT_EQ(f.settings.read(settings::kOracleSavePassword), "1");
+    EXPECT_EQ(listBytes(), QByteArray("0ORCL\r\n1C:\\data\\shop.mdb\r\n2DSN=old\r\n3Shop\r\n"));
+    EXPECT_TRUE(f.messages.texts.isEmpty());
+}
+
+TEST_F(ConnectWindowTest, SqlServerFailureThenSuccessClosesTheOtherWindows)
+{
+    f.keyring.store(settings::kSqlServerPasswordService, QStringLiteral("Shop"), QStringLiteral("old"));
+    db.opens = false;
+    start();
+    int probes = 0;
+    for (int index : {1, 4})
+        menu->registerToolWindow(index, {[&probes](fmenu &) {
+                                             auto *w = new QWidget;
+                                             w->setObjectName(QStringLiteral("probe%1").arg(probes++));
+                                             return w;
+                                         }});
+
+    list("sdb")->setFocus();
+    type(QStringLiteral("Shop"), Qt::Key_Tab);
+    type(QStringLiteral("sa"), Qt::Key_Tab);
+    type(QStringLiteral("pw"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QCheckBox>("sc1")); // left unticked
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    type(QStringLiteral("srv1"), Qt::Key_Return);
+
+    EXPECT_EQ(db.openedWith, QStringList({"Provider=SQLOLEDB.1;Initial Catalog=Shop;Data Source=srv1;User Id=sa;Password=pw;"}));
+    EXPECT_EQ(f.messages.texts, QStringList({"Connection not opened"}));
+    EXPECT_EQ(f.messages.details, QStringList({"28000: Login failed for user 'sa'"}));
+    EXPECT_EQ(menu->statusPanel(1)->text(), "Not connected");
+    EXPECT_EQ(menu->connectionTextBox()->text(), "");
+    EXPECT_EQ(menu->connectionText(), "");
+    EXPECT_EQ(menu->connectedLabel()->text(), "");
+    EXPECT_EQ(f.values.IsConnected, 0);
+    // The login is stored whether or not the connection opened; the unticked box clears the password.
+    EXPECT_EQ(f.settings.read(settings::kSqlServerUser, QStringLiteral("Shop")), "sa");
+    EXPECT_EQ(f.settings.read(settings::kSqlServerSource, QStringLiteral("Shop")), "srv1");
+    EXPECT_FALSE(f.keyring.read(settings::kSqlServerPasswordService, QStringLiteral("Shop")));
+    EXPECT_EQ(itemsOf(list("sdb")), QStringList({"Shop"}));
+    ASSERT_TRUE(window());
+
+    click("Command6");
+    EXPECT_EQ(f.messages.texts, QStringList({"Connection not opened", "Not connected"}));
+    EXPECT_EQ(db.closes, 0);
+
+    // Other windows are open when the next connect succeeds.
+    db.opens = true;
+    db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", {"CUSTOMERS", "ORDERS"}));
+    menu->leftPanelClick(1);
+    menu->leftPanelClick(4);
+    menu->leftPanelClick(7);
+    QPointer<QWidget> builder = menu->toolWindow(1), css = menu->toolWindow(4), schema = menu->toolWindow(7);
+    ASSERT_TRUE(builder && css && schema);
+    menu->leftPanelClick(0);
+    click("Command5");
+
+    EXPECT_EQ(menu->statusPanel(1)->text(), "Provider=SQLOLEDB.1;Initial Catalog=Shop;Data Source=srv1");
+    EXPECT_EQ(menu->connectionTextBox()->text(), "Initial Catalog=Shop;Data Source=srv1;User Id=sa;Password=***;");
+    EXPECT_EQ(menu->connectionText(), "Initial Catalog=Shop;Data Source=srv1;User Id=sa;Password=pw;");
+    EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"CUSTOMERS", "ORDERS"}));
+    EXPECT_EQ(f.values.ConnectMode, 2);
+    EXPECT_EQ(f.values.SelectedCatalog, "Shop");
+    EXPECT_EQ(f.values.DatabaseName, "Shop");
+    EXPECT_EQ(f.values.DbTypeValue, "SqlServer");
+    EXPECT_EQ(f.values.SampleQuerySuffix, "");
+    settle();
+    EXPECT_FALSE(window());
+    EXPECT_FALSE(builder);
+    EXPECT_FALSE(schema);
+    EXPECT_TRUE(css) << "the CSS builder stays open";
+
+    // Close Connection keeps the table list.
+    menu->leftPanelClick(0);
+    click("Command6");
+    EXPECT_EQ(db.closes, 1);
+    EXPECT_EQ(menu->statusPanel(1)->text(), "Not connected");
+    EXPECT_EQ(menu->connectedLabel()->text(), "");
+    EXPECT_EQ(menu->connectionText(), "");
+    EXPECT_EQ(f.values.IsConnected, 0);
+    EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"CUSTOMERS", "ORDERS"}));
+    EXPECT_EQ(f.messages.texts.size(), 2);
+}
+
+TEST_F(ConnectWindowTest, AccessFileChosenThroughSearch)
+{
+    start();
+    EXPECT_TRUE(QFile::exists(listPath())) << "an empty list file is created";
+    EXPECT_EQ(listBytes(), QByteArray());
+    QString chosen = QStringLiteral("/data/my.shop.mdb");
+    window()->setFileChooser([&chosen](QWidget *, const QString &initial) { return chosen.isEmpty() ? initial : chosen; });
+    db.answer(20, QStringList{"", "", "", "VIEW"}, FakeDatabase::names("TABLE_NAME", {"V_SALES"}));
+    db.answer(20, QStringList{"", "", "", "LINK"}, FakeDatabase::names("TABLE_NAME", {"REMOTE"}));
+
+    click("Command15");
+    EXPECT_EQ(list("adb")->currentText(), "/data/my.shop.mdb");
+    chosen.clear(); // cancelled: the initial name stands
+    click("Command15");
+    EXPECT_EQ(list("adb")->currentText(), "*.mdb");
+    chosen = QStringLiteral("/data/my.shop.mdb");
+    click("Command15");
+    EXPECT_EQ(itemsOf(list("adb")), QStringList({"/data/my.shop.mdb", "*.mdb"}));
+
+    QTest::mouseClick(child<QWidget>("dbo(1)"), Qt::LeftButton);
+    click("Command12");
+    EXPECT_EQ(f.values.CurrentConnectionString, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/my.shop.mdb");
+    EXPECT_EQ(menu->statusPanel(1)->text(), f.values.CurrentConnectionString);
+    EXPECT_EQ(menu->connectionText(), f.values.CurrentConnectionString);
+    EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"V_SALES", "REMOTE"}));
+    EXPECT_EQ(f.values.ConnectMode, 3);
+    EXPECT_EQ(f.values.DatabaseName, "my.shop");
+    EXPECT_EQ(f.values.DbTypeValue, "OleDB");
+    settle();
+    EXPECT_FALSE(window());
+    EXPECT_EQ(listBytes(), QByteArray("1/data/my.shop.mdb\r\n1*.mdb\r\n"));
+}
+
+TEST_F(ConnectWindowTest, RememberedListsAreTrimmedAndKeptWithoutBlanks)
+{
+    writeList({"0ORCL", "0ORCL", "xSERVICE", "3", "7ignored", "", "1C:\\a.mdb"});
+    start();
+    EXPECT_EQ(itemsOf(list("db")), QStringList({"ORCL", "SERVICE"}));
+    EXPECT_EQ(itemsOf(list("sdb")), QStringList({""}));
+
+    // Tabbing out of an empty service list adds an empty item; a typed one is trimmed.
+    list("db")->setFocus();
+    QTest::keyClick(list("db"), Qt::Key_Tab);
+    list("db")->setFocus();
+    type(QStringLiteral("  NEWSVC  "), Qt::Key_Tab);
+    EXPECT_EQ(list("db")->currentText(), "NEWSVC");
+    list("db")->setFocus();
+    list("db")->lineEdit()->selectAll();
+    type(QStringLiteral("ORCL"), Qt::Key_Tab);
+    EXPECT_EQ(itemsOf(list("db")), QStringList({"ORCL", "SERVICE", "", "NEWSVC"}));
+    // An empty file list stays without an empty item.
+    list("adb")->setFocus();
+    QTest::keyClick(list("adb"), Qt::Key_Tab);
+    EXPECT_EQ(itemsOf(list("adb")), QStringList({"C:\\a.mdb"}));
+
+    text("spro")->setFocus();
+    text("spro")->selectAll();
+    type(QStringLiteral("MSOLEDBSQL"), Qt::Key_Tab);
+    menu->mdiArea()->closeAllSubWindows();
+    settle();
+    EXPECT_FALSE(window());
+    EXPECT_EQ(listBytes(), QByteArray("0ORCL\r\n0SERVICE\r\n0NEWSVC\r\n1C:\\a.mdb\r\n"));
+    EXPECT_EQ(f.settings.read(settings::kSqlServerProvider), "MSOLEDBSQL");
+    EXPECT_TRUE(menu->findChild<QWidget *>(QStringLiteral("hlp1"))->isHidden()) << "not connected: no hint";
+}
+
+TEST_F(ConnectWindowTest, NoPasswordReachesAnyFile)
+{
+    UnavailableKeyring keyring;
+    AppContext context{f.values, f.settings, keyring, f.messages};
+    db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", {"T"}));
+    start(&context);
+
+    // A saved Oracle password without a keyring: not stored, and the status bar says so.
+    db.opens = false;
+    list("db")->setFocus();
+    type(QStringLiteral("XE"), Qt::Key_Tab);
+    type(QStringLiteral("system"), Qt::Key_Tab);
+    type(QStringLiteral("tiger-pw"), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    click("Command3");
+    EXPECT_EQ(statusMessage(), "No keyring available: password not saved");
+    EXPECT_EQ(f.values.DbTypeValue, "Oracle");
+
+    // A typed ODBC string with its password: masked on screen, kept whole for use.
+    db.opens = true;
+    const QString typed = QStringLiteral("Driver=SQLite3;Database=/tmp/s.db;PWD=s3cret-pw");
+    list("ocnx")->setFocus();
+    QTest::keyClicks(list("ocnx"), typed);
+    click("Command13");
+    EXPECT_EQ(db.openedWith.last(), typed);
+    EXPECT_EQ(menu->statusPanel(1)->text(), "Driver=SQLite3;Database=/tmp/s.db;PWD=***");
+    EXPECT_EQ(menu->connectionTextBox()->text(), "Driver=SQLite3;Database=/tmp/s.db;PWD=***");
+    EXPECT_EQ(menu->connectionText(), typed);
+    EXPECT_EQ(f.values.ConnectMode, 4);
+    EXPECT_EQ(f.values.DbTypeValue, "ODBC");
+    EXPECT_EQ(f.values.DatabaseName, "");
+    settle();
+    ASSERT_FALSE(window());
+    EXPECT_EQ(listBytes(), QByteArray("0XE\r\n2Driver=SQLite3;Database=/tmp/s.db;PWD=\r\n"));
+
+    const QStringList folders = {programDir.path(), qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                 qEnvironmentVariable("XDG_DATA_HOME")};
+    int scanned = 0;
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            const QByteArray bytes = file.readAll();
+            EXPECT_FALSE(bytes.contains("s3cret-pw")) << file.fileName().toStdString();
+            EXPECT_FALSE(bytes.contains("tiger-pw")) << file.fileName().toStdString();
+            ++scanned;
+        }
+    }
+    EXPECT_GE(scanned, 2); // at least the list file and the settings file
+}
+
+TEST_F(ConnectWindowTest, LargeCatalogueFillsTheListWhileEventsRun)
+{
+    QStringList names;
+    for (int i = 0; i < 20000; ++i)
+        names.append(QStringLiteral("TABLE_%1").arg(i));
+    db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", names));
+    start();
+
+    // A timer stands for the user's clicks: it must get its turn during the load.
+    QStringList countsSeen;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] { countsSeen.append(text("pc")->text()); });
+    probe.start();
+    list("ocnx")->setFocus();
+    type(QStringLiteral("DSN=big"), Qt::Key_Return);
+    probe.stop();
+
+    EXPECT_EQ(menu->tablesList()->count(), 20000);
+    EXPECT_EQ(menu->tablesList()->itemText(19999), "TABLE_19999");
+    countsSeen.removeAll(QString());
+    ASSERT_FALSE(countsSeen.isEmpty());
+    EXPECT_LT(countsSeen.first().toInt(), 20000) << "the count moves during the load";
+    EXPECT_EQ(f.values.IsConnected, 1);
+}
+
+TEST_F(ConnectWindowTest, WindowClosedDuringALoadClosesWhenItEnds)
+{
+    db.answer(20, QStringList{"", "", "", "TABLE"}, FakeDatabase::names("TABLE_NAME", {"T"}));
+    start();
+    // The user closes the window while the connection opens; the load goes on
+    // letting events run, and the window must outlive it.
+    QPointer<fconnect> connectWindow = window();
+    bool deletedDuringLoad = false;
+    db.onOpen = [this] { menu->mdiArea()->closeAllSubWindows(); };
+    setYieldUiHook([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        deletedDuringLoad = deletedDuringLoad || !connectWindow;
+    });
+    list("adb")->setFocus();
+    type(QStringLiteral("C:\\db\\noext"), Qt::Key_Return);
+    setYieldUiHook([] { QCoreApplication::processEvents(); });
+
+    EXPECT_FALSE(deletedDuringLoad);
+    EXPECT_EQ(f.values.DatabaseName, "");
+    EXPECT_EQ(f.values.DbTypeValue, "OleDB");
+    EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"T"}));
+    settle();
+    EXPECT_FALSE(window());
+}
+
+TEST_F(ConnectWindowTest, EditingTheMaskedConnectionTextKeepsThePassword)
+{
+    db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", {"T"}));
+    start();
+    list("sdb")->setFocus();
+    type(QStringLiteral("Edited"), Qt::Key_Tab);
+    type(QStringLiteral("sa"), Qt::Key_Tab);
+    type(QStringLiteral("pw"), Qt::Key_Return);
+    ASSERT_EQ(menu->connectionTextBox()->text().toStdString(), "Initial Catalog=Edited;Data Source=;User Id=sa;Password=***;");
+
+    // The user adds a key at the end of the generated connection text.
+    QLineEdit *box = menu->connectionTextBox();
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("Pooling=false;"));
+    EXPECT_EQ(menu->connectionText(), "Initial Catalog=Edited;Data Source=;User Id=sa;Password=pw;Pooling=false;");
+    EXPECT_EQ(box->text(), "Initial Catalog=Edited;Data Source=;User Id=sa;Password=***;Pooling=false;");
+}

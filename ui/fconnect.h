@@ -1,0 +1,99 @@
+#pragma once
+
+#include "data/catalogue_loader.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orvala {
+struct AppContext;
+}
+
+namespace orvala::data {
+class Database;
+struct ConnectionTexts;
+} // namespace orvala::data
+
+namespace orvala::ui {
+
+class fmenu;
+
+// The connection window: four ways into a database (an Oracle service, a SQL
+// Server catalog, an Access or SQLite file, any connection string), each
+// building its connection strings and loading the catalogue. It remembers the
+// services, files, strings and catalogs in "Velmora.ini" and the logins in the
+// settings store; saved passwords go to the keyring.
+class fconnect : public QWidget {
+    Q_OBJECT
+public:
+    fconnect(fmenu &menu, data::Database &database, QWidget *parent = nullptr);
+    ~fconnect() override;
+
+    // Asks for a database file; returns the chosen name, or the initial name when cancelled.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &initialName)>;
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+    void connectOracle();     // Command3
+    void selectSchema();      // Command1
+    void connectSqlServer();  // Command5
+    void connectAccess();     // Command12
+    void connectOther();      // Command13
+    void searchAccessFile();  // Command15
+    void closeConnection();   // Command6
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class ScreenView;
+
+    QWidget *buildOracleFrame();
+    QWidget *buildSqlServerFrame();
+    QWidget *buildAccessFrame();
+    QWidget *buildOtherFrame();
+    void loadLists();
+    void saveLists();
+    void leaveList(QComboBox *box);
+    void pickService();
+    void pickCatalog();
+    void publish(const data::ConnectionTexts &texts);
+    data::CatalogueLoadResult connectDb();
+    void savePassword(const char *service, const QString &account, const QString &password, bool save);
+
+    fmenu &menu_;
+    AppContext &context_;
+    data::Database &database_;
+    data::CatalogueLoader loader_;
+    FileChooser chooseFile_;
+    bool placed_ = false;
+    int loading_ = 0;           // catalogue loads running (they let events run)
+    bool closePending_ = false; // a close asked for during a load
+
+    QComboBox *db_ = nullptr;
+    QLineEdit *uid_ = nullptr;
+    QLineEdit *pwd_ = nullptr;
+    QCheckBox *c1_ = nullptr;
+    QComboBox *o_ = nullptr;
+    QComboBox *sdb_ = nullptr;
+    QLineEdit *suid_ = nullptr;
+    QLineEdit *spwd_ = nullptr;
+    QCheckBox *sc1_ = nullptr;
+    QLineEdit *so_ = nullptr;
+    QLineEdit *spro_ = nullptr;
+    QComboBox *adb_ = nullptr;
+    QComboBox *ocnx_ = nullptr;
+    QLineEdit *fmain_ = nullptr;
+    QLineEdit *pc_ = nullptr;
+    QRadioButton *dbo_[2] = {};
+};
+
+} // namespace orvala::ui

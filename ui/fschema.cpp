@@ -1,0 +1,215 @@
+#include "ui/fschema.h"
+
+#include "app/app_context.h"
+#include "app/messages.h"
+#include "app/shared_values.h"
+#include "app/twips.h"
+#include "ui/restyle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace orvala::ui {
+
+namespace {
+
+// An editable drop-down that refreshes its items just before they are shown.
+class CriteriaList : public QComboBox {
+public:
+    std::function<void()> beforePopup;
+
+    using QComboBox::QComboBox;
+    void showPopup() override
+    {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
+// The hourglass for the length of one scope.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+fschema::fschema(AppContext &context, data::Database &database, QWidget *parent)
+    : QWidget(parent), context_(context), database_(database)
+{
+    setObjectName(QStringLiteral("fschema"));
+    setWindowTitle(QStringLiteral("Schema Browser"));
+
+    auto *schLabel = new QLabel(QStringLiteral("SchemaEnum &Value"), this);
+    sch_ = new QComboBox(this);
+    sch_->setObjectName(QStringLiteral("sch"));
+    sch_->setMaxVisibleItems(20);
+    schLabel->setBuddy(sch_);
+    auto *displayButton = new QPushButton(QStringLiteral("Display!"), this);
+    displayButton->setObjectName(QStringLiteral("Command2"));
+    displayButton->setDefault(true);
+    auto *top = new QHBoxLayout;
+    top->addWidget(schLabel);
+    top->addWidget(sch_, 1);
+    top->addWidget(displayButton);
+
+    auto *frame = new QGroupBox(QStringLiteral("Criteria"), this);
+    auto *grid = new QGridLayout(frame);
+    for (int i = 0; i < data::kMaxRestrictions; ++i) {
+        lcr_[i] = new QLabel(frame);
+        lcr_[i]->setObjectName(QStringLiteral("lcr(%1)").arg(i));
+        auto *list = new CriteriaList(frame);
+        list->setObjectName(QStringLiteral("vcr(%1)").arg(i));
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->beforePopup = [this, i] { fillCriteriaChoices(i); };
+        connect(list->lineEdit(), &QLineEdit::returnPressed, this, &fschema::display);
+        lcr_[i]->setBuddy(list);
+        vcr_[i] = list;
+        const int row = i % 6;
+        const int column = i < 6 ? 0 : 2;
+        grid->addWidget(lcr_[i], row, column);
+        grid->addWidget(list, row, column + 1);
+        lcr_[i]->hide();
+        list->hide();
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    ss2_ = new QTreeWidget(this);
+    ss2_->setObjectName(QStringLiteral("ss2"));
+    ss2_->setRootIsDecorated(false);
+    ss2_->setUniformRowHeights(true);
+    ss2_->setAlternatingRowColors(true);
+    ss2_->setColumnCount(0);
+
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addWidget(frame);
+    v->addWidget(ss2_, 1);
+
+    RestyleForm(this);
+    sch_->addItems(data::schemaRowsetNames());
+    sch_->setCurrentIndex(-1);
+    connect(sch_, &QComboBox::activated, this, &fschema::chooseRowset);
+    connect(displayButton, &QPushButton::clicked, this, &fschema::display);
+    setFocusProxy(sch_);
+}
+
+void fschema::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        sub->move(0, 0);
+        sub->resize(twipsToPixels(10980), twipsToPixels(8000));
+    }
+}
+
+QStringList fschema::criteria() const
+{
+    QStringList values;
+    for (int i = 0; i < criteriaCount_; ++i)
+        values.append(vcr_[i]->currentText());
+    return values;
+}
+
+void fschema::chooseRowset(int code)
+{
+    std::optional<BusyCursor> busy(std::in_place);
+    code_ = code;
+    for (int i = 0; i < data::kMaxRestrictions; ++i) {
+        vcr_[i]->hide();
+        vcr_[i]->clear();
+        vcr_[i]->clearEditText();
+        lcr_[i]->hide();
+    }
+    restrictions_ = data::restrictionColumns(code);
+    criteriaCount_ = 0;
+    for (int i = 0; i < restrictions_.size(); ++i) {
+        lcr_[i]->setText(restrictions_[i].toLower());
+        lcr_[i]->show();
+        vcr_[i]->show();
+        ++criteriaCount_;
+    }
+    const SharedValues &v = context_.values;
+    if (v.ConnectMode == 1)
+        vcr_[1]->setEditText(v.SelectedSchema);
+    if (v.ConnectMode == 2)
+        vcr_[0]->setEditText(v.SelectedCatalog);
+
+    data::DataError error;
+    criteriaRowset_ = database_.openSchema(code, criteria(), &error);
+    if (!criteriaRowset_) {
+        busy.reset();
+        context_.messages.info(error.text());
+    }
+}
+
+void fschema::fillCriteriaChoices(int k)
+{
+    BusyCursor busy;
+    QComboBox *list = vcr_[k];
+    const QString text = list->currentText();
+    list->clear();
+    if (criteriaRowset_) {
+        QStringList earlier;
+        for (int i = 0; i < k; ++i)
+            earlier.append(vcr_[i]->currentText());
+        list->addItems(data::criteriaChoices(*criteriaRowset_, restrictions_, k, earlier));
+    }
+    // Opening the list must not change what the user typed.
+    list->setCurrentIndex(list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    list->setEditText(text);
+}
+
+void fschema::display()
+{
+    if (code_ < 0)
+        return;
+    std::optional<BusyCursor> busy(std::in_place);
+    data::DataError error;
+    // One row more than is shown tells whether there are too many.
+    const std::optional<data::Rowset> rowset =
+        database_.openSchema(code_, criteria(), &error, data::kMaxDisplayedRows + 1);
+    if (!rowset) {
+        busy.reset();
+        context_.messages.info(error.text());
+        return;
+    }
+
+    ss2_->clear();
+    ss2_->setColumnCount(rowset->columns.size());
+    ss2_->setHeaderLabels(rowset->columns);
+    const qsizetype shown = std::min<qsizetype>(rowset->rows.size(), data::kMaxDisplayedRows);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(shown);
+    for (qsizetype r = 0; r < shown; ++r) {
+        QStringList cells;
+        for (const std::optional<QString> &value : rowset->rows.at(r))
+            cells.append(data::displayText(value));
+        items.append(new QTreeWidgetItem(cells));
+    }
+    ss2_->addTopLevelItems(items);
+    if (rowset->rows.size() > data::kMaxDisplayedRows) {
+        busy.reset();
+        context_.messages.info(QStringLiteral("You have more than 1000 rows! Please, define another criteria"));
+    }
+}
+
+} // namespace orvala::ui

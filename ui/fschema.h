@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/database.h"
+#include "data/schema_rowsets.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QTreeWidget;
+
+namespace orvala {
+struct AppContext;
+}
+
+namespace orvala::ui {
+
+// The schema browser: any schema rowset of the open connection, narrowed by its
+// restriction columns (each drop-down offers the values present), shown in a
+// list of at most 1000 rows.
+class fschema : public QWidget {
+    Q_OBJECT
+public:
+    fschema(AppContext &context, data::Database &database, QWidget *parent = nullptr);
+
+    void chooseRowset(int code);
+    void fillCriteriaChoices(int k);  // runs when drop-down k opens
+    void display();                   // Command2 "Display!"
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QStringList criteria() const;
+
+    AppContext &context_;
+    data::Database &database_;
+    int code_ = -1;
+    int criteriaCount_ = 0;
+    QStringList restrictions_;
+    std::optional<data::Rowset> criteriaRowset_;
+    bool placed_ = false;
+
+    QComboBox *sch_ = nullptr;
+    std::array<QLabel *, data::kMaxRestrictions> lcr_{};
+    std::array<QComboBox *, data::kMaxRestrictions> vcr_{};
+    QTreeWidget *ss2_ = nullptr;
+};
+
+} // namespace orvala::ui
