@@ -68,6 +68,7 @@ protected:
         options.projectName = QStringLiteral("ShopWeb");
         options.path = out.path() + QDir::separator();
         options.sampleQuerySuffix = QStringLiteral(" where rownum<2");
+        options.templateFolder = QStringLiteral(ORVALA_SOURCE_DIR "/resources/Ressources");
     }
     QString dataAccessFile() const { return options.projectFolder() + QStringLiteral("Data_Access/SHOP_Classes.vb"); }
     void makeDataAccessFolder() { ASSERT_TRUE(QDir().mkpath(options.projectFolder() + QStringLiteral("Data_Access"))); }
@@ -88,7 +89,9 @@ TEST_F(VbNetRun, EmptySelectionWritesNothingAndReadsNothing)
     const VbNetResult result =
         runVbNetGeneration(options, catalogue, types, [&](const QString &l) { preview.append(l); });
     EXPECT_TRUE(result.noTables);
-    EXPECT_TRUE(result.filesWritten.isEmpty());
+    // Only the scaffold is written.
+    EXPECT_TRUE(QFile::exists(options.projectFolder() + QStringLiteral("Styles.css")));
+    EXPECT_FALSE(QFile::exists(options.path + QStringLiteral("SHOP_tables.txt")));
     EXPECT_TRUE(preview.isEmpty());
     EXPECT_FALSE(QFile::exists(dataAccessFile()));
     EXPECT_EQ(catalogue.foreignKeyReads, 0);
@@ -112,7 +115,10 @@ TEST_F(VbNetRun, ReadsCatalogueOnceAndEchoesEveryLine)
 
     EXPECT_FALSE(result.noTables);
     EXPECT_TRUE(result.skipped.isEmpty()) << result.skipped.join(u'\n').toStdString();
-    EXPECT_EQ(result.filesWritten, QStringList{dataAccessFile()});
+    // Scaffold and table-list file first, the data-access file last (no Web.config asked for).
+    ASSERT_FALSE(result.filesWritten.isEmpty());
+    EXPECT_EQ(result.filesWritten.back(), dataAccessFile());
+    EXPECT_TRUE(result.filesWritten.contains(options.path + QStringLiteral("SHOP_tables.txt")));
     EXPECT_EQ(catalogue.foreignKeyReads, 1);
     EXPECT_THAT(catalogue.prefetched, ElementsAre(options.tables));
     // Each table's column list is read once, with the sample-query suffix.
@@ -137,7 +143,7 @@ TEST_F(VbNetRun, FailingStepsAreRecordedAndTheRunGoesOn)
         const char *name;
         bool foreignKeysReadable;
         bool ordersColumnsReadable;
-        bool folderExists;
+        bool fileWritable;
         QString skippedText;
     };
     const Case cases[] = {
@@ -149,8 +155,8 @@ TEST_F(VbNetRun, FailingStepsAreRecordedAndTheRunGoesOn)
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         options.path = dir.path() + QDir::separator();
-        if (c.folderExists)
-            makeDataAccessFolder();
+        if (!c.fileWritable) // a folder where the file should go
+            ASSERT_TRUE(QDir().mkpath(dataAccessFile()));
         SpyCatalogue catalogue = shopCatalogue();
         catalogue.setForeignKeysReadable(c.foreignKeysReadable);
         if (!c.ordersColumnsReadable)
@@ -166,9 +172,9 @@ TEST_F(VbNetRun, FailingStepsAreRecordedAndTheRunGoesOn)
         ASSERT_EQ(result.skipped.size(), 1);
         EXPECT_THAT(result.skipped.front().toStdString(), HasSubstr(c.skippedText.toStdString()));
         EXPECT_EQ(finished, 1);
-        if (!c.folderExists) {
+        if (!c.fileWritable) {
             EXPECT_TRUE(preview.isEmpty());
-            EXPECT_TRUE(result.filesWritten.isEmpty());
+            EXPECT_FALSE(result.filesWritten.contains(dataAccessFile()));
             continue;
         }
         EXPECT_EQ(preview.back(), QStringLiteral("End Namespace"));
