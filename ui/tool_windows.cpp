@@ -1,14 +1,78 @@
 #include "ui/tool_windows.h"
 
+#include "app/shared_values.h"
+#include "app/yield_ui.h"
+#include "data/database.h"
+#include "gen/vb6/vb6_generator.h"
+#include "gen/vbnet/vbnet_generator.h"
+#include "ui/aspx_window_registration.h"
+#include "ui/child_window.h"
+#include "ui/faspxgen.h"
 #include "ui/fconnect.h"
 #include "ui/fmenu.h"
 #include "ui/fschema.h"
+#include "ui/fvbgen.h"
+#include "ui/vbgen_window_registration.h"
+
+#include <QPointer>
 
 namespace orvala::ui {
+
+namespace {
+
+GeneratorRunners generatorRunners(fmenu &menu, data::Database &database)
+{
+    const ColumnTypeTables &types = menu.context().values.columnTypes;
+    GeneratorRunners runners;
+    runners.vbnet = [&database, &types](const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
+                                        const gen::vbnet::VbNetProgress &progress) {
+        return gen::vbnet::runVbNetGeneration(options, database.catalogue(), types, echo, progress);
+    };
+    runners.vb6 = [&database, &types](const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
+                                      const gen::vbnet::VbNetProgress &progress) {
+        const gen::vb6::Vb6Result r = gen::vb6::runVb6Generation(
+            {options.tables, options.prefix, options.projectFolder()}, database.catalogue(), types, echo, progress);
+        gen::vbnet::VbNetResult result;
+        result.noTables = r.noTables;
+        result.filesWritten = r.filesWritten;
+        result.skipped = r.skipped;
+        return result;
+    };
+    // The page part of the generate-all run: the ASPX window is opened (it copies the
+    // selection when it becomes active), each table generated in order with the
+    // foreign keys read once, then the window is closed.
+    runners.aspxPages = [&menu, &database](const QStringList &tables) {
+        menu.leftPanelClick(kAspxToolIndex);
+        yieldUi();
+        QPointer<faspxgen> window = qobject_cast<faspxgen *>(menu.toolWindow(kAspxToolIndex));
+        if (!window)
+            return;
+        const auto rows = database.catalogue().foreignKeys();
+        const QList<data::ForeignKeyRow> foreignKeys = rows.value_or(QList<data::ForeignKeyRow>{});
+        for (const QString &table : tables) {
+            if (!window)
+                return;
+            window->generateTable(table, &foreignKeys);
+        }
+        if (window)
+            closeChildWindow(window);
+    };
+    runners.fullConnectionText = [&menu] { return menu.connectionText(); };
+    return runners;
+}
+
+} // namespace
 
 void registerToolWindows(fmenu &menu, data::Database &database)
 {
     menu.registerToolWindow(0, {[&database](fmenu &m) -> QWidget * { return new fconnect(m, database); }, true});
+    registerGeneratorWindow(menu, database, generatorRunners(menu, database));
+    registerAspxWindow(menu, database, [&menu]() -> GeneratorSelection {
+        auto *generator = qobject_cast<fvbgen *>(menu.toolWindow(1));
+        if (!generator)
+            return {};
+        return {generator->selectedTables(), generator->projectName()};
+    });
     menu.registerToolWindow(7, {[&database](fmenu &m) -> QWidget * {
                                     auto *w = new fschema(m.context(), database);
                                     w->setWindowIcon(m.windowIcon());
