@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "cli/commands.h"
+
 #include "version.h"
 
 #include <QString>
@@ -12,6 +14,14 @@ const char kUsage[] =
     "Usage: orvala [COMMAND] [OPTIONS]\n"
     "\n"
     "Without arguments, opens the Orvala Generator main window.\n"
+    "\n"
+    "Commands:\n"
+    "  tables --connection STR [--views]\n"
+    "                  list the tables (or views), one name a line\n"
+    "  schema --connection STR --rowset NAME|CODE [--criteria a,b,...]\n"
+    "                  print a schema rowset as tab-separated rows\n"
+    "  catalog --connection STR [--tables A,B,... | --all] --json\n"
+    "                  write the catalogue of the tables as a JSON snapshot\n"
     "\n"
     "Options:\n"
     "  --help, -h      show this help and exit\n"
@@ -47,6 +57,13 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
         print(out, QStringLiteral("orvala %1\n").arg(QString::fromLatin1(kVersionText)));
         return 0;
     }
+    const QStringList rest = arguments.mid(1);
+    if (command == QLatin1String("tables"))
+        return runTablesCommand(rest, out, err);
+    if (command == QLatin1String("schema"))
+        return runSchemaCommand(rest, out, err);
+    if (command == QLatin1String("catalog"))
+        return runCatalogCommand(rest, out, err);
     print(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, QString::fromLatin1(kUsage)));
     return 2;
 }
