@@ -11,9 +11,10 @@ namespace orvala::data {
 
 namespace {
 
-bool isPlainIdentifier(const QString &name)
+// A name that parses unquoted (possibly qualified: schema.table).
+bool isPlainName(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*$"));
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)*$"));
     return plain.match(name).hasMatch();
 }
 
@@ -34,8 +35,9 @@ std::optional<QList<CatalogueColumn>> describeResult(const OdbcStatement &statem
         SQLColAttributeW(statement.handle(), static_cast<SQLUSMALLINT>(i), SQL_DESC_TYPE_NAME, typeName,
                          sizeof(typeName), &typeNameBytes, nullptr);
         SQLLEN isUnsigned = SQL_FALSE;
-        SQLColAttributeW(statement.handle(), static_cast<SQLUSMALLINT>(i), SQL_DESC_UNSIGNED, nullptr, 0, nullptr,
-                         &isUnsigned);
+        SQLWCHAR unused[64] = {};
+        SQLColAttributeW(statement.handle(), static_cast<SQLUSMALLINT>(i), SQL_DESC_UNSIGNED, unused, sizeof(unused),
+                         nullptr, &isUnsigned);
         const QString type = QString(reinterpret_cast<const QChar *>(typeName),
                                      std::min<qsizetype>(typeNameBytes / 2, std::size(typeName) - 1));
         // Character and integer columns only: the driver flags every non-numeric type unsigned.
@@ -47,6 +49,13 @@ std::optional<QList<CatalogueColumn>> describeResult(const OdbcStatement &statem
                         adoTypeCode(sqlType, type, unsignedInteger), static_cast<qint64>(size)});
     }
     return columns;
+}
+
+bool sameColumns(const QList<CatalogueColumn> &a, const QList<CatalogueColumn> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CatalogueColumn &x, const CatalogueColumn &y) {
+        return x.name == y.name && x.type == y.type && x.size == y.size;
+    });
 }
 
 } // namespace
@@ -95,21 +104,14 @@ std::optional<QList<CatalogueColumn>> OdbcCatalogue::probeColumns(const QString 
             return std::nullopt;
         return describeResult(statement, count, err);
     };
-    DataError firstError;
-    if (auto columns = describe(table, &firstError))
-        return columns;
-    if (!isPlainIdentifier(table)) {
-        // A name with blanks or punctuation only parses when quoted.
-        QString quote = connection_.infoText(SQL_IDENTIFIER_QUOTE_CHAR).trimmed();
-        if (quote.isEmpty())
-            quote = QStringLiteral("\"");
-        const QString quoted = quote + QString(table).replace(quote, quote + quote) + quote;
-        if (auto columns = describe(quoted, nullptr))
-            return columns;
-    }
-    if (error)
-        *error = firstError;
-    return std::nullopt;
+    if (isPlainName(table))
+        return describe(table, error);
+    // A name with blanks or punctuation only parses when quoted (and some
+    // drivers do not survive a statement that fails to parse).
+    QString quote = connection_.infoText(SQL_IDENTIFIER_QUOTE_CHAR).trimmed();
+    if (quote.isEmpty())
+        quote = QStringLiteral("\"");
+    return describe(quote + QString(table).replace(quote, quote + quote) + quote, error);
 }
 
 std::optional<QList<CatalogueColumn>> OdbcCatalogue::columns(const QString &table, const QString &querySuffix)
@@ -168,9 +170,20 @@ void OdbcCatalogue::prefetch(const QStringList &tables)
 {
     reset();
     DataError error;
-    if (auto bulk = readBulkTables(connection_, dbms_, tables, &error)) {
-        prefetchedColumns_ = std::move(bulk->columns);
-        prefetchedKeys_ = std::move(bulk->primaryKeys);
+    auto bulk = readBulkTables(connection_, dbms_, tables, &error);
+    if (!bulk)
+        return;
+    prefetchedKeys_ = std::move(bulk->primaryKeys);
+    // The bulk types follow the driver's default settings; one probe confirms
+    // that this connection describes columns the same way.
+    for (const QString &table : tables) {
+        const auto it = bulk->columns.constFind(table);
+        if (it == bulk->columns.constEnd())
+            continue;
+        const auto probed = probeColumns(table, QString());
+        if (probed && sameColumns(*probed, *it))
+            prefetchedColumns_ = std::move(bulk->columns);
+        break;
     }
 }
 

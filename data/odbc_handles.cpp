@@ -84,13 +84,12 @@ QString OdbcConnection::infoText(SQLUSMALLINT infoType) const
 {
     if (!connected_)
         return {};
+    // A fixed buffer: some drivers do not answer a size query with a null buffer.
+    SQLWCHAR buffer[8192] = {};
     SQLSMALLINT bytes = 0;
-    if (!odbcSucceeded(SQLGetInfoW(dbc_, infoType, nullptr, 0, &bytes)) || bytes <= 0)
+    if (!odbcSucceeded(SQLGetInfoW(dbc_, infoType, buffer, sizeof(buffer), &bytes)))
         return {};
-    QList<SQLWCHAR> buffer(bytes / 2 + 1, 0);
-    if (!odbcSucceeded(SQLGetInfoW(dbc_, infoType, buffer.data(), static_cast<SQLSMALLINT>(buffer.size() * 2), &bytes)))
-        return {};
-    return fromOdbc(buffer.constData(), bytes / 2);
+    return fromOdbc(buffer, std::min<qsizetype>(bytes / 2, std::size(buffer) - 1));
 }
 
 OdbcStatement::OdbcStatement(const OdbcConnection &connection)
