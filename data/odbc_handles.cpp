@@ -80,6 +80,17 @@ void OdbcConnection::disconnect()
     connected_ = false;
 }
 
+QString OdbcConnection::currentCatalog() const
+{
+    if (!connected_)
+        return {};
+    SQLWCHAR buffer[1024] = {};
+    SQLINTEGER bytes = 0;
+    if (!odbcSucceeded(SQLGetConnectAttrW(dbc_, SQL_ATTR_CURRENT_CATALOG, buffer, sizeof(buffer), &bytes)))
+        return {};
+    return fromOdbc(buffer, std::min<qsizetype>(bytes / 2, std::size(buffer) - 1));
+}
+
 QString OdbcConnection::infoText(SQLUSMALLINT infoType) const
 {
     if (!connected_)

@@ -43,6 +43,9 @@ public:
     bool isConnected() const { return connected_; }
     SQLHDBC handle() const { return dbc_; }
 
+    // The database the connection works in (SQL_ATTR_CURRENT_CATALOG); empty when not known.
+    QString currentCatalog() const;
+
     // SQLGetInfo text values (DBMS name, keywords, ...); empty when not known.
     QString infoText(SQLUSMALLINT infoType) const;
 

@@ -632,7 +632,7 @@ QString oleDbTableType(const QString &odbcTableType)
 }
 
 std::optional<Rowset> readSchemaRowset(const OdbcConnection &connection, DbmsKind dbms, int code,
-                                       const QStringList &criteria, DataError *error, int maxRows)
+                                       const QStringList &givenCriteria, DataError *error, int maxRows)
 {
     auto unsupported = [&]() -> std::optional<Rowset> {
         if (error)
@@ -649,6 +649,18 @@ std::optional<Rowset> readSchemaRowset(const OdbcConnection &connection, DbmsKin
     }
     if (code == 30)
         return readKeywords(connection);
+    QStringList criteria = givenCriteria;
+    if (dbms == DbmsKind::MariaDb) {
+        // Each MariaDB database is a catalog: like a SQL Server catalog, the
+        // connection's own database is the one listed unless another is named.
+        const QString current = connection.currentCatalog();
+        for (int i = 0; i < info.restrictions.size() && !current.isEmpty(); ++i)
+            if (info.restrictions.at(i).endsWith(QLatin1String("_CATALOG")) && criteria.value(i).isEmpty()) {
+                while (criteria.size() <= i)
+                    criteria.append(QString());
+                criteria[i] = current;
+            }
+    }
     if (const InformationSchemaView *view = informationSchemaView(dbms, code))
         return readInformationSchema(connection, *view, info.restrictions, criteria, error, maxRows);
     const std::optional<Shape> shape = catalogShape(code);

@@ -29,6 +29,16 @@ TEST_F(MariadbCatalogue, TypeCodesOfRealColumns)
                    {"raw", 204, 16}});
 }
 
+TEST_F(MariadbCatalogue, ListsTheTablesOfItsOwnDatabase)
+{
+    EXPECT_EQ(tableNames(db->catalogue()),
+              (QStringList{"product", "product_names", "stock_level", "transfer", "warehouse"}));
+    data::DataError error;
+    const auto schemaTables = db->openSchema(20, {QStringLiteral("information_schema"), QString(), QStringLiteral("TABLES")}, &error);
+    ASSERT_TRUE(schemaTables.has_value()) << error.text().toStdString();
+    EXPECT_EQ(schemaTables->rows.size(), 1);
+}
+
 TEST_F(MariadbCatalogue, BulkReadMatchesProbe)
 {
     const QStringList mine{"product", "warehouse", "stock_level", "transfer", "product_names"};
