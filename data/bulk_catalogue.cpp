@@ -187,6 +187,13 @@ const char kPostgresPrimaryKeys[] =
     "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.att "
     "WHERE con.contype = 'p' AND pg_catalog.pg_table_is_visible(c.oid) ORDER BY c.relname, k.ord";
 
+const char kPostgresPrimaryKeyOfTable[] =
+    "SELECT con.conname, a.attname FROM pg_catalog.pg_constraint con "
+    "JOIN pg_catalog.pg_class c ON c.oid = con.conrelid "
+    "CROSS JOIN LATERAL unnest(con.conkey) WITH ORDINALITY AS k(att, ord) "
+    "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.att "
+    "WHERE con.contype = 'p' AND c.relname = ? AND pg_catalog.pg_table_is_visible(c.oid) ORDER BY k.ord";
+
 const char kPostgresForeignKeys[] =
     "SELECT pn.nspname, pc.relname, pa.attname, fn.nspname, fc.relname, fa.attname, k.ord "
     "FROM pg_catalog.pg_constraint con "
@@ -273,6 +280,26 @@ std::optional<BulkTables> readBulkTables(const OdbcConnection &connection, DbmsK
         if (bulk.columns.contains(t) && !bulk.primaryKeys.contains(t))
             bulk.primaryKeys.insert(t, {});
     return bulk;
+}
+
+std::optional<QList<PrimaryKeyRow>> readVisiblePrimaryKey(const OdbcConnection &connection, DbmsKind dbms,
+                                                          const QString &table, DataError *error)
+{
+    if (dbms != DbmsKind::PostgreSql)
+        return std::nullopt;
+    OdbcStatement statement(connection);
+    if (!statement.executeDirect(QString::fromLatin1(kPostgresPrimaryKeyOfTable), {table}, error))
+        return std::nullopt;
+    QList<PrimaryKeyRow> keys;
+    DataError fetchError;
+    while (statement.fetch(&fetchError))
+        keys.append({statement.text(0).value_or(QString()), statement.text(1).value_or(QString())});
+    if (!fetchError.message.isEmpty()) {
+        if (error)
+            *error = fetchError;
+        return std::nullopt;
+    }
+    return keys;
 }
 
 std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &connection, DbmsKind dbms,

@@ -21,6 +21,11 @@ struct BulkTables {
 // nullopt when the database has no bulk path (or the read failed: *error says why).
 std::optional<BulkTables> readBulkTables(const OdbcConnection &connection, DbmsKind dbms, const QStringList &tables,
                                          DataError *error);
+// The primary key of the one table that "SELECT * from " + table reads, where the
+// driver's own primary-key call cannot tell which table that is (PostgreSQL
+// looks in the first schema of the search path only). nullopt: no such path.
+std::optional<QList<PrimaryKeyRow>> readVisiblePrimaryKey(const OdbcConnection &connection, DbmsKind dbms,
+                                                          const QString &table, DataError *error);
 std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &connection, DbmsKind dbms,
                                                         DataError *error);
 

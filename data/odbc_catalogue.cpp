@@ -141,6 +141,8 @@ std::optional<QList<PrimaryKeyRow>> OdbcCatalogue::primaryKeys(const QString &ta
     const auto it = prefetchedKeys_.constFind(table);
     if (it != prefetchedKeys_.constEnd())
         return *it;
+    if (auto keys = readVisiblePrimaryKey(connection_, dbms_, table, &lastError_))
+        return keys;
     return primaryKeysFromRowset(table, &lastError_);
 }
 

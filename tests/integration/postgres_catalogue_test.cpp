@@ -84,13 +84,26 @@ TEST_F(PostgresCatalogue, CompositePrimaryKey)
     EXPECT_EQ(rows->value(1, QStringLiteral("ORDINAL")), QStringLiteral("2"));
     EXPECT_EQ(rows->value(0, QStringLiteral("PK_NAME")), QStringLiteral("stock_level_pkey"));
 
-    db->catalogue().prefetch({QStringLiteral("order_line"), QStringLiteral("stock_level")});
-    const auto keys = db->catalogue().primaryKeys(QStringLiteral("order_line"));
-    ASSERT_TRUE(keys.has_value());
-    ASSERT_EQ(keys->size(), 2);
-    EXPECT_EQ(keys->at(0).name, QStringLiteral("order_line_pkey"));
-    EXPECT_EQ(keys->at(0).column, QStringLiteral("order_id"));
-    EXPECT_EQ(keys->at(1).column, QStringLiteral("line_no"));
+    // The key of the table the probe reads, in whichever schema of the search
+    // path it lives, read alone or with the others in bulk.
+    for (bool prefetched : {false, true}) {
+        if (prefetched)
+            db->catalogue().prefetch({QStringLiteral("order_line"), QStringLiteral("stock_level")});
+        const auto keys = db->catalogue().primaryKeys(QStringLiteral("order_line"));
+        ASSERT_TRUE(keys.has_value());
+        ASSERT_EQ(keys->size(), 2);
+        EXPECT_EQ(keys->at(0).name, QStringLiteral("order_line_pkey"));
+        EXPECT_EQ(keys->at(0).column, QStringLiteral("order_id"));
+        EXPECT_EQ(keys->at(1).column, QStringLiteral("line_no"));
+        const auto stock = db->catalogue().primaryKeys(QStringLiteral("stock_level"));
+        ASSERT_TRUE(stock.has_value());
+        ASSERT_EQ(stock->size(), 2) << prefetched;
+        EXPECT_EQ(stock->at(0).column, QStringLiteral("warehouse_id"));
+        EXPECT_EQ(stock->at(1).column, QStringLiteral("product_id"));
+        const auto none = db->catalogue().primaryKeys(QStringLiteral("order_totals"));
+        ASSERT_TRUE(none.has_value());
+        EXPECT_TRUE(none->isEmpty());
+    }
 }
 
 TEST_F(PostgresCatalogue, RestrictionsAreValuesEvenWithQuotes)
