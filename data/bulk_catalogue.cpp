@@ -2,6 +2,7 @@
 
 #include "data/odbc_handles.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -169,9 +170,10 @@ struct ColumnCollector {
     }
 };
 
+// Rows come table by table in column order (the join walks sqlite_master, then the pragma).
 const char kSqliteColumns[] =
     "SELECT m.name, p.name, p.type, p.pk FROM sqlite_master m JOIN pragma_table_info(m.name) p "
-    "WHERE m.type IN ('table', 'view') ORDER BY m.name, p.cid";
+    "WHERE m.type IN ('table', 'view')";
 
 const char kPostgresColumns[] =
     "SELECT c.relname, a.attname, t.typname, a.atttypmod FROM pg_catalog.pg_class c "
@@ -223,7 +225,7 @@ const char kMariadbForeignKeys[] =
 
 const char kSqliteForeignKeys[] =
     "SELECT m.name, f.id, f.seq, f.\"table\", f.\"from\", f.\"to\" FROM sqlite_master m "
-    "JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table' ORDER BY m.rowid, f.id, f.seq";
+    "JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table'"; // table, key and column order as they come
 
 const char kSqlitePrimaryKeys[] =
     "SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p "
@@ -242,15 +244,20 @@ std::optional<BulkTables> readBulkTables(const OdbcConnection &connection, DbmsK
             bulk.primaryKeys[table].append({name, column});
     };
     switch (dbms) {
-    case DbmsKind::Sqlite:
+    case DbmsKind::Sqlite: {
+        // Columns and primary keys in one pass: pk is the column's place in the key.
+        QHash<QString, QMap<int, QString>> keyColumns;
         if (!forEachRow(connection, QString::fromLatin1(kSqliteColumns), error, [&](const auto &r) {
                 collector.add(at(r, 0), at(r, 1), sqliteColumnType(at(r, 2)));
+                if (const int place = at(r, 3).toInt(); place > 0)
+                    keyColumns[at(r, 0)].insert(place, at(r, 1));
             }))
             return std::nullopt;
-        if (!forEachRow(connection, QString::fromLatin1(kSqlitePrimaryKeys), error,
-                        [&](const auto &r) { addKey(at(r, 0), QString(), at(r, 1)); }))
-            return std::nullopt;
+        for (auto it = keyColumns.cbegin(); it != keyColumns.cend(); ++it)
+            for (const QString &column : it.value())
+                addKey(it.key(), QString(), column);
         break;
+    }
     case DbmsKind::PostgreSql:
         if (!forEachRow(connection, QString::fromLatin1(kPostgresColumns), error, [&](const auto &r) {
                 collector.add(at(r, 0), at(r, 1), postgresColumnType(at(r, 2), at(r, 3).toInt()));
@@ -308,20 +315,22 @@ std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &co
     QList<ForeignKeyRow> rows;
     switch (dbms) {
     case DbmsKind::Sqlite: {
-        // A key that names no parent column references the parent's primary key.
-        QHash<QString, QStringList> primaryKeys;
-        if (!forEachRow(connection, QString::fromLatin1(kSqlitePrimaryKeys), error,
-                        [&](const auto &r) { primaryKeys[at(r, 0).toLower()].append(at(r, 1)); }))
-            return std::nullopt;
+        bool parentColumnMissing = false;
         if (!forEachRow(connection, QString::fromLatin1(kSqliteForeignKeys), error, [&](const auto &r) {
-                const int seq = at(r, 2).toInt();
-                const QString parent = at(r, 3);
-                const QString parentColumn = r.value(5).has_value()
-                                                 ? at(r, 5)
-                                                 : primaryKeys.value(parent.toLower()).value(seq);
-                rows.append({QString(), parent, parentColumn, QString(), at(r, 0), at(r, 4), seq + 1});
+                parentColumnMissing = parentColumnMissing || !r.value(5).has_value();
+                rows.append({QString(), at(r, 3), at(r, 5), QString(), at(r, 0), at(r, 4), at(r, 2).toInt() + 1});
             }))
             return std::nullopt;
+        if (parentColumnMissing) {
+            // A key that names no parent column references the parent's primary key.
+            QHash<QString, QStringList> primaryKeys;
+            if (!forEachRow(connection, QString::fromLatin1(kSqlitePrimaryKeys), error,
+                            [&](const auto &r) { primaryKeys[at(r, 0).toLower()].append(at(r, 1)); }))
+                return std::nullopt;
+            for (ForeignKeyRow &row : rows)
+                if (row.pkColumn.isEmpty())
+                    row.pkColumn = primaryKeys.value(row.pkTable.toLower()).value(row.ordinal - 1);
+        }
         return rows;
     }
     case DbmsKind::PostgreSql:

@@ -187,5 +187,23 @@ TEST(SqliteScratch, ProbeOnEmptyTableAndQuotedName)
     EXPECT_TRUE(none->rows.isEmpty());
 }
 
+TEST(SqliteScratch, ForeignKeysToImpliedAndCompositeKeys)
+{
+    SettingsStore settings;
+    QTemporaryDir dir;
+    const QString connection = scratchDatabase(
+        dir, settings,
+        {QStringLiteral("CREATE TABLE parent (a integer, b integer, PRIMARY KEY (a, b))"),
+         QStringLiteral("CREATE TABLE single (id integer PRIMARY KEY)"),
+         QStringLiteral("CREATE TABLE child (x integer, y integer, s integer REFERENCES single, "
+                        "FOREIGN KEY (x, y) REFERENCES parent)")});
+    auto db = openDatabase(settings, connection);
+    const auto rows = db->catalogue().foreignKeys();
+    ASSERT_TRUE(rows.has_value());
+    // The parent columns are those of the parent's primary key (the driver's own rows leave them empty).
+    EXPECT_EQ(keyRows(*rows), (std::vector<std::string>{".parent.a <- .child.x#1", ".parent.b <- .child.y#2",
+                                                        ".single.id <- .child.s#1"}));
+}
+
 } // namespace
 } // namespace orvala::test
