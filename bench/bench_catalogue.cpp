@@ -183,7 +183,9 @@ QString postgresRows()
                                "CREATE TABLE empty_rows (id integer PRIMARY KEY, name varchar(40), price numeric(10,2), added date);"
                                "CREATE TABLE many_rows (id integer PRIMARY KEY, name varchar(40), price numeric(10,2), added date);"
                                "INSERT INTO many_rows SELECT i, 'name ' || i, i * 0.5, date '2024-01-01' "
-                               "FROM generate_series(1, 1000000) AS i; ANALYZE many_rows;")))
+                               "FROM generate_series(1, 1000000) AS i;"))
+            // Settle the server so that background work after the load does not land in one measurement only.
+            && execute(db, QStringLiteral("VACUUM ANALYZE many_rows")) && execute(db, QStringLiteral("CHECKPOINT")))
             connection = server;
     }
     return connection;
