@@ -1,32 +1,22 @@
 #pragma once
 
 #include "data/database.h"
-
-#include <QString>
-#include <QStringList>
+#include "data/dbms_kind.h"
 
 namespace orvala::data {
 
-// The schema rowsets a provider may offer, by SchemaEnum code.
-inline constexpr int kSchemaRowsetCount = 39;  // codes 0 to 38
-inline constexpr int kMaxRestrictions = 12;
+class OdbcConnection;
 
-// The rowset names in code order, so that a name's position is its code.
-QStringList schemaRowsetNames();
+inline constexpr char kSchemaRowsetNotSupported[] = "Schema rowset not supported by this provider";
 
-// The restriction columns of a rowset, in order (upper case, as column names).
-QStringList restrictionColumns(int code);
+// Reads a schema rowset through ODBC catalog functions, or INFORMATION_SCHEMA
+// views where the database has them, with the OLE DB column names and order.
+// Criteria values reach the driver only as catalog-function arguments or bound
+// parameters, and every row is checked against them exactly.
+std::optional<Rowset> readSchemaRowset(const OdbcConnection &connection, DbmsKind dbms, int code,
+                                       const QStringList &criteria, DataError *error, int maxRows = -1);
 
-// The values a criteria drop-down offers: column k of every row that agrees with
-// the non-empty texts of the earlier criteria (a Null there agrees; a column that
-// cannot be read does not), Nulls left out and consecutive repeats dropped.
-QStringList criteriaChoices(const Rowset &rowset, const QStringList &restrictions, int k,
-                            const QStringList &earlierTexts);
-
-// A displayed cell: the value with surrounding blanks removed, nothing for Null.
-QString displayText(const std::optional<QString> &value);
-
-// Rows the schema browser shows at most.
-inline constexpr int kMaxDisplayedRows = 1000;
+// The OLE DB name of a driver's table type ("FOREIGN TABLE" is a linked table).
+QString oleDbTableType(const QString &odbcTableType);
 
 } // namespace orvala::data

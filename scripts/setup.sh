@@ -12,7 +12,7 @@ packages=(
   # database access and drivers
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql odbc-mariadb tdsodbc odbc-mdbtools
   # servers and clients used by the integration tests and the sample database
-  sqlite3 postgresql mariadb-server
+  sqlite3 postgresql mariadb-server python3
   # spreadsheet export
   libxlsxwriter-dev
   # tests and benchmarks

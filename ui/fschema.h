@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/database.h"
-#include "data/schema_rowsets.h"
+#include "data/schema_browser_model.h"
 
 #include <QWidget>
 

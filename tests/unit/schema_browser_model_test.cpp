@@ -1,4 +1,4 @@
-#include "data/schema_rowsets.h"
+#include "data/schema_browser_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,50 @@
+#include "cli/command_options.h"
+
+#include "app/settings_store.h"
+#include "data/memory_catalogue.h"
+
+namespace orvala::cli {
+
+// Dumps the catalogue of the chosen tables as a JSON snapshot.
+int runCatalogCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    const QString usage = QStringLiteral("--connection STR [--tables A,B,... | --all] --json");
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("connection"), QStringLiteral("Connection string."), QStringLiteral("STR")});
+    parser.addOption({QStringLiteral("tables"), QStringLiteral("Tables to dump."), QStringLiteral("LIST")});
+    parser.addOption({QStringLiteral("all"), QStringLiteral("Dump every table.")});
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Write the JSON snapshot.")});
+    if (!parseCommandOptions(parser, QStringLiteral("catalog"), usage, arguments, err))
+        return kExitUsage;
+    if (!parser.isSet(QStringLiteral("json"))) {
+        printText(err, QStringLiteral("orvala catalog: --json is required (the only output format)\nUsage: orvala catalog %1\n")
+                           .arg(usage));
+        return kExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("tables")) == parser.isSet(QStringLiteral("all"))) {
+        printText(err, QStringLiteral("orvala catalog: give either --tables or --all\nUsage: orvala catalog %1\n").arg(usage));
+        return kExitUsage;
+    }
+    const QStringList tables = parser.isSet(QStringLiteral("tables"))
+                                   ? parser.value(QStringLiteral("tables")).split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                   : QStringList();
+    SettingsStore settings;
+    auto database = openDatabase(settings, parser.value(QStringLiteral("connection")), err);
+    if (!database)
+        return kExitDatabase;
+    if (!tables.isEmpty()) {
+        QStringList known;
+        for (const data::CatalogueTable &t : database->catalogue().tables())
+            known.append(t.name);
+        for (const QString &t : tables)
+            if (!known.contains(t)) {
+                printText(err, QStringLiteral("orvala catalog: no table or view named '%1'\n").arg(t));
+                return kExitDatabase;
+            }
+    }
+    const QByteArray json = data::catalogueSnapshot(database->catalogue(), tables);
+    std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), out);
+    return 0;
+}
+
+} // namespace orvala::cli

@@ -1,0 +1,35 @@
+#include "cli/command_options.h"
+
+#include "app/settings_store.h"
+
+namespace orvala::cli {
+
+// Lists table names (or view names) as the main window's table list shows them:
+// the chosen type first, then linked tables where the database has them.
+int runTablesCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("connection"), QStringLiteral("Connection string."), QStringLiteral("STR")});
+    parser.addOption({QStringLiteral("views"), QStringLiteral("List views instead of tables.")});
+    if (!parseCommandOptions(parser, QStringLiteral("tables"), QStringLiteral("--connection STR [--views]"), arguments,
+                             err))
+        return kExitUsage;
+    SettingsStore settings;
+    auto database = openDatabase(settings, parser.value(QStringLiteral("connection")), err);
+    if (!database)
+        return kExitDatabase;
+    const QString type = parser.isSet(QStringLiteral("views")) ? QStringLiteral("VIEW") : QStringLiteral("TABLE");
+    for (const QString &t : {type, QStringLiteral("LINK")}) {
+        data::DataError error;
+        const auto rowset = database->openSchema(20, {QString(), QString(), QString(), t}, &error);
+        if (!rowset) {
+            printText(err, QStringLiteral("orvala tables: %1\n").arg(error.text()));
+            return kExitDatabase;
+        }
+        for (int r = 0; r < rowset->rows.size(); ++r)
+            printText(out, rowset->value(r, QStringLiteral("TABLE_NAME")).value_or(QString()) + QLatin1Char('\n'));
+    }
+    return 0;
+}
+
+} // namespace orvala::cli

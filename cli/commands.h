@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace orvala::cli {
+
+// Each command takes its own arguments (without the command word) and returns the exit status.
+int runTablesCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
+int runSchemaCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
+int runCatalogCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
+
+// Writes text as UTF-8.
+void printText(std::FILE *f, const QString &text);
+
+} // namespace orvala::cli

@@ -1,0 +1,353 @@
+#include "data/bulk_catalogue.h"
+
+#include "data/odbc_handles.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace orvala::data {
+
+namespace {
+
+struct TypeAndSize {
+    int type;
+    qint64 size;
+};
+
+// Each database's declared column types, as its ODBC driver describes them by
+// default. A type not listed here makes its table go through the probe.
+
+// SQLite: the declared type text of pragma_table_info.
+std::optional<TypeAndSize> sqliteColumnType(const QString &declared)
+{
+    static const QRegularExpression shape(QStringLiteral(R"(^\s*([a-z ]*?)\s*(?:\(\s*(\d+)\s*(?:,\s*\d+\s*)?\))?\s*$)"));
+    const auto m = shape.match(declared.toLower());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString base = m.captured(1);
+    const bool sized = m.hasCaptured(2) && !m.captured(2).isEmpty();
+    const qint64 n = m.captured(2).toLongLong();
+    struct Fixed { const char *name; int type; qint64 size; };
+    static const Fixed fixed[] = {
+        {"integer", 3, 10}, {"int", 3, 10}, {"mediumint", 3, 10}, {"smallint", 2, 6}, {"tinyint", 16, 4},
+        {"bigint", 20, 20}, {"text", 201, 65536}, {"longvarchar", 201, 65536}, {"real", 5, 54}, {"float", 5, 54},
+        {"double", 5, 54}, {"double precision", 5, 54}, {"numeric", 5, 54}, {"date", 133, 10}, {"time", 134, 8},
+        {"timestamp", 135, 32}, {"datetime", 135, 32}, {"boolean", 11, 1}, {"bit", 11, 1}, {"blob", 128, 255},
+        {"money", 6, 255}, {"smallmoney", 6, 255}, {"currency", 6, 255}, {"varchar", 200, 255}, {"clob", 200, 255},
+        {"", 200, 255}};
+    struct Sized { const char *name; int type; };
+    static const Sized withLength[] = {{"varchar", 200}, {"char", 200}, {"nvarchar", 200}, {"nchar", 200},
+                                       {"character varying", 200}, {"numeric", 5}, {"decimal", 200},
+                                       {"varbinary", 204}};
+    if (sized) {
+        for (const Sized &s : withLength)
+            if (base == QLatin1String(s.name))
+                return TypeAndSize{s.type, n};
+        return std::nullopt;
+    }
+    for (const Fixed &f : fixed)
+        if (base == QLatin1String(f.name))
+            return TypeAndSize{f.type, f.size};
+    return std::nullopt;
+}
+
+// PostgreSQL: pg_type.typname and pg_attribute.atttypmod (psqlodbc, Unicode driver).
+std::optional<TypeAndSize> postgresColumnType(const QString &typeName, int typmod)
+{
+    struct Fixed { const char *name; int type; qint64 size; };
+    static const Fixed fixed[] = {
+        {"int4", 3, 10},   {"int2", 2, 5},     {"int8", 20, 19},     {"text", 203, 8190}, {"money", 6, 10},
+        {"float8", 5, 17}, {"float4", 4, 9},   {"bool", 200, 5},     {"date", 133, 10},   {"bytea", 205, 0},
+        {"uuid", 72, 37}};
+    if (typmod < 0) {
+        for (const Fixed &f : fixed)
+            if (typeName == QLatin1String(f.name))
+                return TypeAndSize{f.type, f.size};
+        if (typeName == QLatin1String("time"))
+            return TypeAndSize{134, 8};
+        if (typeName == QLatin1String("timestamp"))
+            return TypeAndSize{135, 26};
+        return std::nullopt;
+    }
+    if (typeName == QLatin1String("varchar"))
+        return TypeAndSize{202, typmod - 4};
+    if (typeName == QLatin1String("bpchar"))
+        return TypeAndSize{130, typmod - 4};
+    if (typeName == QLatin1String("numeric"))
+        return TypeAndSize{131, ((typmod - 4) >> 16) & 0xffff};
+    return std::nullopt;
+}
+
+// MariaDB: information_schema.COLUMNS.
+std::optional<TypeAndSize> mariadbColumnType(const QString &dataType, const QString &columnType, qint64 charLength,
+                                             qint64 precision, qint64 datetimePrecision)
+{
+    const bool isUnsigned = columnType.contains(QLatin1String("unsigned"));
+    const QString t = dataType.toLower();
+    if (t == QLatin1String("int"))
+        return TypeAndSize{isUnsigned ? 19 : 3, 10};
+    if (t == QLatin1String("smallint"))
+        return TypeAndSize{isUnsigned ? 18 : 2, 5};
+    if (t == QLatin1String("tinyint"))
+        return TypeAndSize{isUnsigned ? 17 : 16, 3};
+    if (t == QLatin1String("bigint"))
+        return isUnsigned ? TypeAndSize{21, 19} : TypeAndSize{20, 20};
+    if (t == QLatin1String("varchar"))
+        return TypeAndSize{202, charLength};
+    if (t == QLatin1String("char"))
+        return TypeAndSize{130, charLength};
+    if (t == QLatin1String("text"))
+        return TypeAndSize{203, 65535};
+    if (t == QLatin1String("decimal"))
+        return TypeAndSize{131, precision};
+    if (t == QLatin1String("double"))
+        return TypeAndSize{5, 15};
+    if (t == QLatin1String("float"))
+        return TypeAndSize{4, 7};
+    if (t == QLatin1String("bit") && precision == 1)
+        return TypeAndSize{11, 1};
+    if (t == QLatin1String("date"))
+        return TypeAndSize{133, 10};
+    if (t == QLatin1String("time") && datetimePrecision == 0)
+        return TypeAndSize{134, 8};
+    if ((t == QLatin1String("datetime") || t == QLatin1String("timestamp")) && datetimePrecision == 0)
+        return TypeAndSize{135, 19};
+    if (t == QLatin1String("blob"))
+        return TypeAndSize{205, 65535};
+    if (t == QLatin1String("varbinary"))
+        return TypeAndSize{204, charLength};
+    return std::nullopt;
+}
+
+// Runs a query and hands each row to f; false with *error when it fails.
+template<typename F>
+bool forEachRow(const OdbcConnection &connection, const QString &sql, DataError *error, F f)
+{
+    OdbcStatement statement(connection);
+    if (!statement.executeDirect(sql, {}, error))
+        return false;
+    const int count = statement.resultColumnCount(error);
+    if (count < 0)
+        return false;
+    DataError fetchError;
+    while (statement.fetch(&fetchError)) {
+        QList<std::optional<QString>> row;
+        for (int c = 0; c < count; ++c)
+            row.append(statement.text(c));
+        f(row);
+    }
+    if (!fetchError.message.isEmpty()) {
+        if (error)
+            *error = fetchError;
+        return false;
+    }
+    return true;
+}
+
+QString at(const QList<std::optional<QString>> &row, int i) { return row.value(i).value_or(QString()); }
+
+// Collects rows (table, column name, type or nothing) and keeps only fully typed tables.
+struct ColumnCollector {
+    QSet<QString> wanted;
+    QHash<QString, QList<CatalogueColumn>> columns;
+    QSet<QString> untyped;
+
+    void add(const QString &table, const QString &name, std::optional<TypeAndSize> type)
+    {
+        if (!wanted.contains(table))
+            return;
+        if (!type)
+            untyped.insert(table);
+        else
+            columns[table].append({name, type->type, type->size});
+    }
+    QHash<QString, QList<CatalogueColumn>> result()
+    {
+        for (const QString &t : untyped)
+            columns.remove(t);
+        return std::move(columns);
+    }
+};
+
+// Rows come table by table in column order (the join walks sqlite_master, then the pragma).
+const char kSqliteColumns[] =
+    "SELECT m.name, p.name, p.type, p.pk FROM sqlite_master m JOIN pragma_table_info(m.name) p "
+    "WHERE m.type IN ('table', 'view')";
+
+const char kPostgresColumns[] =
+    "SELECT c.relname, a.attname, t.typname, a.atttypmod FROM pg_catalog.pg_class c "
+    "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+    "JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+    "WHERE c.relkind IN ('r', 'v', 'm', 'f', 'p') AND pg_catalog.pg_table_is_visible(c.oid) "
+    "ORDER BY c.relname, a.attnum";
+
+const char kPostgresPrimaryKeys[] =
+    "SELECT c.relname, con.conname, a.attname FROM pg_catalog.pg_constraint con "
+    "JOIN pg_catalog.pg_class c ON c.oid = con.conrelid "
+    "CROSS JOIN LATERAL unnest(con.conkey) WITH ORDINALITY AS k(att, ord) "
+    "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.att "
+    "WHERE con.contype = 'p' AND pg_catalog.pg_table_is_visible(c.oid) ORDER BY c.relname, k.ord";
+
+const char kPostgresPrimaryKeyOfTable[] =
+    "SELECT con.conname, a.attname FROM pg_catalog.pg_constraint con "
+    "JOIN pg_catalog.pg_class c ON c.oid = con.conrelid "
+    "CROSS JOIN LATERAL unnest(con.conkey) WITH ORDINALITY AS k(att, ord) "
+    "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.att "
+    "WHERE con.contype = 'p' AND c.relname = ? AND pg_catalog.pg_table_is_visible(c.oid) ORDER BY k.ord";
+
+const char kPostgresForeignKeys[] =
+    "SELECT pn.nspname, pc.relname, pa.attname, fn.nspname, fc.relname, fa.attname, k.ord "
+    "FROM pg_catalog.pg_constraint con "
+    "CROSS JOIN LATERAL unnest(con.conkey, con.confkey) WITH ORDINALITY AS k(fk_att, pk_att, ord) "
+    "JOIN pg_catalog.pg_class fc ON fc.oid = con.conrelid "
+    "JOIN pg_catalog.pg_namespace fn ON fn.oid = fc.relnamespace "
+    "JOIN pg_catalog.pg_class pc ON pc.oid = con.confrelid "
+    "JOIN pg_catalog.pg_namespace pn ON pn.oid = pc.relnamespace "
+    "JOIN pg_catalog.pg_attribute fa ON fa.attrelid = con.conrelid AND fa.attnum = k.fk_att "
+    "JOIN pg_catalog.pg_attribute pa ON pa.attrelid = con.confrelid AND pa.attnum = k.pk_att "
+    "WHERE con.contype = 'f' AND fn.nspname NOT IN ('pg_catalog', 'information_schema') "
+    "ORDER BY fn.nspname, fc.relname, con.conname, k.ord";
+
+const char kMariadbColumns[] =
+    "SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, "
+    "DATETIME_PRECISION FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+    "ORDER BY TABLE_NAME, ORDINAL_POSITION";
+
+const char kMariadbPrimaryKeys[] =
+    "SELECT TABLE_NAME, CONSTRAINT_NAME, COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE "
+    "WHERE TABLE_SCHEMA = DATABASE() AND CONSTRAINT_NAME = 'PRIMARY' ORDER BY TABLE_NAME, ORDINAL_POSITION";
+
+const char kMariadbForeignKeys[] =
+    "SELECT REFERENCED_TABLE_NAME, REFERENCED_COLUMN_NAME, TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION "
+    "FROM information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = DATABASE() "
+    "AND REFERENCED_TABLE_NAME IS NOT NULL ORDER BY TABLE_NAME, CONSTRAINT_NAME, ORDINAL_POSITION";
+
+const char kSqliteForeignKeys[] =
+    "SELECT m.name, f.id, f.seq, f.\"table\", f.\"from\", f.\"to\" FROM sqlite_master m "
+    "JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table'"; // table, key and column order as they come
+
+const char kSqlitePrimaryKeys[] =
+    "SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p "
+    "WHERE m.type = 'table' AND p.pk > 0 ORDER BY m.name, p.pk";
+
+} // namespace
+
+std::optional<BulkTables> readBulkTables(const OdbcConnection &connection, DbmsKind dbms, const QStringList &tables,
+                                         DataError *error)
+{
+    ColumnCollector collector;
+    collector.wanted = QSet<QString>(tables.begin(), tables.end());
+    BulkTables bulk;
+    auto addKey = [&](const QString &table, const QString &name, const QString &column) {
+        if (collector.wanted.contains(table))
+            bulk.primaryKeys[table].append({name, column});
+    };
+    switch (dbms) {
+    case DbmsKind::Sqlite: {
+        // Columns and primary keys in one pass: pk is the column's place in the key.
+        QHash<QString, QMap<int, QString>> keyColumns;
+        if (!forEachRow(connection, QString::fromLatin1(kSqliteColumns), error, [&](const auto &r) {
+                collector.add(at(r, 0), at(r, 1), sqliteColumnType(at(r, 2)));
+                if (const int place = at(r, 3).toInt(); place > 0)
+                    keyColumns[at(r, 0)].insert(place, at(r, 1));
+            }))
+            return std::nullopt;
+        for (auto it = keyColumns.cbegin(); it != keyColumns.cend(); ++it)
+            for (const QString &column : it.value())
+                addKey(it.key(), QString(), column);
+        break;
+    }
+    case DbmsKind::PostgreSql:
+        if (!forEachRow(connection, QString::fromLatin1(kPostgresColumns), error, [&](const auto &r) {
+                collector.add(at(r, 0), at(r, 1), postgresColumnType(at(r, 2), at(r, 3).toInt()));
+            }))
+            return std::nullopt;
+        if (!forEachRow(connection, QString::fromLatin1(kPostgresPrimaryKeys), error,
+                        [&](const auto &r) { addKey(at(r, 0), at(r, 1), at(r, 2)); }))
+            return std::nullopt;
+        break;
+    case DbmsKind::MariaDb:
+        if (!forEachRow(connection, QString::fromLatin1(kMariadbColumns), error, [&](const auto &r) {
+                collector.add(at(r, 0), at(r, 1),
+                              mariadbColumnType(at(r, 2), at(r, 3), at(r, 4).toLongLong(), at(r, 5).toLongLong(),
+                                                at(r, 6).toLongLong()));
+            }))
+            return std::nullopt;
+        if (!forEachRow(connection, QString::fromLatin1(kMariadbPrimaryKeys), error,
+                        [&](const auto &r) { addKey(at(r, 0), at(r, 1), at(r, 2)); }))
+            return std::nullopt;
+        break;
+    default:
+        return std::nullopt;
+    }
+    bulk.columns = collector.result();
+    // A table the bulk read saw but that has no primary key: known to have none.
+    for (const QString &t : tables)
+        if (bulk.columns.contains(t) && !bulk.primaryKeys.contains(t))
+            bulk.primaryKeys.insert(t, {});
+    return bulk;
+}
+
+std::optional<QList<PrimaryKeyRow>> readVisiblePrimaryKey(const OdbcConnection &connection, DbmsKind dbms,
+                                                          const QString &table, DataError *error)
+{
+    if (dbms != DbmsKind::PostgreSql)
+        return std::nullopt;
+    OdbcStatement statement(connection);
+    if (!statement.executeDirect(QString::fromLatin1(kPostgresPrimaryKeyOfTable), {table}, error))
+        return std::nullopt;
+    QList<PrimaryKeyRow> keys;
+    DataError fetchError;
+    while (statement.fetch(&fetchError))
+        keys.append({statement.text(0).value_or(QString()), statement.text(1).value_or(QString())});
+    if (!fetchError.message.isEmpty()) {
+        if (error)
+            *error = fetchError;
+        return std::nullopt;
+    }
+    return keys;
+}
+
+std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &connection, DbmsKind dbms,
+                                                        DataError *error)
+{
+    QList<ForeignKeyRow> rows;
+    switch (dbms) {
+    case DbmsKind::Sqlite: {
+        bool parentColumnMissing = false;
+        if (!forEachRow(connection, QString::fromLatin1(kSqliteForeignKeys), error, [&](const auto &r) {
+                parentColumnMissing = parentColumnMissing || !r.value(5).has_value();
+                rows.append({QString(), at(r, 3), at(r, 5), QString(), at(r, 0), at(r, 4), at(r, 2).toInt() + 1});
+            }))
+            return std::nullopt;
+        if (parentColumnMissing) {
+            // A key that names no parent column references the parent's primary key.
+            QHash<QString, QStringList> primaryKeys;
+            if (!forEachRow(connection, QString::fromLatin1(kSqlitePrimaryKeys), error,
+                            [&](const auto &r) { primaryKeys[at(r, 0).toLower()].append(at(r, 1)); }))
+                return std::nullopt;
+            for (ForeignKeyRow &row : rows)
+                if (row.pkColumn.isEmpty())
+                    row.pkColumn = primaryKeys.value(row.pkTable.toLower()).value(row.ordinal - 1);
+        }
+        return rows;
+    }
+    case DbmsKind::PostgreSql:
+        if (!forEachRow(connection, QString::fromLatin1(kPostgresForeignKeys), error, [&](const auto &r) {
+                rows.append({at(r, 0), at(r, 1), at(r, 2), at(r, 3), at(r, 4), at(r, 5), at(r, 6).toInt()});
+            }))
+            return std::nullopt;
+        return rows;
+    case DbmsKind::MariaDb:
+        if (!forEachRow(connection, QString::fromLatin1(kMariadbForeignKeys), error, [&](const auto &r) {
+                rows.append({QString(), at(r, 0), at(r, 1), QString(), at(r, 2), at(r, 3), at(r, 4).toInt()});
+            }))
+            return std::nullopt;
+        return rows;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace orvala::data

@@ -1,0 +1,192 @@
+#include "data/odbc_catalogue.h"
+
+#include "data/ado_types.h"
+#include "data/bulk_catalogue.h"
+#include "data/odbc_handles.h"
+#include "data/schema_rowsets.h"
+
+#include <QRegularExpression>
+
+namespace orvala::data {
+
+namespace {
+
+// A name that parses unquoted (possibly qualified: schema.table).
+bool isPlainName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)*$"));
+    return plain.match(name).hasMatch();
+}
+
+std::optional<QList<CatalogueColumn>> describeResult(const OdbcStatement &statement, int count, DataError *error)
+{
+    QList<CatalogueColumn> columns;
+    for (int i = 1; i <= count; ++i) {
+        SQLWCHAR name[512] = {};
+        SQLSMALLINT nameLength = 0, sqlType = 0, decimals = 0, nullable = 0;
+        SQLULEN size = 0;
+        const SQLRETURN rc = SQLDescribeColW(statement.handle(), static_cast<SQLUSMALLINT>(i), name,
+                                             static_cast<SQLSMALLINT>(std::size(name)), &nameLength, &sqlType, &size,
+                                             &decimals, &nullable);
+        if (!statement.check(rc, error))
+            return std::nullopt;
+        SQLWCHAR typeName[256] = {};
+        SQLSMALLINT typeNameBytes = 0;
+        SQLColAttributeW(statement.handle(), static_cast<SQLUSMALLINT>(i), SQL_DESC_TYPE_NAME, typeName,
+                         sizeof(typeName), &typeNameBytes, nullptr);
+        SQLLEN isUnsigned = SQL_FALSE;
+        SQLWCHAR unused[64] = {};
+        SQLColAttributeW(statement.handle(), static_cast<SQLUSMALLINT>(i), SQL_DESC_UNSIGNED, unused, sizeof(unused),
+                         nullptr, &isUnsigned);
+        const QString type = QString(reinterpret_cast<const QChar *>(typeName),
+                                     std::min<qsizetype>(typeNameBytes / 2, std::size(typeName) - 1));
+        // Character and integer columns only: the driver flags every non-numeric type unsigned.
+        const bool unsignedInteger = isUnsigned == SQL_TRUE
+                                     && (sqlType == SQL_TINYINT || sqlType == SQL_SMALLINT || sqlType == SQL_INTEGER
+                                         || sqlType == SQL_BIGINT);
+        columns.append({QString(reinterpret_cast<const QChar *>(name),
+                                std::min<qsizetype>(nameLength, std::size(name) - 1)),
+                        adoTypeCode(sqlType, type, unsignedInteger), static_cast<qint64>(size)});
+    }
+    return columns;
+}
+
+bool sameColumns(const QList<CatalogueColumn> &a, const QList<CatalogueColumn> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CatalogueColumn &x, const CatalogueColumn &y) {
+        return x.name == y.name && x.type == y.type && x.size == y.size;
+    });
+}
+
+} // namespace
+
+OdbcCatalogue::OdbcCatalogue(const OdbcConnection &connection, const DbmsKind &dbms)
+    : connection_(connection), dbms_(dbms)
+{
+}
+
+void OdbcCatalogue::reset()
+{
+    prefetchedColumns_.clear();
+    prefetchedKeys_.clear();
+    lastError_ = {};
+}
+
+QList<CatalogueTable> OdbcCatalogue::tables()
+{
+    QList<CatalogueTable> tables;
+    const auto rowset = readSchemaRowset(connection_, dbms_, 20, {}, &lastError_);
+    if (!rowset)
+        return tables;
+    for (int r = 0; r < rowset->rows.size(); ++r) {
+        const QString type = rowset->value(r, QStringLiteral("TABLE_TYPE")).value_or(QString());
+        if (type == QLatin1String("TABLE") || type == QLatin1String("VIEW") || type == QLatin1String("LINK"))
+            tables.append({rowset->value(r, QStringLiteral("TABLE_NAME")).value_or(QString()), type});
+    }
+    return tables;
+}
+
+std::optional<QList<CatalogueColumn>> OdbcCatalogue::probeColumns(const QString &table, const QString &querySuffix,
+                                                                  DataError *error)
+{
+    auto describe = [&](const QString &name, DataError *err) -> std::optional<QList<CatalogueColumn>> {
+        OdbcStatement statement(connection_);
+        if (!statement.prepare(QStringLiteral("SELECT * from ") + name + querySuffix, err))
+            return std::nullopt;
+        int count = statement.resultColumnCount(err);
+        if (count <= 0) {
+            // Some drivers describe a statement only once it has run; no row is fetched.
+            if (!statement.execute({}, err))
+                return std::nullopt;
+            count = statement.resultColumnCount(err);
+        }
+        if (count < 0)
+            return std::nullopt;
+        return describeResult(statement, count, err);
+    };
+    if (isPlainName(table))
+        return describe(table, error);
+    // A name with blanks or punctuation only parses when quoted (and some
+    // drivers do not survive a statement that fails to parse).
+    QString quote = connection_.infoText(SQL_IDENTIFIER_QUOTE_CHAR).trimmed();
+    if (quote.isEmpty())
+        quote = QStringLiteral("\"");
+    return describe(quote + QString(table).replace(quote, quote + quote) + quote, error);
+}
+
+std::optional<QList<CatalogueColumn>> OdbcCatalogue::columns(const QString &table, const QString &querySuffix)
+{
+    if (querySuffix.isEmpty()) {
+        const auto it = prefetchedColumns_.constFind(table);
+        if (it != prefetchedColumns_.constEnd())
+            return *it;
+    }
+    return probeColumns(table, querySuffix, &lastError_);
+}
+
+std::optional<QList<PrimaryKeyRow>> OdbcCatalogue::primaryKeysFromRowset(const QString &table, DataError *error)
+{
+    const auto rowset = readSchemaRowset(connection_, dbms_, 28, {QString(), QString(), table}, error);
+    if (!rowset)
+        return std::nullopt;
+    QList<PrimaryKeyRow> keys;
+    for (int r = 0; r < rowset->rows.size(); ++r)
+        keys.append({rowset->value(r, QStringLiteral("PK_NAME")).value_or(QString()),
+                     rowset->value(r, QStringLiteral("COLUMN_NAME")).value_or(QString())});
+    return keys;
+}
+
+std::optional<QList<PrimaryKeyRow>> OdbcCatalogue::primaryKeys(const QString &table)
+{
+    const auto it = prefetchedKeys_.constFind(table);
+    if (it != prefetchedKeys_.constEnd())
+        return *it;
+    if (auto keys = readVisiblePrimaryKey(connection_, dbms_, table, &lastError_))
+        return keys;
+    return primaryKeysFromRowset(table, &lastError_);
+}
+
+std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeysFromRowset(DataError *error)
+{
+    const auto rowset = readSchemaRowset(connection_, dbms_, 27, {}, error);
+    if (!rowset)
+        return std::nullopt;
+    QList<ForeignKeyRow> rows;
+    for (int r = 0; r < rowset->rows.size(); ++r) {
+        auto v = [&](const char *name) { return rowset->value(r, QString::fromLatin1(name)).value_or(QString()); };
+        rows.append({v("PK_TABLE_SCHEMA"), v("PK_TABLE_NAME"), v("PK_COLUMN_NAME"), v("FK_TABLE_SCHEMA"),
+                     v("FK_TABLE_NAME"), v("FK_COLUMN_NAME"), v("ORDINAL").toInt()});
+    }
+    return rows;
+}
+
+std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeys()
+{
+    DataError bulkError;
+    if (auto rows = readBulkForeignKeys(connection_, dbms_, &bulkError))
+        return rows;
+    return foreignKeysFromRowset(&lastError_);
+}
+
+void OdbcCatalogue::prefetch(const QStringList &tables)
+{
+    reset();
+    DataError error;
+    auto bulk = readBulkTables(connection_, dbms_, tables, &error);
+    if (!bulk)
+        return;
+    prefetchedKeys_ = std::move(bulk->primaryKeys);
+    // The bulk types follow the driver's default settings; one probe confirms
+    // that this connection describes columns the same way.
+    for (const QString &table : tables) {
+        const auto it = bulk->columns.constFind(table);
+        if (it == bulk->columns.constEnd())
+            continue;
+        const auto probed = probeColumns(table, QString());
+        if (probed && sameColumns(*probed, *it))
+            prefetchedColumns_ = std::move(bulk->columns);
+        break;
+    }
+}
+
+} // namespace orvala::data

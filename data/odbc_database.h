@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/database.h"
+#include "data/dbms_kind.h"
+#include "data/odbc_catalogue.h"
+#include "data/odbc_handles.h"
+
+#include <memory>
+
+namespace orvala {
+class SettingsStore;
+}
+
+namespace orvala::data {
+
+// The program's database session over ODBC.
+class OdbcDatabase : public Database {
+public:
+    explicit OdbcDatabase(const SettingsStore &settings);
+    ~OdbcDatabase() override;
+
+    bool open(const QString &connectionString, DataError *error = nullptr) override;
+    void close() override;
+    bool isOpen() const override;
+    std::optional<Rowset> openSchema(int schemaCode, const QStringList &criteria = {}, DataError *error = nullptr,
+                                     int maxRows = -1) override;
+    Catalogue &catalogue() override { return catalogue_; }
+
+    OdbcCatalogue &odbcCatalogue() { return catalogue_; }
+    DbmsKind dbms() const { return dbms_; }
+    const OdbcConnection &connection() const { return *connection_; }
+
+private:
+    const SettingsStore &settings_;
+    std::unique_ptr<OdbcConnection> connection_;
+    DbmsKind dbms_ = DbmsKind::Other;
+    OdbcCatalogue catalogue_;
+};
+
+} // namespace orvala::data

@@ -1,0 +1,244 @@
+#include "data/odbc_handles.h"
+
+#include <mutex>
+
+namespace orvala::data {
+
+namespace {
+
+QString fromOdbc(const SQLWCHAR *text, qsizetype length)
+{
+    return QString(reinterpret_cast<const QChar *>(text), length);
+}
+
+} // namespace
+
+DataError odbcDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle, const QString &fallback)
+{
+    SQLWCHAR state[6] = {};
+    SQLINTEGER nativeError = 0;
+    SQLWCHAR message[SQL_MAX_MESSAGE_LENGTH * 2] = {};
+    SQLSMALLINT length = 0;
+    const SQLRETURN rc = SQLGetDiagRecW(handleType, handle, 1, state, &nativeError, message,
+                                        static_cast<SQLSMALLINT>(std::size(message)), &length);
+    if (!odbcSucceeded(rc))
+        return {QString(), fallback.isEmpty() ? QStringLiteral("The ODBC call failed without a diagnostic") : fallback};
+    const qsizetype shown = std::min<qsizetype>(length, static_cast<qsizetype>(std::size(message)) - 1);
+    return {fromOdbc(state, 5), fromOdbc(message, shown).trimmed()};
+}
+
+SQLHENV OdbcEnvironment::handle()
+{
+    static SQLHENV env = SQL_NULL_HENV;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (odbcSucceeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+            SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    });
+    return env;
+}
+
+OdbcConnection::OdbcConnection()
+{
+    if (!odbcSucceeded(SQLAllocHandle(SQL_HANDLE_DBC, OdbcEnvironment::handle(), &dbc_)))
+        dbc_ = SQL_NULL_HDBC;
+}
+
+OdbcConnection::~OdbcConnection()
+{
+    disconnect();
+    if (dbc_ != SQL_NULL_HDBC)
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+}
+
+bool OdbcConnection::connect(const QString &odbcConnectionString, DataError *error)
+{
+    disconnect();
+    if (dbc_ == SQL_NULL_HDBC) {
+        if (error)
+            *error = odbcDiagnostic(SQL_HANDLE_ENV, OdbcEnvironment::handle(),
+                                    QStringLiteral("Cannot allocate an ODBC connection"));
+        return false;
+    }
+    SQLSMALLINT outLength = 0;
+    const SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, odbcText(odbcConnectionString),
+                                           static_cast<SQLSMALLINT>(odbcConnectionString.size()), nullptr, 0,
+                                           &outLength, SQL_DRIVER_NOPROMPT);
+    if (!odbcSucceeded(rc)) {
+        if (error)
+            *error = odbcDiagnostic(SQL_HANDLE_DBC, dbc_);
+        return false;
+    }
+    connected_ = true;
+    return true;
+}
+
+void OdbcConnection::disconnect()
+{
+    if (connected_)
+        SQLDisconnect(dbc_);
+    connected_ = false;
+}
+
+QString OdbcConnection::currentCatalog() const
+{
+    if (!connected_)
+        return {};
+    SQLWCHAR buffer[1024] = {};
+    SQLINTEGER bytes = 0;
+    if (!odbcSucceeded(SQLGetConnectAttrW(dbc_, SQL_ATTR_CURRENT_CATALOG, buffer, sizeof(buffer), &bytes)))
+        return {};
+    return fromOdbc(buffer, std::min<qsizetype>(bytes / 2, std::size(buffer) - 1));
+}
+
+QString OdbcConnection::infoText(SQLUSMALLINT infoType) const
+{
+    if (!connected_)
+        return {};
+    // A fixed buffer: some drivers do not answer a size query with a null buffer.
+    SQLWCHAR buffer[8192] = {};
+    SQLSMALLINT bytes = 0;
+    if (!odbcSucceeded(SQLGetInfoW(dbc_, infoType, buffer, sizeof(buffer), &bytes)))
+        return {};
+    return fromOdbc(buffer, std::min<qsizetype>(bytes / 2, std::size(buffer) - 1));
+}
+
+OdbcStatement::OdbcStatement(const OdbcConnection &connection)
+{
+    if (!connection.isConnected() || !odbcSucceeded(SQLAllocHandle(SQL_HANDLE_STMT, connection.handle(), &stmt_)))
+        stmt_ = SQL_NULL_HSTMT;
+}
+
+OdbcStatement::~OdbcStatement()
+{
+    if (stmt_ != SQL_NULL_HSTMT)
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
+}
+
+bool OdbcStatement::check(SQLRETURN rc, DataError *error) const
+{
+    if (odbcSucceeded(rc) || rc == SQL_NO_DATA)
+        return true;
+    if (error)
+        *error = stmt_ == SQL_NULL_HSTMT ? DataError{QString(), QStringLiteral("The connection is not open")}
+                                         : odbcDiagnostic(SQL_HANDLE_STMT, stmt_);
+    return false;
+}
+
+bool OdbcStatement::prepare(const QString &sql, DataError *error)
+{
+    if (!valid())
+        return check(SQL_ERROR, error);
+    return check(SQLPrepareW(stmt_, odbcText(sql), static_cast<SQLINTEGER>(sql.size())), error);
+}
+
+bool OdbcStatement::execute(const QStringList &parameters, DataError *error)
+{
+    if (!valid())
+        return check(SQL_ERROR, error);
+    SQLFreeStmt(stmt_, SQL_RESET_PARAMS);
+    boundValues_ = parameters;
+    boundLengths_.fill(0, parameters.size());
+    for (qsizetype i = 0; i < boundValues_.size(); ++i) {
+        const QString &value = boundValues_.at(i);
+        boundLengths_[i] = static_cast<SQLLEN>(value.size() * sizeof(SQLWCHAR));
+        const SQLRETURN rc = SQLBindParameter(
+            stmt_, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+            static_cast<SQLULEN>(std::max<qsizetype>(value.size(), 1)), 0, odbcText(value),
+            boundLengths_[i], &boundLengths_[i]);
+        if (!check(rc, error))
+            return false;
+    }
+    return check(SQLExecute(stmt_), error);
+}
+
+bool OdbcStatement::executeDirect(const QString &sql, const QStringList &parameters, DataError *error)
+{
+    return prepare(sql, error) && execute(parameters, error);
+}
+
+void OdbcStatement::closeCursor()
+{
+    if (valid())
+        SQLFreeStmt(stmt_, SQL_CLOSE);
+}
+
+int OdbcStatement::resultColumnCount(DataError *error) const
+{
+    SQLSMALLINT count = 0;
+    if (!valid() || !check(SQLNumResultCols(stmt_, &count), error))
+        return -1;
+    return count;
+}
+
+QStringList OdbcStatement::resultColumnNames(DataError *error) const
+{
+    QStringList names;
+    const int count = resultColumnCount(error);
+    for (int i = 1; i <= count; ++i) {
+        SQLWCHAR name[512] = {};
+        SQLSMALLINT length = 0;
+        SQLColAttributeW(stmt_, static_cast<SQLUSMALLINT>(i), SQL_DESC_LABEL, name, sizeof(name), &length, nullptr);
+        names.append(fromOdbc(name, std::min<qsizetype>(length / 2, std::size(name) - 1)));
+    }
+    return names;
+}
+
+bool OdbcStatement::fetch(DataError *error)
+{
+    if (!valid())
+        return false;
+    const SQLRETURN rc = SQLFetch(stmt_);
+    if (rc == SQL_NO_DATA)
+        return false;
+    return check(rc, error);
+}
+
+std::optional<QString> OdbcStatement::text(int column)
+{
+    QString result;
+    SQLWCHAR chunk[2048];
+    for (;;) {
+        SQLLEN indicator = 0;
+        const SQLRETURN rc = SQLGetData(stmt_, static_cast<SQLUSMALLINT>(column + 1), SQL_C_WCHAR, chunk,
+                                        sizeof(chunk), &indicator);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!odbcSucceeded(rc) || indicator == SQL_NULL_DATA)
+            return std::nullopt;
+        const qsizetype room = static_cast<qsizetype>(std::size(chunk)) - 1;
+        const qsizetype got = (indicator == SQL_NO_TOTAL || indicator / 2 > room) ? room : indicator / 2;
+        result.append(fromOdbc(chunk, got));
+        if (rc == SQL_SUCCESS)
+            break;
+    }
+    return result;
+}
+
+std::optional<Rowset> OdbcStatement::readAll(int maxRows, DataError *error)
+{
+    Rowset rowset;
+    rowset.columns = resultColumnNames(error);
+    const int count = static_cast<int>(rowset.columns.size());
+    DataError fetchError;
+    while (fetch(&fetchError)) {
+        if (maxRows >= 0 && rowset.rows.size() >= maxRows) {
+            rowset.truncated = true;
+            break;
+        }
+        QList<std::optional<QString>> row;
+        row.reserve(count);
+        for (int c = 0; c < count; ++c)
+            row.append(text(c));
+        rowset.rows.append(std::move(row));
+    }
+    if (!fetchError.message.isEmpty()) {
+        if (error)
+            *error = fetchError;
+        return std::nullopt;
+    }
+    closeCursor();
+    return rowset;
+}
+
+} // namespace orvala::data

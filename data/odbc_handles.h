@@ -1,0 +1,94 @@
+#pragma once
+
+#include "data/database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <optional>
+
+namespace orvala::data {
+
+// The driver's diagnostic of the last call on a handle (first record: SQLSTATE and message).
+DataError odbcDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle, const QString &fallback = {});
+
+inline bool odbcSucceeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+
+// Strings cross the ODBC boundary as UTF-16 (SQLWCHAR is 16 bits in unixODBC).
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC must use 2-byte SQLWCHAR");
+inline SQLWCHAR *odbcText(const QString &text)
+{
+    return reinterpret_cast<SQLWCHAR *>(const_cast<QChar *>(text.constData()));
+}
+
+// An ODBC 3 environment; one per process is enough, so it is shared.
+class OdbcEnvironment {
+public:
+    static SQLHENV handle();
+};
+
+// One connection handle; disconnects and frees on destruction.
+class OdbcConnection {
+public:
+    OdbcConnection();
+    ~OdbcConnection();
+    OdbcConnection(const OdbcConnection &) = delete;
+    OdbcConnection &operator=(const OdbcConnection &) = delete;
+
+    bool connect(const QString &odbcConnectionString, DataError *error);
+    void disconnect();
+    bool isConnected() const { return connected_; }
+    SQLHDBC handle() const { return dbc_; }
+
+    // The database the connection works in (SQL_ATTR_CURRENT_CATALOG); empty when not known.
+    QString currentCatalog() const;
+
+    // SQLGetInfo text values (DBMS name, keywords, ...); empty when not known.
+    QString infoText(SQLUSMALLINT infoType) const;
+
+private:
+    SQLHDBC dbc_ = SQL_NULL_HDBC;
+    bool connected_ = false;
+};
+
+// One statement handle of a connection; freed on destruction.
+class OdbcStatement {
+public:
+    explicit OdbcStatement(const OdbcConnection &connection);
+    ~OdbcStatement();
+    OdbcStatement(const OdbcStatement &) = delete;
+    OdbcStatement &operator=(const OdbcStatement &) = delete;
+
+    SQLHSTMT handle() const { return stmt_; }
+    bool valid() const { return stmt_ != SQL_NULL_HSTMT; }
+
+    // Sets *error from this statement's diagnostic when rc failed; returns whether it succeeded.
+    bool check(SQLRETURN rc, DataError *error) const;
+
+    bool prepare(const QString &sql, DataError *error);
+    // Binds text parameters (kept alive by the statement until it is reset) and executes.
+    bool execute(const QStringList &parameters, DataError *error);
+    bool executeDirect(const QString &sql, const QStringList &parameters, DataError *error);
+    void closeCursor();
+
+    int resultColumnCount(DataError *error) const;
+    QStringList resultColumnNames(DataError *error) const;
+
+    // Fetches the next row: false at the end or on error (then *error is set).
+    bool fetch(DataError *error);
+    // Column i (0-based) of the current row as text; nullopt when NULL or unreadable.
+    std::optional<QString> text(int column);
+
+    // Reads every remaining row (at most maxRows, -1 = all) as text.
+    std::optional<Rowset> readAll(int maxRows, DataError *error);
+
+private:
+    SQLHSTMT stmt_ = SQL_NULL_HSTMT;
+    QList<QString> boundValues_;
+    QList<SQLLEN> boundLengths_;
+};
+
+} // namespace orvala::data
