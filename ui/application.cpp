@@ -4,10 +4,12 @@
 #include "app/settings_store.h"
 #include "app/shared_values.h"
 #include "app/yield_ui.h"
+#include "data/odbc_database.h"
 #include "ui/fmenu.h"
 #include "ui/message_box.h"
 #include "ui/pictures.h"
 #include "ui/restyle.h"
+#include "ui/tool_windows.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -33,7 +35,9 @@ int runMainWindow(QApplication &app)
     MessageBoxMessages messages;
     AppContext context{values, settings, keyring, messages};
 
+    data::OdbcDatabase database(settings);
     fmenu window(context);
+    registerToolWindows(window, database);
     messages.setParent(&window);
     window.show();
     window.startUp();
