@@ -5,6 +5,8 @@
 #include "data/database.h"
 #include "data/memory_catalogue.h"
 #include "gen/safe_file_name.h"
+#include "gen/aspx/aspx_generator.h"
+#include "gen/vb6/vb6_generator.h"
 #include "gen/vbnet/vbnet_generator.h"
 
 #if __has_include("data/odbc_database.h")
@@ -29,10 +31,11 @@ namespace orvala::cli {
 const char kGenerateUsage[] =
     "  generate (--connection STR | --catalog SNAPSHOT.json) --prefix P --path DIR\n"
     "           [--project NAME] [--tables A,B,... | --all] [--join-classes] [--web-config]\n"
-    "           [--cnxstr TEXT] [--db-type TEXT] [--schema NAME] [--check]\n"
+    "           [--cnxstr TEXT] [--db-type TEXT] [--schema NAME] [--aspx | --vb6] [--check]\n"
     "      writes the web project, the table-list file and the VB.NET data-access file\n"
-    "      into DIR (project NAME, default P + \"Web\"); --check writes nothing and lists\n"
-    "      each file as new, changed or unchanged\n";
+    "      into DIR (project NAME, default P + \"Web\"); --aspx also writes Web.config and\n"
+    "      one edit page pair per table; --vb6 writes one VB6 class file per table instead;\n"
+    "      --check writes nothing and lists each file as new, changed or unchanged\n";
 
 namespace {
 
@@ -166,6 +169,43 @@ void listChanges(const QStringList &written, const QString &scratch, const QStri
     }
 }
 
+// The edit pages of every table, after the data-access run, with the foreign keys read once.
+void appendAspxPages(const gen::vbnet::VbNetOptions &options, data::Catalogue &catalogue,
+                     const ColumnTypeTables &types, gen::vbnet::VbNetResult &result, std::FILE *err)
+{
+    const QList<data::ForeignKeyRow> foreignKeys = catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
+    for (const QString &table : options.tables) {
+        gen::aspx::AspxOptions page;
+        page.table = table;
+        page.projectName = options.projectName;
+        page.path = options.path;
+        page.offeredTables = options.tables;
+        page.sampleQuerySuffix = options.sampleQuerySuffix;
+        page.templateFolder = options.templateFolder;
+        print(err, QStringLiteral("generating pages of %1\n").arg(table));
+        const gen::aspx::AspxResult pages = gen::aspx::runAspxGeneration(page, catalogue, types, foreignKeys);
+        if (!pages.refused.isEmpty())
+            result.skipped.append(pages.refused);
+        for (const QString &file : pages.filesWritten)
+            if (!result.filesWritten.contains(file))
+                result.filesWritten.append(file);
+        result.skipped.append(pages.skipped);
+    }
+}
+
+gen::vbnet::VbNetResult runVb6(const gen::vbnet::VbNetOptions &options, data::Catalogue &catalogue,
+                               const ColumnTypeTables &types, const gen::vbnet::VbNetProgress &progress)
+{
+    const gen::vb6::Vb6Result r =
+        gen::vb6::runVb6Generation({options.tables, options.prefix, options.projectFolder()}, catalogue, types, {},
+                                   progress);
+    gen::vbnet::VbNetResult result;
+    result.noTables = r.noTables;
+    result.filesWritten = r.filesWritten;
+    result.skipped = r.skipped;
+    return result;
+}
+
 QString usageError(const QString &text)
 {
     return QStringLiteral("orvala generate: %1\nUsage:\n%2").arg(text, QString::fromLatin1(kGenerateUsage));
@@ -189,6 +229,8 @@ int runGenerate(const QStringList &arguments, std::FILE *out, std::FILE *err)
         {QStringLiteral("cnxstr"), QString(), QStringLiteral("TEXT")},
         {QStringLiteral("db-type"), QString(), QStringLiteral("TEXT")},
         {QStringLiteral("schema"), QString(), QStringLiteral("NAME")},
+        {QStringLiteral("aspx"), QString()},
+        {QStringLiteral("vb6"), QString()},
         {QStringLiteral("check"), QString()},
     });
     if (!parser.parse(QStringList{QStringLiteral("orvala generate")} + arguments)) {
@@ -207,6 +249,8 @@ int runGenerate(const QStringList &arguments, std::FILE *out, std::FILE *err)
         problem = QStringLiteral("--path is required");
     else if (parser.isSet(QStringLiteral("tables")) && parser.isSet(QStringLiteral("all")))
         problem = QStringLiteral("give either --tables or --all");
+    else if (parser.isSet(QStringLiteral("aspx")) && parser.isSet(QStringLiteral("vb6")))
+        problem = QStringLiteral("give either --aspx or --vb6");
     if (!problem.isEmpty()) {
         print(err, usageError(problem));
         return kUsage;
@@ -220,6 +264,9 @@ int runGenerate(const QStringList &arguments, std::FILE *out, std::FILE *err)
     }
 
     gen::vbnet::VbNetOptions options = buildOptions(parser, selectTables(parser, *source.catalogue, err));
+    const bool aspx = parser.isSet(QStringLiteral("aspx"));
+    if (aspx) // the pages need the configuration the data-access classes read
+        options.webConfig = true;
     const QString target = options.path;
     // --check generates into a scratch folder and compares it with the target.
     std::optional<QTemporaryDir> scratch;
@@ -237,7 +284,11 @@ int runGenerate(const QStringList &arguments, std::FILE *out, std::FILE *err)
     types.fill();
     gen::vbnet::VbNetProgress progress;
     progress.table = [err](const QString &table) { print(err, QStringLiteral("generating %1\n").arg(table)); };
-    const gen::vbnet::VbNetResult result = gen::vbnet::runVbNetGeneration(options, *source.catalogue, types, {}, progress);
+    gen::vbnet::VbNetResult result = parser.isSet(QStringLiteral("vb6"))
+                                         ? runVb6(options, *source.catalogue, types, progress)
+                                         : gen::vbnet::runVbNetGeneration(options, *source.catalogue, types, {}, progress);
+    if (aspx && !result.noTables)
+        appendAspxPages(options, *source.catalogue, types, result, err);
 
     for (const QString &step : result.skipped)
         print(err, QStringLiteral("skipped: %1\n").arg(step));

@@ -217,3 +217,37 @@ TEST_F(GenerateCommand, CheckListsFilesWithoutWriting)
             << it.key().toStdString();
     EXPECT_TRUE(bytesOf(out + QStringLiteral("/Shop_Web/Styles.css")).endsWith("/* edited */\r\n"));
 }
+
+TEST_F(GenerateCommand, AspxWritesConfigurationAndOnePagePairPerTable)
+{
+    const CliRun run = generate(base() + QStringList{QStringLiteral("--tables"), QStringLiteral("ORDERS,CUSTOMERS"),
+                                                      QStringLiteral("--aspx")});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    const QString project = out + QStringLiteral("/Shop_Web/");
+    EXPECT_TRUE(QFile::exists(project + QStringLiteral("Data_Access/Shop_Classes.vb")));
+    EXPECT_TRUE(QFile::exists(project + QStringLiteral("Web.config")));
+    for (const char *t : {"CUSTOMERS", "ORDERS"}) {
+        EXPECT_TRUE(QFile::exists(project + QStringLiteral("User_Interface/edit_%1.aspx").arg(QLatin1String(t))));
+        EXPECT_TRUE(QFile::exists(project + QStringLiteral("User_Interface/edit_%1.aspx.vb").arg(QLatin1String(t))));
+    }
+    // Pages come after the data-access run, in the selected list's order.
+    EXPECT_LT(run.err.indexOf(QStringLiteral("generating ORDERS")),
+              run.err.indexOf(QStringLiteral("generating pages of CUSTOMERS")));
+    EXPECT_LT(run.err.indexOf(QStringLiteral("generating pages of CUSTOMERS")),
+              run.err.indexOf(QStringLiteral("generating pages of ORDERS")));
+}
+
+TEST_F(GenerateCommand, Vb6WritesOneClassFilePerTableInstead)
+{
+    const CliRun run = generate(base() + QStringList{QStringLiteral("--all"), QStringLiteral("--vb6")});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    const QString project = out + QStringLiteral("/Shop_Web/");
+    EXPECT_TRUE(bytesOf(project + QStringLiteral("Shop_ORDERS.cls")).startsWith("VERSION 1.0 CLASS\r\n"));
+    EXPECT_TRUE(QFile::exists(project + QStringLiteral("Shop_CUSTOMERS.cls")));
+    EXPECT_FALSE(QFile::exists(project + QStringLiteral("Data_Access/Shop_Classes.vb")));
+
+    const CliRun both = generate(base() + QStringList{QStringLiteral("--all"), QStringLiteral("--vb6"),
+                                                       QStringLiteral("--aspx")});
+    EXPECT_EQ(both.exit, 2);
+    EXPECT_TRUE(both.err.contains(QStringLiteral("give either --aspx or --vb6")));
+}
