@@ -9,11 +9,8 @@
 #include "gen/vb6/vb6_generator.h"
 #include "gen/vbnet/vbnet_generator.h"
 
-#if __has_include("data/odbc_database.h")
 #include "app/settings_store.h"
 #include "data/odbc_database.h"
-#define ORVALA_HAS_ODBC 1
-#endif
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -50,9 +47,7 @@ void print(std::FILE *f, const QString &text)
 // The catalogue of a run and whatever keeps it alive.
 struct Source {
     std::optional<data::MemoryCatalogue> snapshot;
-#ifdef ORVALA_HAS_ODBC
     std::unique_ptr<SettingsStore> settings;
-#endif
     std::unique_ptr<data::Database> database;
     data::Catalogue *catalogue = nullptr;
 };
@@ -73,7 +68,6 @@ bool openSource(const QCommandLineParser &parser, Source &source, QString *error
         source.catalogue = &*source.snapshot;
         return true;
     }
-#ifdef ORVALA_HAS_ODBC
     source.settings = std::make_unique<SettingsStore>();
     source.database = std::make_unique<data::OdbcDatabase>(*source.settings);
     data::DataError dataError;
@@ -83,10 +77,6 @@ bool openSource(const QCommandLineParser &parser, Source &source, QString *error
     }
     source.catalogue = &source.database->catalogue();
     return true;
-#else
-    *error = QStringLiteral("--connection is not available in this build");
-    return false;
-#endif
 }
 
 // The selected tables as the generator window keeps them: sorted, each known to

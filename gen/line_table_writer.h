@@ -27,7 +27,7 @@ private:
 };
 
 // Writes generated text as (indent, text) rows, so that generator code reads
-// like the line tables it must produce. Text may hold $name$ variables filled
+// like the text it must produce. Text may hold $name$ variables filled
 // from the writer's variables; "$$" writes one '$'. An unknown variable throws.
 class LineTableWriter {
 public:

@@ -118,12 +118,12 @@ TEST_F(GenerateCommand, UnreadableSourcesGenerateNothing)
                                     QStringLiteral("--all")});
     EXPECT_EQ(broken.exit, 1);
     EXPECT_TRUE(broken.err.contains(QStringLiteral("none.json"))) << broken.err.toStdString();
-#if !__has_include("data/odbc_database.h")
-    const CliRun odbc = generate({QStringLiteral("--connection"), QStringLiteral("DSN=shop"), QStringLiteral("--prefix"),
-                                  QStringLiteral("S"), QStringLiteral("--path"), out, QStringLiteral("--all")});
+    // A data source that does not exist: the driver manager's diagnostic is shown.
+    const CliRun odbc = generate({QStringLiteral("--connection"), QStringLiteral("DSN=no_such_orvala_source"),
+                                  QStringLiteral("--prefix"), QStringLiteral("S"), QStringLiteral("--path"), out,
+                                  QStringLiteral("--all")});
     EXPECT_EQ(odbc.exit, 1);
-    EXPECT_TRUE(odbc.err.contains(QStringLiteral("--connection is not available in this build")));
-#endif
+    EXPECT_TRUE(odbc.err.contains(QStringLiteral("IM002"))) << odbc.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
 }
 
