@@ -2,6 +2,7 @@
 
 #include "app/column_type_tables.h"
 #include "app/program_paths.h"
+#include "data/connection_strings.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
 #include "gen/safe_file_name.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -51,13 +51,6 @@ struct Source {
     std::unique_ptr<data::Database> database;
     data::Catalogue *catalogue = nullptr;
 };
-
-bool isOdbcConnectionString(const QString &text)
-{
-    static const QRegularExpression odbcKey(QStringLiteral("(^|;)\\s*(driver|dsn|filedsn)\\s*="),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return odbcKey.match(text).hasMatch();
-}
 
 bool openSource(const QCommandLineParser &parser, Source &source, QString *error)
 {
@@ -134,7 +127,7 @@ gen::vbnet::VbNetOptions buildOptions(const QCommandLineParser &parser, const QS
     options.connectionText = parser.isSet(QStringLiteral("cnxstr")) ? parser.value(QStringLiteral("cnxstr")) : connection;
     options.dbTypeValue = parser.isSet(QStringLiteral("db-type"))
                               ? parser.value(QStringLiteral("db-type"))
-                              : (isOdbcConnectionString(connection) ? QStringLiteral("ODBC") : QStringLiteral("OleDB"));
+                              : data::otherDbTypeValue(connection);
     options.selectedSchema = parser.value(QStringLiteral("schema"));
     options.templateFolder = programFolder() + QStringLiteral("/Ressources");
     return options;
