@@ -99,6 +99,8 @@ fmenu::fmenu(AppContext &context, QWidget *parent)
     body->addWidget(buildHintPanel());
     mdi_ = new QMdiArea(central);
     mdi_->setObjectName(QStringLiteral("mdi"));
+    // Closing a window goes back to the one used before it, not to the first opened.
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &fmenu::onSubWindowActivated);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,4 +122,6 @@ TEST(GenerateAll, DrivesTheVbNetRunThenEachPageWithOneClosingMessage)
     // The ASPX window is closed again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(frame.toolWindow(2));
+    EXPECT_EQ(frame.mdiArea()->activeSubWindow()->widget(), generator); // back where the user was
+    saveScreenshot(&frame, QStringLiteral("generate-all"));
 }
