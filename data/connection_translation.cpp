@@ -118,8 +118,10 @@ std::optional<QString> toOdbcConnectionString(const QString &connectionString, c
             return QStringLiteral("Driver=") + braced(settings.read(settings::kAccessDriver)) + QLatin1Char(';')
                    + join({{QStringLiteral("DBQ"), dataSource}});
         if (suffix == QLatin1String("db") || suffix == QLatin1String("sqlite") || suffix == QLatin1String("sqlite3"))
+            // The driver would create a missing file and connect to an empty database;
+            // a database file that is not there must fail to open instead.
             return QStringLiteral("Driver=") + braced(settings.read(settings::kSqliteDriver)) + QLatin1Char(';')
-                   + join({{QStringLiteral("Database"), dataSource}});
+                   + join({{QStringLiteral("Database"), dataSource}, {QStringLiteral("NoCreat"), QStringLiteral("1")}});
         if (error)
             *error = QStringLiteral("No ODBC driver is known for database files of type '.%1'").arg(suffix);
         return std::nullopt;

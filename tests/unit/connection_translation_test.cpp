@@ -23,9 +23,9 @@ TEST(ConnectionTranslation, ProviderStringsBecomeOdbcStrings)
          "Driver={FreeTDS};Server=db1\\SQLEXPRESS;Database=shop;UID=sa;PWD=;"},
         {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/shop.mdb", "Driver={MDBTools};DBQ=/data/shop.mdb;"},
         {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\data\\Shop.ACCDB", "Driver={MDBTools};DBQ=C:\\data\\Shop.ACCDB;"},
-        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/shop.db", "Driver={SQLite3};Database=/data/shop.db;"},
-        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/a b.sqlite3", "Driver={SQLite3};Database=/data/a b.sqlite3;"},
-        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"/data/x;y.sqlite\"", "Driver={SQLite3};Database={/data/x;y.sqlite};"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/shop.db", "Driver={SQLite3};Database=/data/shop.db;NoCreat=1;"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/a b.sqlite3", "Driver={SQLite3};Database=/data/a b.sqlite3;NoCreat=1;"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"/data/x;y.sqlite\"", "Driver={SQLite3};Database={/data/x;y.sqlite};NoCreat=1;"},
         // Values that would end or reopen an attribute are braced.
         {"Provider=SQLOLEDB;Initial Catalog=shop;Data Source=db1;User Id=sa;Password='p;w}x';",
          "Driver={FreeTDS};Server=db1;Database=shop;UID=sa;PWD={p;w}}x};"},
@@ -52,7 +52,7 @@ TEST(ConnectionTranslation, DriverNamesComeFromSettings)
     const auto mssql = toOdbcConnectionString(QStringLiteral("Provider=SQLOLEDB;Data Source=h"), settings);
     settings.write(settings::kSqliteDriver, QStringLiteral("SQLite3"));
     settings.write(settings::kSqlServerDriver, QStringLiteral("FreeTDS"));
-    EXPECT_EQ(sqlite.value_or(QString()).toStdString(), "Driver={SQLite3 {custom}}};Database=a.db;");
+    EXPECT_EQ(sqlite.value_or(QString()).toStdString(), "Driver={SQLite3 {custom}}};Database=a.db;NoCreat=1;");
     EXPECT_EQ(mssql.value_or(QString()).toStdString(),
               "Driver={ODBC Driver 18 for SQL Server};Server=h;Database=;UID=;PWD=;");
 }
