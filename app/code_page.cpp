@@ -32,12 +32,19 @@ char encodeOne(char16_t c)
 
 QByteArray toWindows1252(const QString &text)
 {
+    QByteArray out;
+    appendWindows1252(out, text);
+    return out;
+}
+
+void appendWindows1252(QByteArray &out, QStringView text)
+{
     // Filled in place: generated files run to millions of lines.
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char *d = out.data();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *d = out.data() + start;
     for (QChar c : text)
         *d++ = encodeOne(c.unicode());
-    return out;
 }
 
 QString fromWindows1252(const QByteArray &bytes)

@@ -13,14 +13,35 @@ bool TextFileWriter::open()
     return file_.open(QIODevice::WriteOnly);
 }
 
+namespace {
+constexpr qsizetype kChunkSize = 1 << 20;
+}
+
 void TextFileWriter::writeLine(const QString &line)
 {
-    file_.write(toWindows1252(line));
-    file_.write("\r\n", 2);
+    if (chunk_.capacity() < kChunkSize)
+        chunk_.reserve(kChunkSize + 4096);
+    const qsizetype end = chunk_.size() + line.size();
+    appendWindows1252(chunk_, line);
+    chunk_.resize(end + 2);
+    char *ending = chunk_.data() + end;
+    ending[0] = '\r';
+    ending[1] = '\n';
+    if (chunk_.size() >= kChunkSize)
+        flush();
+}
+
+void TextFileWriter::flush()
+{
+    // A failed write is remembered by the file, and commit() then reports it.
+    if (!chunk_.isEmpty() && file_.isOpen())
+        file_.write(chunk_);
+    chunk_.resize(0);
 }
 
 bool TextFileWriter::commit()
 {
+    flush();
     return file_.isOpen() && file_.commit();
 }
 

@@ -24,7 +24,12 @@ public:
     QString errorString() const { return file_.errorString(); }
 
 private:
+    void flush();
+
     QSaveFile file_;
+    // Lines are encoded into one chunk and written in large pieces: a generated
+    // file runs to millions of short lines.
+    QByteArray chunk_;
 };
 
 // Writes all lines at once; false when the file could not be written.

@@ -5,101 +5,18 @@
 //   scripts/test_server_postgres.sh start build/bench-servers tests/integration/fixtures/postgres.sql
 //   ORVALA_BENCH_STATE=build/bench-servers build/bench/bench_catalogue
 //   scripts/test_server_postgres.sh stop build/bench-servers
-#include "app/settings_store.h"
-#include "data/odbc_database.h"
+#include "benchmark_schemas.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 
 using namespace orvala;
 
 namespace {
 
-QByteArray makeSchema(int tables, const char *dialect)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(ORVALA_SHARED_DIR "/bench/make_schema.py"),
-                                             QString::number(tables), QString::fromLatin1(dialect)});
-    python.waitForFinished(-1);
-    return python.readAllStandardOutput();
-}
-
-bool runSqlite(const QString &file, const QByteArray &script)
-{
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {file});
-    sqlite.write(script);
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished(-1);
-    return sqlite.exitCode() == 0;
-}
-
-QTemporaryDir &scratch()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// Connection string of a SQLite file holding the benchmark schema of n tables.
-QString sqliteSchema(int n)
-{
-    static std::map<int, QString> made;
-    if (!made.count(n)) {
-        const QString file = scratch().filePath(QStringLiteral("n%1.sqlite").arg(n));
-        runSqlite(file, makeSchema(n, "sqlite"));
-        made[n] = QStringLiteral("Driver=SQLite3;Database=") + file;
-    }
-    return made[n];
-}
-
-QString postgresServer()
-{
-    QFile env(qEnvironmentVariable("ORVALA_BENCH_STATE") + QStringLiteral("/postgres.env"));
-    if (!env.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray &line : env.readAll().split('\n'))
-        if (line.startsWith("CONNECTION="))
-            return QString::fromUtf8(line.mid(11));
-    return {};
-}
-
-bool execute(data::OdbcDatabase &db, const QString &sql)
-{
-    data::OdbcStatement statement(db.connection());
-    data::DataError error;
-    return statement.executeDirect(sql, {}, &error);
-}
-
-// Connection string of a PostgreSQL database holding the benchmark schema of n tables.
-QString postgresSchema(int n)
-{
-    static std::map<int, QString> made;
-    const QString server = postgresServer();
-    if (server.isEmpty())
-        return {};
-    if (!made.count(n)) {
-        SettingsStore settings;
-        data::OdbcDatabase admin(settings);
-        const QString name = QStringLiteral("bench%1").arg(n);
-        if (!admin.open(server))
-            return {};
-        execute(admin, QStringLiteral("DROP DATABASE IF EXISTS ") + name);
-        execute(admin, QStringLiteral("CREATE DATABASE ") + name);
-        QString connection = server;
-        connection.replace(QStringLiteral("Database=orvala"), QStringLiteral("Database=") + name);
-        data::OdbcDatabase db(settings);
-        if (!db.open(connection) || !execute(db, QString::fromUtf8(makeSchema(n, "pg"))))
-            return {};
-        made[n] = connection;
-    }
-    return made[n];
-}
+using namespace orvala::bench;
 
 // Everything a generation run reads: table list, then columns and primary keys
 // of every table (read in bulk first), then the foreign keys once.

@@ -69,3 +69,23 @@ TEST(TextFile, FailedWriteLeavesNothingBehind)
     EXPECT_FALSE(writeTextFile(dir.filePath(QStringLiteral("missing/folder/out.txt")), {QStringLiteral("x")}));
     EXPECT_FALSE(readTextFile(dir.filePath(QStringLiteral("missing.txt"))).has_value());
 }
+
+// A file of several megabytes, written line by line: every line arrives once, in
+// order, whatever the size of the pieces the writer sends to the disk.
+TEST(TextFile, LargeFileKeepsEveryLineInOrder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.vb"));
+    TextFileWriter writer(path);
+    ASSERT_TRUE(writer.open());
+    QByteArray expected;
+    for (int i = 0; i < 200'000; ++i) {
+        const QString line = QStringLiteral("    Private z_COLUMN_%1 As String ' é").arg(i);
+        writer.writeLine(line);
+        expected += toWindows1252(line) + "\r\n";
+    }
+    ASSERT_TRUE(writer.commit());
+    const QByteArray written = fileBytes(path);
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+}

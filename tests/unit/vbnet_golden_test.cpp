@@ -1,5 +1,6 @@
 // Golden cases of the VB.NET generator: each folder under tests/golden/vbnet holds
-// catalog.json, options.json and expected/ (laid out as under the output path).
+// catalog.json, options.json and expected/ (laid out as under the output path:
+// the data-access file, and where a case holds them the table list and Web.config).
 // Every expected file is compared byte for byte with what the run wrote.
 // ORVALA_UPDATE_GOLDEN=1 rewrites the expected files instead (read the diff).
 #include "data/memory_catalogue.h"
@@ -81,7 +82,7 @@ TEST_P(VbNetGolden, MatchesExpectedFiles)
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     const VbNetOptions options = readOptions(caseDir + QStringLiteral("/options.json"), out.path());
-    // The scaffold makes this folder in a full run; the cases look at the data-access file only.
+    // The scaffold makes this folder too; made here so that a case does not depend on the templates.
     ASSERT_TRUE(QDir().mkpath(options.projectFolder() + QStringLiteral("Data_Access")));
 
     ColumnTypeTables types;
