@@ -8,11 +8,15 @@
 #include "app/shared_values.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
+#include "benchmark_schemas.h"
+#include "gen/vbnet/vbnet_generator.h"
 #include "ui/application.h"
 #include "ui/fmenu.h"
 #include "ui/fvbgen.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -81,6 +85,53 @@ static void BM_PreviewOfARun(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * lineCount);
 }
 BENCHMARK(BM_PreviewOfARun)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A whole VB.NET run from the SQLite benchmark schema, started from the window,
+// with every line echoed to its preview.
+static void BM_GenerationFromSqliteWithPreview(benchmark::State &state)
+{
+    const int tables = static_cast<int>(state.range(0));
+    SharedValues values;
+    values.columnTypes.fill();
+    SettingsStore settings;
+    NoKeyring keyring;
+    RecordedMessages messages;
+    AppContext context{values, settings, keyring, messages};
+    data::OdbcDatabase database(settings);
+    if (!database.open(bench::sqliteSchema(tables))) {
+        state.SkipWithError("the benchmark schema could not be opened");
+        return;
+    }
+    QTemporaryDir out;
+    settings.write(settings::kProjectPath, out.path() + QLatin1Char('/'));
+
+    ui::GeneratorRunners runners;
+    runners.vbnet = [&](const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
+                        const gen::vbnet::VbNetProgress &progress) {
+        return gen::vbnet::runVbNetGeneration(options, database.catalogue(), values.columnTypes, echo, progress);
+    };
+    QStringList names;
+    for (const data::CatalogueTable &t : database.catalogue().tables())
+        names.append(t.name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto frame = std::make_unique<ui::fmenu>(context);
+        frame->tablesList()->addItems(names);
+        auto *window = new ui::fvbgen(*frame, database, runners);
+        frame->show();
+        frame->showChild(window);
+        window->findChild<QPushButton *>(QStringLiteral("tadd(0)"))->click(); // every table
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        window->generateVbNet();
+
+        state.PauseTiming();
+        frame.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GenerationFromSqliteWithPreview)->Arg(200)->Arg(2'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
