@@ -37,5 +37,7 @@ fi
 
 [ "${ORVALA_SETUP_NO_BUILD:-0}" = 1 ] && exit 0
 build="${ORVALA_BUILD_DIR:-$here/build}"
+# Compiler cache entries do not depend on where the checkout lies.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ORVALA_BUILD_TYPE:-RelWithDebInfo}"
 cmake --build "$build" -j"$(nproc)"
