@@ -1,5 +1,7 @@
 #include "ui/child_window.h"
 
+#include "app/twips.h"
+
 #include <QMdiSubWindow>
 
 namespace orvala::ui {
@@ -10,6 +12,16 @@ void closeChildWindow(QWidget *window)
         sub->close();
     else
         window->close();
+}
+
+bool placeAtFrameTopLeft(QWidget *window, int widthTwips, int heightTwips)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!sub)
+        return false;
+    sub->move(0, 0);
+    sub->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    return true;
 }
 
 } // namespace orvala::ui

@@ -352,10 +352,7 @@ void fconnect::showEvent(QShowEvent *event)
     if (placed_)
         return;
     placed_ = true;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->move(0, 0);
-        sub->resize(twipsToPixels(10400), twipsToPixels(7000));
-    }
+    placeAtFrameTopLeft(this, 10400, 7000);
 }
 
 void fconnect::loadLists()

@@ -4,7 +4,6 @@
 #include "app/shared_values.h"
 #include "app/twips.h"
 
-#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QWebEngineView>
 
@@ -25,12 +24,6 @@ QUrl fhelp::helpPageUrl(const SharedValues &values)
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('\\');
     return QUrl::fromLocalFile(nativePath(folder + values.HelpPagePath));
-}
-
-void fhelp::placeInFrame(QMdiSubWindow *sub)
-{
-    sub->move(0, 0);
-    sub->resize(twipsToPixels(11250), twipsToPixels(8000));
 }
 
 void fhelp::resizeEvent(QResizeEvent *event)

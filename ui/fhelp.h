@@ -3,7 +3,6 @@
 #include <QUrl>
 #include <QWidget>
 
-class QMdiSubWindow;
 class QWebEngineView;
 
 namespace orvala {
@@ -18,8 +17,6 @@ class fhelp : public QWidget {
 public:
     explicit fhelp(const SharedValues &values, QWidget *parent = nullptr);
 
-    // Top left of the frame, 11250 x 8000 twips.
-    static void placeInFrame(QMdiSubWindow *sub);
     static QUrl helpPageUrl(const SharedValues &values);
 
     QWebEngineView *browser() const { return wb_; }

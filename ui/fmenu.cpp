@@ -7,6 +7,7 @@
 #include "app/yield_ui.h"
 #include "data/connection_strings.h"
 #include "ui/child_window.h"
+#include "ui/child_window.h"
 #include "ui/clickable_label.h"
 #include "ui/fhelp.h"
 #include "ui/pictures.h"
@@ -350,8 +351,8 @@ void fmenu::openHelp()
 {
     if (!help_)
         help_ = new fhelp(context_.values);
-    QMdiSubWindow *sub = showChild(help_);
-    fhelp::placeInFrame(sub);
+    showChild(help_);
+    placeAtFrameTopLeft(help_, 11250, 8000);
 }
 
 void fmenu::onSubWindowActivated(QMdiSubWindow *sub)

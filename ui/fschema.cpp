@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "app/shared_values.h"
 #include "app/twips.h"
+#include "ui/child_window.h"
 #include "ui/restyle.h"
 
 #include <QApplication>
@@ -115,10 +116,7 @@ void fschema::showEvent(QShowEvent *event)
     if (placed_)
         return;
     placed_ = true;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->move(0, 0);
-        sub->resize(twipsToPixels(10980), twipsToPixels(8000));
-    }
+    placeAtFrameTopLeft(this, 10980, 8000);
 }
 
 QStringList fschema::criteria() const

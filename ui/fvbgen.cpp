@@ -9,6 +9,7 @@
 #include "app/twips.h"
 #include "app/yield_ui.h"
 #include "data/database.h"
+#include "ui/child_window.h"
 #include "ui/clickable_label.h"
 #include "ui/fmenu.h"
 #include "ui/frep.h"
@@ -301,13 +302,8 @@ void fvbgen::load()
 void fvbgen::showEvent(QShowEvent *event)
 {
     // Top left of the frame, the first time the window is shown in it.
-    if (!placed_) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-            sub->move(0, 0);
-            sub->resize(twipsToPixels(10275), twipsToPixels(8000));
-            placed_ = true;
-        }
-    }
+    if (!placed_)
+        placed_ = placeAtFrameTopLeft(this, 10275, 8000);
     QWidget::showEvent(event);
 }
 
