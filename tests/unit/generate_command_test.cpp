@@ -1,5 +1,5 @@
 #include "app/program_paths.h"
-#include "cli/cli.h"
+#include "cli_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,38 +7,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 namespace {
 
-struct CliRun {
-    int exit = -1;
-    QString out;
-    QString err;
-};
-
-QString readBack(std::FILE *f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    QByteArray bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, static_cast<qsizetype>(n));
-    std::fclose(f);
-    return QString::fromLocal8Bit(bytes);
-}
+using orvala::test::CliRun;
 
 CliRun generate(const QStringList &arguments)
 {
-    std::FILE *out = std::tmpfile();
-    std::FILE *err = std::tmpfile();
-    CliRun run;
-    run.exit = orvala::cli::run(QStringList{QStringLiteral("generate")} + arguments, out, err);
-    run.out = readBack(out);
-    run.err = readBack(err);
-    return run;
+    return orvala::test::runCli(QStringList{QStringLiteral("generate")} + arguments);
 }
 
 QByteArray bytesOf(const QString &path)
