@@ -1,6 +1,6 @@
 #pragma once
-// Databases holding the benchmark schema (make_schema.py in the shared bench
-// folder), made once per process. SQLite files live in a temporary folder;
+// Databases holding the benchmark schema (bench/schema/make_schema.py), made
+// once per process. SQLite files live in a temporary folder;
 // PostgreSQL databases are made on the server named by ORVALA_BENCH_STATE.
 #include "app/settings_store.h"
 #include "data/odbc_database.h"
@@ -16,7 +16,7 @@ namespace orvala::bench {
 inline QByteArray makeSchema(int tables, const char *dialect)
 {
     QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(ORVALA_SHARED_DIR "/bench/make_schema.py"),
+    python.start(QStringLiteral("python3"), {QStringLiteral(ORVALA_BENCH_SCHEMA_DIR "/make_schema.py"),
                                              QString::number(tables), QString::fromLatin1(dialect)});
     python.waitForFinished(-1);
     return python.readAllStandardOutput();

@@ -1,4 +1,4 @@
-// The shared Access files through MDBTools, opened from copies.
+// The bundled Access files through MDBTools, opened from copies.
 #include "database_fixture.h"
 
 namespace orvala::test {
@@ -7,7 +7,7 @@ namespace {
 QString copiedFixture(const QTemporaryDir &dir, const QString &name)
 {
     const QString target = dir.filePath(name);
-    EXPECT_TRUE(QFile::copy(QStringLiteral(ORVALA_SHARED_FIXTURES "/") + name, target)) << name.toStdString();
+    EXPECT_TRUE(QFile::copy(QStringLiteral(ORVALA_ACCESS_FIXTURES "/") + name, target)) << name.toStdString();
     return target;
 }
 
