@@ -11,6 +11,15 @@ namespace {
 const QByteArray kAlsoEncode = "~";
 const QString kEmptyName = QStringLiteral("~");
 
+// A key that names a password, alone or inside a longer name ("db_password").
+bool namesPassword(const QString &key)
+{
+    for (const QLatin1String word : {QLatin1String("pwd"), QLatin1String("password"), QLatin1String("passwd")})
+        if (key.contains(word, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 QString composedKey(const QString &section, const QString &key)
 {
     return SettingsStore::encodeName(section) + QLatin1Char('/') + SettingsStore::encodeName(key);
@@ -51,7 +60,7 @@ bool SettingsStore::write(const QString &application, const QString &section, co
                           const QString &value)
 {
     // Passwords belong to the keyring; the store never takes one.
-    if (key.compare(QLatin1String("pwd"), Qt::CaseInsensitive) == 0)
+    if (namesPassword(key))
         return false;
     QSettings &s = settingsFor(application);
     s.setValue(composedKey(section, key), value);

@@ -55,8 +55,13 @@ TEST(SettingsStore, NeverTakesAPassword)
 {
     SettingsStore store;
     ASSERT_TRUE(store.write(settings::kSqlServerUser, QStringLiteral("SHOP"), QStringLiteral("sa")));
-    EXPECT_FALSE(store.write(QStringLiteral("tlk_nets"), QStringLiteral("SHOP"), QStringLiteral("pwd"),
-                             QStringLiteral("s3cret-Passw0rd")));
+    // Any key naming a password, in any case, alone or inside a longer name.
+    for (const char *key : {"pwd", "PWD", "Password", "db_password", "SavedPwd", "passwd"})
+        EXPECT_FALSE(store.write(QStringLiteral("tlk_nets"), QStringLiteral("SHOP"), QString::fromLatin1(key),
+                                 QStringLiteral("s3cret-Passw0rd")))
+            << key;
+    // The "Save Password" box states are not passwords.
+    EXPECT_TRUE(store.write(settings::kSqlServerSavePassword, QStringLiteral("1")));
     QFile file(store.fileName(QStringLiteral("tlk_nets")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
