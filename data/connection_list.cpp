@@ -4,6 +4,8 @@
 #include "app/text_file.h"
 #include "data/connection_strings.h"
 
+#include <QDebug>
+#include <QFileInfo>
 #include <QSet>
 
 namespace orvala::data {
@@ -52,8 +54,30 @@ QString connectionListPath()
     return programFileForWriting(QStringLiteral("Velmora.ini"));
 }
 
-ConnectionLists loadConnectionLists(const QString &path)
+namespace {
+
+// Something is at the path (a broken link counts) that cannot be read.
+bool unreadableFileAt(const QString &path)
 {
+    const QFileInfo info(path);
+    return (info.exists() || info.isSymLink()) && !readTextFile(path);
+}
+
+QString unreadableText(const QString &path)
+{
+    return QStringLiteral("The connection list %1 cannot be read; it is left as it is").arg(path);
+}
+
+} // namespace
+
+ConnectionLists loadConnectionLists(const QString &path, QString *problem)
+{
+    if (unreadableFileAt(path)) {
+        qWarning().noquote() << unreadableText(path);
+        if (problem)
+            *problem = unreadableText(path);
+        return ConnectionLists{};
+    }
     std::optional<QStringList> lines = readTextFile(path);
     if (!lines) {
         writeTextFile(path, {});
@@ -64,6 +88,10 @@ ConnectionLists loadConnectionLists(const QString &path)
 
 bool saveConnectionLists(const QString &path, const ConnectionLists &lists)
 {
+    if (unreadableFileAt(path)) {
+        qWarning().noquote() << unreadableText(path);
+        return false;
+    }
     return writeTextFile(path, connectionListLines(lists));
 }
 

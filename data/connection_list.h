@@ -33,8 +33,12 @@ QStringList connectionListLines(const ConnectionLists &lists);
 // when the program folder is not writable.
 QString connectionListPath();
 
-// Reads the file, creating an empty one when it cannot be read.
-ConnectionLists loadConnectionLists(const QString &path);
+// Reads the file, creating an empty one when there is none. A file that is
+// there but cannot be read is left alone: empty lists come back, the reason in
+// *problem (and in the log).
+ConnectionLists loadConnectionLists(const QString &path, QString *problem = nullptr);
+// False, writing nothing, when a file at the path cannot be read: the user's
+// lists are never replaced by whatever the window holds without them.
 bool saveConnectionLists(const QString &path, const ConnectionLists &lists);
 
 } // namespace orvala::data

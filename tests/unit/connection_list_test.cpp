@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace orvala::data;
 
 TEST(ConnectionList, LinesBecomeEntriesOfTheirKind)
@@ -70,4 +72,42 @@ TEST(ConnectionList, MissingFileIsCreatedEmptyAndSavedFileReadsBack)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("0Propri\xE9t\xE9s\r\n1/data/shop.mdb\r\n"));
     EXPECT_EQ(loadConnectionLists(path).entries, lists.entries);
+}
+
+// A list file that is there but cannot be read keeps its place: loading reports
+// it, and neither loading nor saving writes over it. A link to itself cannot be
+// opened even by root; a file without read permission is tried when not root.
+TEST(ConnectionList, UnreadableFileIsNeverWrittenOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velmora.ini"));
+    ConnectionLists lists;
+    lists[ConnectionLists::AccessFiles] = {"/data/new.mdb"};
+
+    ASSERT_TRUE(QFile::link(path, path));
+    QString problem;
+    const ConnectionLists loaded = loadConnectionLists(path, &problem);
+    EXPECT_TRUE(problem.contains(path)) << problem.toStdString();
+    for (const QStringList &entries : loaded.entries)
+        EXPECT_TRUE(entries.isEmpty());
+    EXPECT_FALSE(saveConnectionLists(path, lists));
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), path) << "the link was replaced";
+
+    if (geteuid() == 0)
+        return; // root reads any file
+    ASSERT_TRUE(QFile::remove(path));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1/data/shop.mdb\r\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    problem.clear();
+    loadConnectionLists(path, &problem);
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_FALSE(saveConnectionLists(path, lists));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1/data/shop.mdb\r\n"));
 }
