@@ -7,6 +7,7 @@
 #include "gen/safe_file_name.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace orvala::gen::aspx {
 
@@ -18,17 +19,25 @@ void makeFolder(const QString &path, AspxResult &result)
         result.skipped.append(QStringLiteral("Folder not created: ") + path);
 }
 
+// The sheet in place is replaced only once the whole copy is on disk.
 void copyStyleSheet(const AspxOptions &options, AspxResult &result)
 {
     const QString source = options.templateFolder + QDir::separator() + QStringLiteral("Styles.css");
     const QString target = options.projectFolder() + QStringLiteral("Styles.css");
-    if (!QFile::exists(source)) {
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly)) {
         result.skipped.append(QStringLiteral("Style sheet template not found: ") + source);
         return;
     }
-    QFile::remove(target);
-    if (!QFile::copy(source, target))
+    const QByteArray bytes = from.readAll();
+    QSaveFile to(target);
+    if (!to.open(QIODevice::WriteOnly) || to.write(bytes) != bytes.size() || !to.commit())
         result.skipped.append(QStringLiteral("Style sheet not copied: ") + target);
+}
+
+QString unreadableText(const QString &what, const QString &table)
+{
+    return QStringLiteral("Skipped: the %1 of \"%2\" could not be read; its edit page is not written").arg(what, table);
 }
 
 } // namespace
@@ -70,28 +79,34 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
     for (const QString &child : childTablesOf(keys.children))
         model.childTables.append({child, {}});
 
-    FileSink markup(options.userInterfaceFolder() + markupFileName(model.table), progress.markup);
-    FileSink codeBehind(options.userInterfaceFolder() + codeBehindFileName(model.table), progress.codeBehind);
-
+    // A page built without its columns or keys would replace a good one: such a table is refused.
+    const auto refuse = [&](const QString &why) {
+        result.refused = why;
+        if (progress.end)
+            progress.end();
+        return result;
+    };
     status(QStringLiteral("Search Primary Key"));
-    if (const auto rows = catalogue.primaryKeys(model.table))
-        model.keyColumns = keyColumnsOf(*rows);
-    else
-        result.skipped.append(QStringLiteral("Primary key not read: ") + model.table);
+    const auto keyRows = catalogue.primaryKeys(model.table);
+    if (!keyRows)
+        return refuse(unreadableText(QStringLiteral("primary key"), model.table));
+    model.keyColumns = keyColumnsOf(*keyRows);
 
     status(QStringLiteral("Search Columns"));
-    if (const auto columns = catalogue.columns(model.table, options.sampleQuerySuffix))
-        model.columns = *columns;
-    else
-        result.skipped.append(QStringLiteral("Columns not read: ") + model.table);
+    const auto columns = catalogue.columns(model.table, options.sampleQuerySuffix);
+    if (!columns)
+        return refuse(unreadableText(QStringLiteral("columns"), model.table));
+    model.columns = *columns;
     markLinkColumns(model);
     for (ChildTable &child : model.childTables) {
-        if (const auto columns = catalogue.columns(child.name, options.sampleQuerySuffix))
-            child.columns = *columns;
-        else
-            result.skipped.append(QStringLiteral("Columns not read: ") + child.name);
+        const auto childColumns = catalogue.columns(child.name, options.sampleQuerySuffix);
+        if (!childColumns)
+            return refuse(unreadableText(QStringLiteral("columns"), child.name));
+        child.columns = *childColumns;
     }
 
+    FileSink markup(options.userInterfaceFolder() + markupFileName(model.table), progress.markup);
+    FileSink codeBehind(options.userInterfaceFolder() + codeBehindFileName(model.table), progress.codeBehind);
     writeMarkup(model, types, markup);
     writeCodeBehind(model, types, codeBehind, status);
 

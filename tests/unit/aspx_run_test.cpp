@@ -97,7 +97,6 @@ TEST_F(AspxRun, FailuresArePassedOverAndTheOtherFileIsStillWritten)
 {
     // The code-behind name is taken by a folder: that file fails, the markup is written.
     ASSERT_TRUE(QDir().mkpath(root() + QStringLiteral("User_Interface/edit_ITEMS.aspx.vb")));
-    catalogue.setColumns(QStringLiteral("ITEMS"), std::nullopt); // the probe fails too
     options.table = QStringLiteral("ITEMS");
     QStringList codeBehind;
     AspxProgress progress;
@@ -105,9 +104,87 @@ TEST_F(AspxRun, FailuresArePassedOverAndTheOtherFileIsStillWritten)
     const AspxResult r = runAspxGeneration(options, catalogue, types, {}, progress);
     EXPECT_EQ(r.filesWritten, QStringList{root() + QStringLiteral("User_Interface/edit_ITEMS.aspx")});
     EXPECT_TRUE(codeBehind.isEmpty());
-    EXPECT_EQ(r.skipped.size(), 2) << r.skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.skipped.size(), 1) << r.skipped.join(QLatin1Char('\n')).toStdString();
     const auto markup = readTextFile(root() + QStringLiteral("User_Interface/edit_ITEMS.aspx"));
     ASSERT_TRUE(markup);
     EXPECT_EQ(markup->back(), QStringLiteral("</HTML>"));
-    EXPECT_TRUE(markup->contains(QStringLiteral("                    <TR><TD CssClass=\"dbn_lb\">ID</TD><TD><asp:dropdownlist id=\"DdlID\" runat=\"server\" AutoPostBack=\"True\" CssClass=\"dbn_dl\"></asp:dropdownlist></TD></TR><TR>")));
+}
+
+namespace {
+
+// A catalogue whose primary-key rowset cannot be read.
+struct KeylessCatalogue : data::MemoryCatalogue {
+    std::optional<QList<data::PrimaryKeyRow>> primaryKeys(const QString &) override { return std::nullopt; }
+};
+
+} // namespace
+
+// A table whose columns or primary key cannot be read gets no page: the page
+// already there stays as it was, and the run says why.
+TEST_F(AspxRun, TableWithUnreadableMetadataIsRefusedAndItsPagesKept)
+{
+    const QString ui = root() + QStringLiteral("User_Interface/");
+    ASSERT_TRUE(QDir().mkpath(ui));
+    for (const QString &name : {QStringLiteral("edit_ITEMS.aspx"), QStringLiteral("edit_ITEMS.aspx.vb")}) {
+        QFile good(ui + name);
+        ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+        good.write("good page\r\n");
+    }
+    KeylessCatalogue keyless;
+    keyless.addTable({QStringLiteral("ITEMS"), QStringLiteral("TABLE")});
+    keyless.setColumns(QStringLiteral("ITEMS"), QList<data::CatalogueColumn>{{QStringLiteral("ID"), 3, 10}});
+    data::MemoryCatalogue columnless;
+    columnless.addTable({QStringLiteral("ITEMS"), QStringLiteral("TABLE")});
+    columnless.setColumns(QStringLiteral("ITEMS"), std::nullopt);
+    // The child table's columns are part of the page too.
+    catalogue.addTable({QStringLiteral("LINES"), QStringLiteral("TABLE")});
+    catalogue.setColumns(QStringLiteral("LINES"), std::nullopt);
+    const QList<data::ForeignKeyRow> childKey{{QString(), QStringLiteral("ITEMS"), QStringLiteral("ID"), QString(),
+                                               QStringLiteral("LINES"), QStringLiteral("ITEM_ID"), 1}};
+    options.offeredTables = {QStringLiteral("ITEMS"), QStringLiteral("LINES")};
+
+    const struct {
+        const char *what;
+        data::Catalogue &catalogue;
+        QList<data::ForeignKeyRow> keys;
+        const char *reason;
+    } cases[] = {{"primary key", keyless, {}, "the primary key of \"ITEMS\""},
+                 {"columns", columnless, {}, "the columns of \"ITEMS\""},
+                 {"child columns", catalogue, childKey, "the columns of \"LINES\""}};
+    options.table = QStringLiteral("ITEMS");
+    for (const auto &c : cases) {
+        int begins = 0, ends = 0;
+        AspxProgress progress;
+        progress.begin = [&] { ++begins; };
+        progress.end = [&] { ++ends; };
+        const AspxResult r = runAspxGeneration(options, c.catalogue, types, c.keys, progress);
+        EXPECT_TRUE(r.refused.contains(QString::fromLatin1(c.reason))) << c.what << ": " << r.refused.toStdString();
+        EXPECT_TRUE(r.filesWritten.isEmpty()) << c.what;
+        EXPECT_EQ(begins, ends) << c.what << ": the window's wait cursor is restored";
+        for (const QString &name : {QStringLiteral("edit_ITEMS.aspx"), QStringLiteral("edit_ITEMS.aspx.vb")}) {
+            QFile page(ui + name);
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+            EXPECT_EQ(page.readAll(), QByteArray("good page\r\n")) << c.what << " " << name.toStdString();
+        }
+    }
+}
+
+// The style sheet in the project is replaced only by a complete copy.
+TEST_F(AspxRun, StyleSheetThatCannotBeCopiedLeavesTheOldOne)
+{
+    options.table = QStringLiteral("ITEMS");
+    ASSERT_TRUE(QDir().mkpath(root()));
+    QFile mine(root() + QStringLiteral("Styles.css"));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write(".mine { color: red; }\r\n");
+    mine.close();
+    // A template that is there but cannot be read as a file.
+    ASSERT_TRUE(QFile::remove(templates.filePath(QStringLiteral("Styles.css"))));
+    ASSERT_TRUE(QDir().mkpath(templates.filePath(QStringLiteral("Styles.css"))));
+
+    const AspxResult r = runAspxGeneration(options, catalogue, types, {});
+    EXPECT_EQ(r.skipped.size(), 1) << r.skipped.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), QByteArray(".mine { color: red; }\r\n"));
+    EXPECT_EQ(r.filesWritten.size(), 2) << "the pages are still written";
 }
