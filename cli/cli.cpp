@@ -17,17 +17,25 @@ const char kUsageTemplate[] =
     "Without arguments, opens the Orvala Generator main window.\n"
     "\n"
     "Commands:\n"
-    "  tables --connection STR [--views]\n"
+    "  tables CONNECTION [--views]\n"
     "      list the tables (or views), one name a line\n"
-    "  schema --connection STR --rowset NAME|CODE [--criteria a,b,...]\n"
+    "  schema CONNECTION --rowset NAME|CODE [--criteria a,b,...]\n"
     "      print a schema rowset as tab-separated rows with a header line\n"
-    "  catalog --connection STR [--tables A,B,... | --all] --json\n"
+    "  catalog CONNECTION [--tables A,B,... | --all] --json\n"
     "      write the catalogue of the tables as a JSON snapshot\n"
     "%1"
     "\n"
+    "CONNECTION is one of:\n"
+    "  --connection STR          the connection string itself\n"
+    "  --connection -            read it from the first line of standard input\n"
+    "  --connection-env NAME     read it from the environment variable NAME\n"
+    "\n"
     "Options:\n"
     "  --help, -h      show this help and exit\n"
-    "  --version, -v   show the version and exit\n";
+    "  --version, -v   show the version and exit\n"
+    "\n"
+    "Exit status: 0 all done; 1 nothing or not everything done (reason on standard\n"
+    "error); 2 usage error; 3 database or connection error.\n";
 
 QString usage()
 {
@@ -47,7 +55,7 @@ bool wantsCommandLine(const QStringList &arguments)
     return first.startsWith(QLatin1String("--")) || !first.startsWith(QLatin1Char('-'));
 }
 
-int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int run(const QStringList &arguments, std::FILE *out, std::FILE *err, std::FILE *in)
 {
     const QString command = arguments.value(0);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
@@ -60,13 +68,13 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
     }
     const QStringList rest = arguments.mid(1);
     if (command == QLatin1String("generate"))
-        return runGenerate(rest, out, err);
+        return runGenerate(rest, in, out, err);
     if (command == QLatin1String("tables"))
-        return runTablesCommand(rest, out, err);
+        return runTablesCommand(rest, in, out, err);
     if (command == QLatin1String("schema"))
-        return runSchemaCommand(rest, out, err);
+        return runSchemaCommand(rest, in, out, err);
     if (command == QLatin1String("catalog"))
-        return runCatalogCommand(rest, out, err);
+        return runCatalogCommand(rest, in, out, err);
     printText(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, usage()));
     return 2;
 }

@@ -3,18 +3,20 @@
 #include "app/settings_store.h"
 #include "data/memory_catalogue.h"
 
+#include <QSet>
+
 namespace orvala::cli {
 
 // Dumps the catalogue of the chosen tables as a JSON snapshot.
-int runCatalogCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runCatalogCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
 {
-    const QString usage = QStringLiteral("--connection STR [--tables A,B,... | --all] --json");
+    const QString usage = QString::fromLatin1(kConnectionUsage) + QStringLiteral(" [--tables A,B,... | --all] --json");
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("connection"), QStringLiteral("Connection string."), QStringLiteral("STR")});
     parser.addOption({QStringLiteral("tables"), QStringLiteral("Tables to dump."), QStringLiteral("LIST")});
     parser.addOption({QStringLiteral("all"), QStringLiteral("Dump every table.")});
     parser.addOption({QStringLiteral("json"), QStringLiteral("Write the JSON snapshot.")});
-    if (!parseCommandOptions(parser, QStringLiteral("catalog"), usage, arguments, err))
+    QString connection;
+    if (!parseCommandOptions(parser, QStringLiteral("catalog"), usage, arguments, in, err, &connection))
         return kExitUsage;
     if (!parser.isSet(QStringLiteral("json"))) {
         printText(err, QStringLiteral("orvala catalog: --json is required (the only output format)\nUsage: orvala catalog %1\n")
@@ -29,22 +31,22 @@ int runCatalogCommand(const QStringList &arguments, std::FILE *out, std::FILE *e
                                    ? parser.value(QStringLiteral("tables")).split(QLatin1Char(','), Qt::SkipEmptyParts)
                                    : QStringList();
     SettingsStore settings;
-    auto database = openDatabase(settings, parser.value(QStringLiteral("connection")), err);
+    auto database = openDatabase(settings, connection, err);
     if (!database)
         return kExitDatabase;
     if (!tables.isEmpty()) {
-        QStringList known;
+        QSet<QString> known;
         for (const data::CatalogueTable &t : database->catalogue().tables())
-            known.append(t.name);
+            known.insert(t.name);
         for (const QString &t : tables)
             if (!known.contains(t)) {
                 printText(err, QStringLiteral("orvala catalog: no table or view named '%1'\n").arg(t));
-                return kExitDatabase;
+                return kExitIncomplete;
             }
     }
     const QByteArray json = data::catalogueSnapshot(database->catalogue(), tables);
     std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), out);
-    return 0;
+    return kExitDone;
 }
 
 } // namespace orvala::cli

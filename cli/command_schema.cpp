@@ -18,14 +18,15 @@ QString cellText(const std::optional<QString> &value)
 } // namespace
 
 // Prints a schema rowset as tab-separated rows under a header line.
-int runSchemaCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runSchemaCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
 {
-    const QString usage = QStringLiteral("--connection STR --rowset NAME|CODE [--criteria a,b,...]");
+    const QString usage =
+        QString::fromLatin1(kConnectionUsage) + QStringLiteral(" --rowset NAME|CODE [--criteria a,b,...]");
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("connection"), QStringLiteral("Connection string."), QStringLiteral("STR")});
     parser.addOption({QStringLiteral("rowset"), QStringLiteral("Rowset name or code."), QStringLiteral("NAME")});
     parser.addOption({QStringLiteral("criteria"), QStringLiteral("Restriction values."), QStringLiteral("LIST")});
-    if (!parseCommandOptions(parser, QStringLiteral("schema"), usage, arguments, err))
+    QString connection;
+    if (!parseCommandOptions(parser, QStringLiteral("schema"), usage, arguments, in, err, &connection))
         return kExitUsage;
     const QString rowsetName = parser.value(QStringLiteral("rowset"));
     bool isNumber = false;
@@ -48,7 +49,7 @@ int runSchemaCommand(const QStringList &arguments, std::FILE *out, std::FILE *er
         return kExitUsage;
     }
     SettingsStore settings;
-    auto database = openDatabase(settings, parser.value(QStringLiteral("connection")), err);
+    auto database = openDatabase(settings, connection, err);
     if (!database)
         return kExitDatabase;
     data::DataError error;
@@ -64,7 +65,7 @@ int runSchemaCommand(const QStringList &arguments, std::FILE *out, std::FILE *er
             cells.append(cellText(value));
         printText(out, cells.join(QLatin1Char('\t')) + QLatin1Char('\n'));
     }
-    return 0;
+    return kExitDone;
 }
 
 } // namespace orvala::cli

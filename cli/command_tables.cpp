@@ -6,16 +6,17 @@ namespace orvala::cli {
 
 // Lists table names (or view names) as the main window's table list shows them:
 // the chosen type first, then linked tables where the database has them.
-int runTablesCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runTablesCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("connection"), QStringLiteral("Connection string."), QStringLiteral("STR")});
     parser.addOption({QStringLiteral("views"), QStringLiteral("List views instead of tables.")});
-    if (!parseCommandOptions(parser, QStringLiteral("tables"), QStringLiteral("--connection STR [--views]"), arguments,
-                             err))
+    QString connection;
+    if (!parseCommandOptions(parser, QStringLiteral("tables"),
+                             QString::fromLatin1(kConnectionUsage) + QStringLiteral(" [--views]"), arguments, in, err,
+                             &connection))
         return kExitUsage;
     SettingsStore settings;
-    auto database = openDatabase(settings, parser.value(QStringLiteral("connection")), err);
+    auto database = openDatabase(settings, connection, err);
     if (!database)
         return kExitDatabase;
     const QString type = parser.isSet(QStringLiteral("views")) ? QStringLiteral("VIEW") : QStringLiteral("TABLE");
@@ -29,7 +30,7 @@ int runTablesCommand(const QStringList &arguments, std::FILE *out, std::FILE *er
         for (int r = 0; r < rowset->rows.size(); ++r)
             printText(out, rowset->value(r, QStringLiteral("TABLE_NAME")).value_or(QString()) + QLatin1Char('\n'));
     }
-    return 0;
+    return kExitDone;
 }
 
 } // namespace orvala::cli

@@ -8,9 +8,10 @@
 namespace orvala::cli {
 
 // Each command takes its own arguments (without the command word) and returns the exit status.
-int runTablesCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
-int runSchemaCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
-int runCatalogCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
+// `in` is read only for a connection string given as "-".
+int runTablesCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err);
+int runSchemaCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err);
+int runCatalogCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err);
 
 // Writes text as UTF-8.
 void printText(std::FILE *f, const QString &text);

@@ -2,6 +2,8 @@
 
 #include "app/column_type_tables.h"
 #include "app/program_paths.h"
+#include "app/text_file.h"
+#include "cli/command_options.h"
 #include "data/connection_strings.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -26,17 +29,17 @@
 namespace orvala::cli {
 
 const char kGenerateUsage[] =
-    "  generate (--connection STR | --catalog SNAPSHOT.json) --prefix P --path DIR\n"
-    "           [--project NAME] [--tables A,B,... | --all] [--join-classes] [--web-config]\n"
-    "           [--cnxstr TEXT] [--db-type TEXT] [--schema NAME] [--aspx | --vb6] [--check]\n"
+    "  generate (CONNECTION | --catalog SNAPSHOT.json) --prefix P --path DIR\n"
+    "           [--project NAME] [--tables A,B,... | --tables-file FILE | --all]\n"
+    "           [--join-classes] [--web-config] [--cnxstr TEXT] [--db-type TEXT]\n"
+    "           [--schema NAME] [--aspx | --vb6] [--check]\n"
     "      writes the web project, the table-list file and the VB.NET data-access file\n"
-    "      into DIR (project NAME, default P + \"Web\"); --aspx also writes Web.config and\n"
+    "      into DIR (project NAME, default P + \"Web\"); --tables-file reads the table\n"
+    "      list a run wrote (DIR/Ptables.txt); --aspx also writes Web.config and\n"
     "      one edit page pair per table; --vb6 writes one VB6 class file per table instead;\n"
     "      --check writes nothing and lists each file as new, changed or unchanged\n";
 
 namespace {
-
-enum Exit { kDone = 0, kNothingGenerated = 1, kUsage = 2, kSkippedSteps = 3 };
 
 void print(std::FILE *f, const QString &text)
 {
@@ -52,7 +55,7 @@ struct Source {
     data::Catalogue *catalogue = nullptr;
 };
 
-bool openSource(const QCommandLineParser &parser, Source &source, QString *error)
+bool openSource(const QCommandLineParser &parser, const QString &connection, Source &source, QString *error)
 {
     if (parser.isSet(QStringLiteral("catalog"))) {
         source.snapshot = data::MemoryCatalogue::fromFile(parser.value(QStringLiteral("catalog")), error);
@@ -64,7 +67,7 @@ bool openSource(const QCommandLineParser &parser, Source &source, QString *error
     source.settings = std::make_unique<SettingsStore>();
     source.database = std::make_unique<data::OdbcDatabase>(*source.settings);
     data::DataError dataError;
-    if (!source.database->open(parser.value(QStringLiteral("connection")), &dataError)) {
+    if (!source.database->open(connection, &dataError)) {
         *error = dataError.text();
         return false;
     }
@@ -72,32 +75,48 @@ bool openSource(const QCommandLineParser &parser, Source &source, QString *error
     return true;
 }
 
-// The selected tables as the generator window keeps them: sorted, each known to
-// the catalogue and usable in a file name.
-QStringList selectTables(const QCommandLineParser &parser, data::Catalogue &catalogue, std::FILE *err)
+// The table names a run asked for: --all, --tables or the lines of --tables-file.
+std::optional<QStringList> askedTables(const QCommandLineParser &parser, const QStringList &known, std::FILE *err)
 {
-    QStringList known;
-    for (const data::CatalogueTable &table : catalogue.tables())
-        known.append(table.name);
-
-    QStringList asked;
     if (parser.isSet(QStringLiteral("all")))
-        asked = known;
-    else if (parser.isSet(QStringLiteral("tables")))
-        asked = parser.value(QStringLiteral("tables")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        return known;
+    if (parser.isSet(QStringLiteral("tables")))
+        return parser.value(QStringLiteral("tables")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!parser.isSet(QStringLiteral("tables-file")))
+        return QStringList();
+    const QString path = parser.value(QStringLiteral("tables-file"));
+    std::optional<QStringList> lines = readTextFile(path);
+    if (!lines) {
+        print(err, QStringLiteral("orvala: cannot read the table list %1\n").arg(path));
+        return std::nullopt;
+    }
+    lines->removeAll(QString());
+    return lines;
+}
 
+// The selected tables as the generator window keeps them: sorted, each known to
+// the catalogue and usable in a file name. *complete turns false when a table
+// asked for is left out. Sets keep this linear on catalogues of many tables.
+QStringList selectTables(const QStringList &known, const QStringList &asked, bool *complete, std::FILE *err)
+{
+    const QSet<QString> knownSet(known.cbegin(), known.cend());
+    QSet<QString> taken;
     QStringList tables;
     for (const QString &name : asked) {
-        if (!known.contains(name)) {
+        if (!knownSet.contains(name)) {
             print(err, QStringLiteral("orvala: no table \"%1\" in the catalogue\n").arg(name));
+            *complete = false;
             continue;
         }
         if (!gen::isSafeFileNamePart(name)) {
             print(err, gen::refusedFileNameText(name) + QLatin1Char('\n'));
+            *complete = false;
             continue;
         }
-        if (!tables.contains(name))
+        if (!taken.contains(name)) {
+            taken.insert(name);
             tables.append(name);
+        }
     }
     std::stable_sort(tables.begin(), tables.end(),
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -112,7 +131,8 @@ QString withTrailingSeparator(const QString &typed)
     return path;
 }
 
-gen::vbnet::VbNetOptions buildOptions(const QCommandLineParser &parser, const QStringList &tables)
+gen::vbnet::VbNetOptions buildOptions(const QCommandLineParser &parser, const QString &connection,
+                                      const QStringList &tables)
 {
     gen::vbnet::VbNetOptions options;
     options.tables = tables;
@@ -123,7 +143,6 @@ gen::vbnet::VbNetOptions buildOptions(const QCommandLineParser &parser, const QS
     options.joinClasses = parser.isSet(QStringLiteral("join-classes"));
     options.webConfig = parser.isSet(QStringLiteral("web-config"));
     // A connection is taken as the "Other" connect takes it; the options override.
-    const QString connection = parser.value(QStringLiteral("connection"));
     options.connectionText = parser.isSet(QStringLiteral("cnxstr")) ? parser.value(QStringLiteral("cnxstr")) : connection;
     options.dbTypeValue = parser.isSet(QStringLiteral("db-type"))
                               ? parser.value(QStringLiteral("db-type"))
@@ -157,6 +176,7 @@ void appendAspxPages(const gen::vbnet::VbNetOptions &options, data::Catalogue &c
                      const ColumnTypeTables &types, gen::vbnet::VbNetResult &result, std::FILE *err)
 {
     const QList<data::ForeignKeyRow> foreignKeys = catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
+    QSet<QString> listed(result.filesWritten.cbegin(), result.filesWritten.cend());
     for (const QString &table : options.tables) {
         gen::aspx::AspxOptions page;
         page.table = table;
@@ -170,8 +190,10 @@ void appendAspxPages(const gen::vbnet::VbNetOptions &options, data::Catalogue &c
         if (!pages.refused.isEmpty())
             result.skipped.append(pages.refused);
         for (const QString &file : pages.filesWritten)
-            if (!result.filesWritten.contains(file))
+            if (!listed.contains(file)) {
+                listed.insert(file);
                 result.filesWritten.append(file);
+            }
         result.skipped.append(pages.skipped);
     }
 }
@@ -196,16 +218,17 @@ QString usageError(const QString &text)
 
 } // namespace
 
-int runGenerate(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
 {
     QCommandLineParser parser;
+    addConnectionOptions(parser);
     parser.addOptions({
-        {QStringLiteral("connection"), QString(), QStringLiteral("STR")},
         {QStringLiteral("catalog"), QString(), QStringLiteral("SNAPSHOT")},
         {QStringLiteral("prefix"), QString(), QStringLiteral("P")},
         {QStringLiteral("path"), QString(), QStringLiteral("DIR")},
         {QStringLiteral("project"), QString(), QStringLiteral("NAME")},
         {QStringLiteral("tables"), QString(), QStringLiteral("LIST")},
+        {QStringLiteral("tables-file"), QString(), QStringLiteral("FILE")},
         {QStringLiteral("all"), QString()},
         {QStringLiteral("join-classes"), QString()},
         {QStringLiteral("web-config"), QString()},
@@ -218,35 +241,49 @@ int runGenerate(const QStringList &arguments, std::FILE *out, std::FILE *err)
     });
     if (!parser.parse(QStringList{QStringLiteral("orvala generate")} + arguments)) {
         print(err, usageError(parser.errorText()));
-        return kUsage;
+        return kExitUsage;
     }
-    const bool connection = parser.isSet(QStringLiteral("connection"));
+    const bool fromDatabase = hasConnection(parser);
+    const int tableChoices = int(parser.isSet(QStringLiteral("tables"))) + int(parser.isSet(QStringLiteral("all"))) +
+                             int(parser.isSet(QStringLiteral("tables-file")));
     QString problem;
     if (!parser.positionalArguments().isEmpty())
         problem = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front());
-    else if (connection == parser.isSet(QStringLiteral("catalog")))
+    else if (fromDatabase == parser.isSet(QStringLiteral("catalog")))
         problem = QStringLiteral("give either --connection or --catalog");
     else if (!parser.isSet(QStringLiteral("prefix")))
         problem = QStringLiteral("--prefix is required");
     else if (parser.value(QStringLiteral("path")).isEmpty())
         problem = QStringLiteral("--path is required");
-    else if (parser.isSet(QStringLiteral("tables")) && parser.isSet(QStringLiteral("all")))
-        problem = QStringLiteral("give either --tables or --all");
+    else if (tableChoices > 1)
+        problem = QStringLiteral("give only one of --tables, --tables-file and --all");
     else if (parser.isSet(QStringLiteral("aspx")) && parser.isSet(QStringLiteral("vb6")))
         problem = QStringLiteral("give either --aspx or --vb6");
+    QString connection;
+    if (problem.isEmpty() && fromDatabase) {
+        if (const std::optional<QString> text = connectionString(parser, in, &problem))
+            connection = *text;
+    }
     if (!problem.isEmpty()) {
         print(err, usageError(problem));
-        return kUsage;
+        return kExitUsage;
     }
 
     Source source;
     QString error;
-    if (!openSource(parser, source, &error)) {
+    if (!openSource(parser, connection, source, &error)) {
         print(err, QStringLiteral("orvala: %1\n").arg(error));
-        return kNothingGenerated;
+        return kExitDatabase;
     }
 
-    gen::vbnet::VbNetOptions options = buildOptions(parser, selectTables(parser, *source.catalogue, err));
+    QStringList known;
+    for (const data::CatalogueTable &table : source.catalogue->tables())
+        known.append(table.name);
+    const std::optional<QStringList> asked = askedTables(parser, known, err);
+    if (!asked)
+        return kExitIncomplete;
+    bool complete = true;
+    gen::vbnet::VbNetOptions options = buildOptions(parser, connection, selectTables(known, *asked, &complete, err));
     const bool aspx = parser.isSet(QStringLiteral("aspx"));
     if (aspx) // the pages need the configuration the data-access classes read
         options.webConfig = true;
@@ -258,7 +295,7 @@ int runGenerate(const QStringList &arguments, std::FILE *out, std::FILE *err)
         scratch.emplace();
         if (!scratch->isValid()) {
             print(err, QStringLiteral("orvala: no temporary folder for --check: %1\n").arg(scratch->errorString()));
-            return kNothingGenerated;
+            return kExitIncomplete;
         }
         options.path = withTrailingSeparator(scratch->path());
     }
@@ -279,11 +316,11 @@ int runGenerate(const QStringList &arguments, std::FILE *out, std::FILE *err)
         listChanges(result.filesWritten, options.path, target, out);
     if (result.noTables) {
         print(err, QStringLiteral("orvala: Choose at least one table!\n"));
-        return kNothingGenerated;
+        return kExitIncomplete;
     }
-    if (result.filesWritten.isEmpty())
-        return kNothingGenerated;
-    return result.skipped.isEmpty() ? kDone : kSkippedSteps;
+    if (result.filesWritten.isEmpty() || !result.skipped.isEmpty() || !complete)
+        return kExitIncomplete;
+    return kExitDone;
 }
 
 } // namespace orvala::cli

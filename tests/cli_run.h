@@ -30,13 +30,18 @@ inline QString readBack(std::FILE *f)
     return QString::fromLocal8Bit(bytes);
 }
 
-// `orvala <arguments>` through the same dispatch as the program's main().
-inline CliRun runCli(const QStringList &arguments)
+// `orvala <arguments>` through the same dispatch as the program's main(), with
+// `input` as its standard input.
+inline CliRun runCli(const QStringList &arguments, const QByteArray &input = {})
 {
+    std::FILE *in = std::tmpfile();
+    std::fwrite(input.constData(), 1, static_cast<size_t>(input.size()), in);
+    std::rewind(in);
     std::FILE *out = std::tmpfile();
     std::FILE *err = std::tmpfile();
     CliRun run;
-    run.exit = cli::run(arguments, out, err);
+    run.exit = cli::run(arguments, out, err, in);
+    std::fclose(in);
     run.out = readBack(out);
     run.err = readBack(err);
     return run;

@@ -73,7 +73,18 @@ TEST_F(GenerateCommand, UsageErrors)
         {{QStringLiteral("--catalog"), QStringLiteral("x.json"), QStringLiteral("--prefix"), QStringLiteral("S")},
          "--path is required"},
         {base() + QStringList{QStringLiteral("--tables"), QStringLiteral("ORDERS"), QStringLiteral("--all")},
-         "give either --tables or --all"},
+         "give only one of --tables, --tables-file and --all"},
+        {base() + QStringList{QStringLiteral("--tables-file"), QStringLiteral("t.txt"), QStringLiteral("--all")},
+         "give only one of --tables, --tables-file and --all"},
+        {{QStringLiteral("--connection"), QStringLiteral("DSN=x"), QStringLiteral("--connection-env"),
+          QStringLiteral("PATH"), QStringLiteral("--prefix"), QStringLiteral("S"), QStringLiteral("--path"), out},
+         "give either --connection or --connection-env"},
+        {{QStringLiteral("--connection-env"), QStringLiteral("ORVALA_NO_SUCH_VARIABLE"), QStringLiteral("--prefix"),
+          QStringLiteral("S"), QStringLiteral("--path"), out},
+         "the environment variable 'ORVALA_NO_SUCH_VARIABLE' is not set or empty"},
+        {{QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--prefix"), QStringLiteral("S"),
+          QStringLiteral("--path"), out},
+         "no connection string on standard input"},
         {base() + QStringList{QStringLiteral("--colour")}, "Unknown option 'colour'"},
         {base() + QStringList{QStringLiteral("ORDERS")}, "unexpected argument 'ORDERS'"},
     };
@@ -91,23 +102,32 @@ TEST_F(GenerateCommand, UnreadableSourcesGenerateNothing)
     const CliRun broken = generate({QStringLiteral("--catalog"), work.filePath(QStringLiteral("none.json")),
                                     QStringLiteral("--prefix"), QStringLiteral("S"), QStringLiteral("--path"), out,
                                     QStringLiteral("--all")});
-    EXPECT_EQ(broken.exit, 1);
+    EXPECT_EQ(broken.exit, 3);
     EXPECT_TRUE(broken.err.contains(QStringLiteral("none.json"))) << broken.err.toStdString();
     // A data source that does not exist: the driver manager's diagnostic is shown.
     const CliRun odbc = generate({QStringLiteral("--connection"), QStringLiteral("DSN=no_such_orvala_source"),
                                   QStringLiteral("--prefix"), QStringLiteral("S"), QStringLiteral("--path"), out,
                                   QStringLiteral("--all")});
-    EXPECT_EQ(odbc.exit, 1);
+    EXPECT_EQ(odbc.exit, 3);
     EXPECT_TRUE(odbc.err.contains(QStringLiteral("IM002"))) << odbc.err.toStdString();
+    // The same from standard input: the first line, without its line end, is the string.
+    const CliRun piped = orvala::test::runCli(
+        {QStringLiteral("generate"), QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--prefix"),
+         QStringLiteral("S"), QStringLiteral("--path"), out, QStringLiteral("--all")},
+        "DSN=no_such_orvala_source\r\nignored\n");
+    EXPECT_EQ(piped.exit, 3);
+    EXPECT_TRUE(piped.err.contains(QStringLiteral("IM002"))) << piped.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
 }
 
+// A table left out (unknown, or refused as a file name) is reported and the
+// others are written; the run did not do everything, so it exits 1.
 TEST_F(GenerateCommand, WritesTheProjectForTheChosenTables)
 {
     const CliRun run = generate(base() + QStringList{QStringLiteral("--tables"), QStringLiteral("ORDERS,sub/TRICK,NOPE,CUSTOMERS"),
                                                       QStringLiteral("--web-config"), QStringLiteral("--cnxstr"),
                                                       QStringLiteral("DSN=shop;PWD=a&b")});
-    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(run.exit, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Skipped: the name \"sub/TRICK\" cannot be used in a file name")))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("no table \"NOPE\" in the catalogue")));
@@ -128,7 +148,7 @@ TEST_F(GenerateCommand, WebConfigOnlyWhenAsked)
     ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
     mine.write("mine");
     mine.close();
-    const CliRun run = generate(base() + QStringList{QStringLiteral("--all"), QStringLiteral("--project"), QStringLiteral("Site"),
+    const CliRun run = generate(base() + QStringList{QStringLiteral("--tables"), QStringLiteral("ORDERS,CUSTOMERS"), QStringLiteral("--project"), QStringLiteral("Site"),
                                                       QStringLiteral("--db-type"), QStringLiteral("Oracle")});
     EXPECT_EQ(run.exit, 0) << run.err.toStdString();
     EXPECT_EQ(bytesOf(out + QStringLiteral("/Site/Web.config")), "mine");
@@ -144,12 +164,12 @@ TEST_F(GenerateCommand, NoTableLeavesTheScaffoldAndFails)
     EXPECT_FALSE(QFile::exists(out + QStringLiteral("/Shop_tables.txt")));
 }
 
-TEST_F(GenerateCommand, MissingTemplatesAreReportedAndExitThree)
+TEST_F(GenerateCommand, MissingTemplatesAreReportedAndExitOne)
 {
     QTemporaryDir empty;
     orvala::setProgramFolder(empty.path());
-    const CliRun run = generate(base() + QStringList{QStringLiteral("--all")});
-    EXPECT_EQ(run.exit, 3);
+    const CliRun run = generate(base() + QStringList{QStringLiteral("--tables"), QStringLiteral("ORDERS,CUSTOMERS")});
+    EXPECT_EQ(run.exit, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("skipped: could not read the template")));
     EXPECT_TRUE(run.err.contains(QStringLiteral("Styles.css")));
     EXPECT_EQ(bytesOf(out + QStringLiteral("/Shop_tables.txt")), "CUSTOMERS\r\nORDERS\r\n");
@@ -157,7 +177,7 @@ TEST_F(GenerateCommand, MissingTemplatesAreReportedAndExitThree)
 
 TEST_F(GenerateCommand, CheckListsFilesWithoutWriting)
 {
-    const QStringList arguments = base() + QStringList{QStringLiteral("--all"), QStringLiteral("--web-config")};
+    const QStringList arguments = base() + QStringList{QStringLiteral("--tables"), QStringLiteral("ORDERS,CUSTOMERS"), QStringLiteral("--web-config")};
     const auto listing = [&] {
         const CliRun run = generate(arguments + QStringList{QStringLiteral("--check")});
         EXPECT_EQ(run.exit, 0) << run.err.toStdString();
@@ -214,8 +234,10 @@ TEST_F(GenerateCommand, AspxWritesConfigurationAndOnePagePairPerTable)
 
 TEST_F(GenerateCommand, Vb6WritesOneClassFilePerTableInstead)
 {
+    // --all takes the table whose name cannot be a file name too: it is refused, the run exits 1.
     const CliRun run = generate(base() + QStringList{QStringLiteral("--all"), QStringLiteral("--vb6")});
-    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(run.exit, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Skipped: the name \"sub/TRICK\" cannot be used in a file name")));
     const QString project = out + QStringLiteral("/Shop_Web/");
     EXPECT_TRUE(bytesOf(project + QStringLiteral("Shop_ORDERS.cls")).startsWith("VERSION 1.0 CLASS\r\n"));
     EXPECT_TRUE(QFile::exists(project + QStringLiteral("Shop_CUSTOMERS.cls")));
@@ -225,4 +247,32 @@ TEST_F(GenerateCommand, Vb6WritesOneClassFilePerTableInstead)
                                                        QStringLiteral("--aspx")});
     EXPECT_EQ(both.exit, 2);
     EXPECT_TRUE(both.err.contains(QStringLiteral("give either --aspx or --vb6")));
+}
+
+// --tables-file reads the table list a run wrote, so a later run repeats its selection.
+TEST_F(GenerateCommand, TablesFileRepeatsTheSelectionOfARun)
+{
+    ASSERT_EQ(generate(base() + QStringList{QStringLiteral("--tables"), QStringLiteral("ORDERS,CUSTOMERS")}).exit, 0);
+    const QString list = out + QStringLiteral("/Shop_tables.txt");
+    const QString again = work.filePath(QStringLiteral("again"));
+    const CliRun run = generate({QStringLiteral("--catalog"), snapshot, QStringLiteral("--prefix"), QStringLiteral("Shop_"),
+                                 QStringLiteral("--path"), again, QStringLiteral("--tables-file"), list});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(bytesOf(again + QStringLiteral("/Shop_tables.txt")), "CUSTOMERS\r\nORDERS\r\n");
+    EXPECT_EQ(bytesOf(again + QStringLiteral("/Shop_Web/Data_Access/Shop_Classes.vb")),
+              bytesOf(out + QStringLiteral("/Shop_Web/Data_Access/Shop_Classes.vb")));
+
+    // A list naming a table the catalogue no longer has: the others are written, the run exits 1.
+    QFile edited(list);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write("ORDERS\r\n\r\nGONE\r\n");
+    edited.close();
+    const CliRun stale = generate(base() + QStringList{QStringLiteral("--tables-file"), list});
+    EXPECT_EQ(stale.exit, 1);
+    EXPECT_TRUE(stale.err.contains(QStringLiteral("no table \"GONE\" in the catalogue"))) << stale.err.toStdString();
+    EXPECT_EQ(bytesOf(list), "ORDERS\r\n");
+
+    const CliRun missing = generate(base() + QStringList{QStringLiteral("--tables-file"), work.filePath(QStringLiteral("none.txt"))});
+    EXPECT_EQ(missing.exit, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot read the table list"))) << missing.err.toStdString();
 }
