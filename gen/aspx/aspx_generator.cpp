@@ -98,11 +98,12 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
         return refuse(unreadableText(QStringLiteral("columns"), model.table));
     model.columns = *columns;
     markLinkColumns(model);
+    // A child grid without its columns is a step passed over; the page stands without it.
     for (ChildTable &child : model.childTables) {
-        const auto childColumns = catalogue.columns(child.name, options.sampleQuerySuffix);
-        if (!childColumns)
-            return refuse(unreadableText(QStringLiteral("columns"), child.name));
-        child.columns = *childColumns;
+        if (const auto childColumns = catalogue.columns(child.name, options.sampleQuerySuffix))
+            child.columns = *childColumns;
+        else
+            result.skipped.append(QStringLiteral("Columns not read: ") + child.name);
     }
 
     FileSink markup(options.userInterfaceFolder() + markupFileName(model.table), progress.markup);

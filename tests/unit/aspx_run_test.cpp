@@ -136,28 +136,20 @@ TEST_F(AspxRun, TableWithUnreadableMetadataIsRefusedAndItsPagesKept)
     data::MemoryCatalogue columnless;
     columnless.addTable({QStringLiteral("ITEMS"), QStringLiteral("TABLE")});
     columnless.setColumns(QStringLiteral("ITEMS"), std::nullopt);
-    // The child table's columns are part of the page too.
-    catalogue.addTable({QStringLiteral("LINES"), QStringLiteral("TABLE")});
-    catalogue.setColumns(QStringLiteral("LINES"), std::nullopt);
-    const QList<data::ForeignKeyRow> childKey{{QString(), QStringLiteral("ITEMS"), QStringLiteral("ID"), QString(),
-                                               QStringLiteral("LINES"), QStringLiteral("ITEM_ID"), 1}};
-    options.offeredTables = {QStringLiteral("ITEMS"), QStringLiteral("LINES")};
 
     const struct {
         const char *what;
         data::Catalogue &catalogue;
-        QList<data::ForeignKeyRow> keys;
         const char *reason;
-    } cases[] = {{"primary key", keyless, {}, "the primary key of \"ITEMS\""},
-                 {"columns", columnless, {}, "the columns of \"ITEMS\""},
-                 {"child columns", catalogue, childKey, "the columns of \"LINES\""}};
+    } cases[] = {{"primary key", keyless, "the primary key of \"ITEMS\""},
+                 {"columns", columnless, "the columns of \"ITEMS\""}};
     options.table = QStringLiteral("ITEMS");
     for (const auto &c : cases) {
         int begins = 0, ends = 0;
         AspxProgress progress;
         progress.begin = [&] { ++begins; };
         progress.end = [&] { ++ends; };
-        const AspxResult r = runAspxGeneration(options, c.catalogue, types, c.keys, progress);
+        const AspxResult r = runAspxGeneration(options, c.catalogue, types, {}, progress);
         EXPECT_TRUE(r.refused.contains(QString::fromLatin1(c.reason))) << c.what << ": " << r.refused.toStdString();
         EXPECT_TRUE(r.filesWritten.isEmpty()) << c.what;
         EXPECT_EQ(begins, ends) << c.what << ": the window's wait cursor is restored";
