@@ -14,4 +14,10 @@ QString refusedFileNameText(const QString &name)
     return QStringLiteral("Skipped: the name \"%1\" cannot be used in a file name").arg(name);
 }
 
+QString defaultPrefix(const QString &databaseName)
+{
+    const QString prefix = databaseName + QLatin1Char('_');
+    return isSafeFileNamePart(prefix) ? prefix : QString();
+}
+
 } // namespace orvala::gen

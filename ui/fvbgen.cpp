@@ -9,6 +9,7 @@
 #include "app/twips.h"
 #include "app/yield_ui.h"
 #include "data/database.h"
+#include "gen/safe_file_name.h"
 #include "ui/child_window.h"
 #include "ui/clickable_label.h"
 #include "ui/fmenu.h"
@@ -296,7 +297,10 @@ void fvbgen::load()
         tables.append(frame_.tablesList()->itemText(i));
     tdn_->addNames(tables);
 
-    dbn_->setText(values.DatabaseName + QStringLiteral("_"));
+    // The name comes from the database: it must not lead the files out of the chosen folder.
+    dbn_->setText(gen::defaultPrefix(values.DatabaseName));
+    if (dbn_->text().isEmpty())
+        gnl_->appendPlainText(gen::refusedFileNameText(values.DatabaseName));
 }
 
 void fvbgen::showEvent(QShowEvent *event)

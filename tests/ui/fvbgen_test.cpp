@@ -362,6 +362,18 @@ TEST_F(GeneratorWindowTest, OtherConnectionStartsWithABarePrefix)
     EXPECT_EQ(child<QLabel>(QStringLiteral("gnn"))->text(), QStringLiteral("_Classes.vb"));
 }
 
+// A schema or catalog name that would lead the files out of the chosen folder is
+// not offered as the prefix; the preview says why.
+TEST_F(GeneratorWindowTest, DatabaseNameUnfitForAFileNameGivesNoPrefix)
+{
+    f.values.DatabaseName = QStringLiteral("../up");
+    open();
+    EXPECT_EQ(box("dbn")->text(), QString());
+    EXPECT_EQ(box("ppg")->text(), base + QStringLiteral("Web/"));
+    EXPECT_TRUE(child<QPlainTextEdit>(QStringLiteral("gnl"))->toPlainText().contains(
+        QStringLiteral("Skipped: the name \"../up\" cannot be used in a file name")));
+}
+
 TEST_F(GeneratorWindowTest, ClickOnPrefixReadsTheSelectionFile)
 {
     // Names must match exactly; a name no longer in the source list is ignored.
