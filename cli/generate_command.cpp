@@ -4,10 +4,10 @@
 #include "app/program_paths.h"
 #include "app/text_file.h"
 #include "cli/command_options.h"
+#include "cli/table_selection.h"
 #include "data/connection_strings.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
-#include "gen/safe_file_name.h"
 #include "gen/aspx/aspx_generator.h"
 #include "gen/vb6/vb6_generator.h"
 #include "gen/vbnet/vbnet_generator.h"
@@ -22,7 +22,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -92,35 +91,6 @@ std::optional<QStringList> askedTables(const QCommandLineParser &parser, const Q
     }
     lines->removeAll(QString());
     return lines;
-}
-
-// The selected tables as the generator window keeps them: sorted, each known to
-// the catalogue and usable in a file name. *complete turns false when a table
-// asked for is left out. Sets keep this linear on catalogues of many tables.
-QStringList selectTables(const QStringList &known, const QStringList &asked, bool *complete, std::FILE *err)
-{
-    const QSet<QString> knownSet(known.cbegin(), known.cend());
-    QSet<QString> taken;
-    QStringList tables;
-    for (const QString &name : asked) {
-        if (!knownSet.contains(name)) {
-            print(err, QStringLiteral("orvala: no table \"%1\" in the catalogue\n").arg(name));
-            *complete = false;
-            continue;
-        }
-        if (!gen::isSafeFileNamePart(name)) {
-            print(err, gen::refusedFileNameText(name) + QLatin1Char('\n'));
-            *complete = false;
-            continue;
-        }
-        if (!taken.contains(name)) {
-            taken.insert(name);
-            tables.append(name);
-        }
-    }
-    std::stable_sort(tables.begin(), tables.end(),
-                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return tables;
 }
 
 QString withTrailingSeparator(const QString &typed)
@@ -282,8 +252,11 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
     const std::optional<QStringList> asked = askedTables(parser, known, err);
     if (!asked)
         return kExitIncomplete;
-    bool complete = true;
-    gen::vbnet::VbNetOptions options = buildOptions(parser, connection, selectTables(known, *asked, &complete, err));
+    const TableSelection selection = selectTables(known, *asked);
+    for (const QString &problem : selection.problems)
+        print(err, problem + QLatin1Char('\n'));
+    const bool complete = selection.problems.isEmpty();
+    gen::vbnet::VbNetOptions options = buildOptions(parser, connection, selection.tables);
     const bool aspx = parser.isSet(QStringLiteral("aspx"));
     if (aspx) // the pages need the configuration the data-access classes read
         options.webConfig = true;
