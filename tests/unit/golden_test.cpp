@@ -111,6 +111,8 @@ struct Case {
     QString folder;
 };
 
+void PrintTo(const Case &c, std::ostream *os) { *os << c.folder.toStdString(); }
+
 std::vector<Case> allCases()
 {
     std::vector<Case> cases;
