@@ -58,6 +58,9 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
     drives_ = new QComboBox(this);
     drives_->setObjectName(QStringLiteral("Drive1"));
     drives_->setAccessibleName(QStringLiteral("Drive"));
+    // A long mount point must not widen the window past its size.
+    drives_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drives_->setMinimumContentsLength(6);
 
     folderModel_ = new QFileSystemModel(this);
     folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -112,11 +115,19 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
     for (const auto &[text, box] : boxes) {
         auto *label = new QLabel(QString::fromLatin1(text), this);
         label->setBuddy(box);
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         times->addWidget(label, row, 0);
         times->addWidget(box, row, 1, 1, 3);
         box->installEventFilter(this);
+        // As wide as a time needs, leaving the rest of the window to the lists.
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000  00:00:00")) + 24);
         connect(box, &QLineEdit::returnPressed, this, [this, box] { normalise(box); });
         ++row;
+    }
+    for (QPushButton *b : {backButton, forwardButton, todayButton}) {
+        // Narrower than a usual button, so that the three fit under a time box.
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
     }
     times->addWidget(backButton, row, 1);
     times->addWidget(forwardButton, row, 2);
