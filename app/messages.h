@@ -17,6 +17,8 @@ public:
         Q_UNUSED(details);
         info(text);
     }
+    // The same with a warning icon, for the file tools' failures.
+    virtual void warning(const QString &text) { info(text); }
 };
 
 class RecordedMessages : public Messages {

@@ -23,6 +23,10 @@ const char kUsageTemplate[] =
     "      print a schema rowset as tab-separated rows with a header line\n"
     "  catalog CONNECTION [--tables A,B,... | --all] --json\n"
     "      write the catalogue of the tables as a JSON snapshot\n"
+    "  filetimes [--created T] [--accessed T] [--modified T] FILE...\n"
+    "      print each file's creation, access and modification times, or set the\n"
+    "      given ones (T as \"dd/mm/yyyy  hh:mm:ss\", local time); the creation\n"
+    "      time cannot be set on Linux\n"
     "%1"
     "\n"
     "CONNECTION is one of:\n"
@@ -75,6 +79,8 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err, std::FILE 
         return runSchemaCommand(rest, in, out, err);
     if (command == QLatin1String("catalog"))
         return runCatalogCommand(rest, in, out, err);
+    if (command == QLatin1String("filetimes"))
+        return runFileTimesCommand(rest, out, err);
     printText(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, usage()));
     return 2;
 }

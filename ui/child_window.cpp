@@ -16,10 +16,15 @@ void closeChildWindow(QWidget *window)
 
 bool placeAtFrameTopLeft(QWidget *window, int widthTwips, int heightTwips)
 {
+    return placeInFrame(window, 0, 0, widthTwips, heightTwips);
+}
+
+bool placeInFrame(QWidget *window, int leftTwips, int topTwips, int widthTwips, int heightTwips)
+{
     auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
     if (!sub)
         return false;
-    sub->move(0, 0);
+    sub->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
     sub->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     return true;
 }

@@ -18,4 +18,10 @@ void MessageBoxMessages::info(const QString &text, const QString &details)
     box.exec();
 }
 
+void MessageBoxMessages::warning(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
 } // namespace orvala::ui

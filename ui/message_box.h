@@ -13,6 +13,7 @@ public:
     void setParent(QWidget *parent) { parent_ = parent; }
     void info(const QString &text) override;
     void info(const QString &text, const QString &details) override;
+    void warning(const QString &text) override;
 
 private:
     QWidget *parent_;

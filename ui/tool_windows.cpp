@@ -8,6 +8,7 @@
 #include "ui/aspx_window_registration.h"
 #include "ui/child_window.h"
 #include "ui/faspxgen.h"
+#include "ui/fdate.h"
 #include "ui/fconnect.h"
 #include "ui/fmenu.h"
 #include "ui/fschema.h"
@@ -73,6 +74,7 @@ void registerToolWindows(fmenu &menu, data::Database &database)
             return {};
         return {generator->selectedTables(), generator->projectName()};
     });
+    menu.registerToolWindow(6, {[](fmenu &m) -> QWidget * { return new fdate(m.context()); }, true});
     menu.registerToolWindow(7, {[&database](fmenu &m) -> QWidget * {
                                     auto *w = new fschema(m.context(), database);
                                     w->setWindowIcon(m.windowIcon());

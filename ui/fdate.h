@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QFileSystemModel;
+class QLineEdit;
+class QListWidget;
+class QTreeView;
+
+namespace orvala {
+struct AppContext;
+}
+
+namespace orvala::ui {
+
+// The file times editor: a drive, folder and file listing; the creation, access
+// and modification times of the picked file; Change writes the typed times on
+// every selected file of the list.
+class fdate : public QWidget {
+    Q_OBJECT
+public:
+    explicit fdate(AppContext &context, QWidget *parent = nullptr);
+
+    QString folder() const { return folder_; }
+    void goToFolder(const QString &folder);
+    void chooseDrive(int index);
+    void applyPattern();             // Command1 "Ok"
+    void showFileTimes(const QString &fileName);
+    void moveOneDay(int days);       // chgt1(0) "<", chgt1(1) ">"
+    void today();                    // cmdNow
+    void change();                   // cmdChanger
+    void initPath();                 // Command2
+
+    // The name filters a ";"-separated pattern lists ("*.*" is every file, as users of the pattern expect).
+    static QStringList nameFilters(const QString &pattern);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void load();
+    void refreshFiles();
+    void normalise(QLineEdit *box);
+    QString fullPath(const QString &fileName) const;
+
+    AppContext &context_;
+    QString folder_;
+    bool placed_ = false;
+    bool refreshing_ = false;
+    // False while the shown file comes from a file system that keeps no birth time.
+    bool creationKept_ = true;
+
+    QComboBox *drives_ = nullptr;          // Drive1
+    QTreeView *folders_ = nullptr;         // Dir1
+    QFileSystemModel *folderModel_ = nullptr;
+    QListWidget *files_ = nullptr;         // File1
+    QLineEdit *patternBox_ = nullptr;      // pt
+    QLineEdit *createdBox_ = nullptr;      // txtCreationTime
+    QLineEdit *accessedBox_ = nullptr;     // txtAcces
+    QLineEdit *modifiedBox_ = nullptr;     // txtModif
+};
+
+} // namespace orvala::ui
