@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/generate_command.h"
+#include "cli/transform_command.h"
 
 #include "version.h"
 
@@ -24,6 +25,7 @@ const char kUsageTemplate[] =
     "  catalog --connection STR [--tables A,B,... | --all] --json\n"
     "      write the catalogue of the tables as a JSON snapshot\n"
     "%1"
+    "%2"
     "\n"
     "Options:\n"
     "  --help, -h      show this help and exit\n"
@@ -31,7 +33,8 @@ const char kUsageTemplate[] =
 
 QString usage()
 {
-    return QString::fromLatin1(kUsageTemplate).arg(QString::fromLatin1(kGenerateUsage));
+    return QString::fromLatin1(kUsageTemplate)
+        .arg(QString::fromLatin1(kGenerateUsage), QString::fromLatin1(kTransformUsage));
 }
 
 } // namespace
@@ -67,6 +70,8 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return runSchemaCommand(rest, out, err);
     if (command == QLatin1String("catalog"))
         return runCatalogCommand(rest, out, err);
+    if (command == QLatin1String("transform"))
+        return runTransform(rest, out, err);
     printText(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, usage()));
     return 2;
 }
