@@ -93,6 +93,8 @@ TEST(TransformRun, RulesOnOneFile)
          "a\nadded\nb\n", 2, 3},
         {"no line end at all gains CR LF", {}, "abc", "abc\r\n", 1, 1},
         {"an empty text changes nothing", {change("", "z")}, "abc\r\n", "abc\r\n", 1, 1},
+        {"a text Windows-1252 cannot hold is not a '?'",
+         {change("\u2192", "to"), rule("2", "", "-1", "0", "\u2192", "1")}, "a?b\r\n", "a?b\r\n", 1, 1},
     };
     for (const auto &c : cases) {
         SourceFolder folder;

@@ -20,7 +20,7 @@ size_t firstPosition(std::string_view line, std::string_view w)
 
 bool conditionHolds(std::string_view line, const LineCondition &c)
 {
-    const size_t pos = firstPosition(line, c.word);
+    const size_t pos = c.wordAbsent ? 0 : firstPosition(line, c.word);
     const bool atEnd = pos != 0 && pos + c.word.size() == line.size() + 1;
     bool with;
     switch (c.place) {
@@ -81,6 +81,10 @@ RulePasses RulePasses::compile(const QList<Rule> &rules, Encoding encoding)
         const QByteArray b = encoding == Encoding::Utf8 ? s.toUtf8() : toWindows1252(s);
         return std::string(b.constData(), static_cast<size_t>(b.size()));
     };
+    // Characters outside Windows-1252 encode as '?': such a text must not match a real '?'.
+    auto representable = [encoding](const QString &s) {
+        return encoding == Encoding::Utf8 || fromWindows1252(toWindows1252(s)) == s;
+    };
     RulePasses passes;
     for (qsizetype i = 0; i < rules.size(); ++i) {
         const Rule &r = rules[i];
@@ -90,7 +94,8 @@ RulePasses RulePasses::compile(const QList<Rule> &rules, Encoding encoding)
         lr.position = leadingNumber(r.position);
         lr.text = bytes(r.text);
         lr.word = bytes(r.word);
-        lr.test = {leadingNumber(r.condition), leadingNumber(r.place), lr.word};
+        lr.textAbsent = !representable(r.text);
+        lr.test = {leadingNumber(r.condition), leadingNumber(r.place), lr.word, !representable(r.word)};
         if (lr.operation == Change)
             passes.changes.push_back(lr);
         else if (lr.operation > AddLine || lr.position == 0)

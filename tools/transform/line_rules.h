@@ -13,6 +13,7 @@ struct LineCondition {
     int condition = 0; // 0 "with", any other value "without"
     int place = -1;    // 0 on left, 1 inside, 2 on right; anything else never holds
     std::string word;
+    bool wordAbsent = false; // the word has no bytes in the file's encoding: it occurs nowhere
 };
 
 // Whether a line meets a condition. Only the first occurrence of the word counts;
@@ -36,6 +37,7 @@ struct LineRule {
     int position = -1;
     std::string text;
     std::string word;
+    bool textAbsent = false; // a text to find that the file's encoding cannot hold is never found
     LineCondition test;
 };
 

@@ -229,7 +229,7 @@ bool Run::transformFile(const QString &path, int fileIndex, QString &reason)
         std::string_view current = line;
         bool copied = false;
         for (const LineRule &r : rules.changes) {
-            if (current.find(r.text) == std::string_view::npos || r.text.empty())
+            if (r.textAbsent || r.text.empty() || current.find(r.text) == std::string_view::npos)
                 continue;
             if (!copied) {
                 changed.assign(current);
