@@ -232,3 +232,20 @@ TEST_F(TransformWindowTest, LoadFallsBackToTheDefaultNameAndAFullTableRefusesAdd
     EXPECT_TRUE(ruleLines().isEmpty());
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("fn"))->text(), QStringLiteral("none.txt"));
 }
+
+TEST_F(TransformWindowTest, SkippedFilesAreNamedInTheFinalMessage)
+{
+    write(QStringLiteral("Data.frm"), QByteArray("Text1\0", 6));
+    window()->chooseFolder(dir.path());
+    type("fdif", QStringLiteral("*.frm"));
+    click("Command5");
+    EXPECT_EQ(figure(1), QStringLiteral("3"));
+    click("Command1");
+    QTRY_COMPARE_WITH_TIMEOUT(f.messages.texts.size(), 1, 10000);
+    EXPECT_EQ(f.messages.texts.front(), QStringLiteral("Files successfully changed and analyzed !\n\n"
+                                                       "Files left unchanged:\n"
+                                                       "Data.frm: binary file (holds a NUL byte)"));
+    EXPECT_EQ(read(QStringLiteral("Data.frm")), QByteArray("Text1\0", 6));
+    EXPECT_EQ(figure(1), QStringLiteral("3"));
+    EXPECT_EQ(figure(2), QStringLiteral("4"));
+}
