@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/generate_command.h"
+#include "cli/transform_command.h"
 
 #include "version.h"
 
@@ -28,6 +29,7 @@ const char kUsageTemplate[] =
     "      given ones (T as \"dd/mm/yyyy  hh:mm:ss\", local time); the creation\n"
     "      time cannot be set on Linux\n"
     "%1"
+    "%2"
     "\n"
     "CONNECTION is one of:\n"
     "  --connection STR          the connection string itself\n"
@@ -43,7 +45,8 @@ const char kUsageTemplate[] =
 
 QString usage()
 {
-    return QString::fromLatin1(kUsageTemplate).arg(QString::fromLatin1(kGenerateUsage));
+    return QString::fromLatin1(kUsageTemplate)
+        .arg(QString::fromLatin1(kGenerateUsage), QString::fromLatin1(kTransformUsage));
 }
 
 } // namespace
@@ -81,6 +84,8 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err, std::FILE 
         return runCatalogCommand(rest, in, out, err);
     if (command == QLatin1String("filetimes"))
         return runFileTimesCommand(rest, out, err);
+    if (command == QLatin1String("transform"))
+        return runTransform(rest, out, err);
     printText(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, usage()));
     return 2;
 }

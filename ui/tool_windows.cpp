@@ -12,6 +12,7 @@
 #include "ui/fconnect.h"
 #include "ui/fmenu.h"
 #include "ui/fschema.h"
+#include "ui/ftrans.h"
 #include "ui/fvbgen.h"
 #include "ui/vbgen_window_registration.h"
 
@@ -74,6 +75,7 @@ void registerToolWindows(fmenu &menu, data::Database &database)
             return {};
         return {generator->selectedTables(), generator->projectName()};
     });
+    menu.registerToolWindow(5, {[](fmenu &m) -> QWidget * { return new ftrans(m); }, true});
     menu.registerToolWindow(6, {[](fmenu &m) -> QWidget * { return new fdate(m.context()); }, true});
     menu.registerToolWindow(7, {[&database](fmenu &m) -> QWidget * {
                                     auto *w = new fschema(m.context(), database);

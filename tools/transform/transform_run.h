@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tools/transform/rules.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace orvala::transform {
+
+struct RunOptions {
+    QList<Rule> rules;
+    QString folder;      // the source folder
+    QStringList files;   // names in that folder, in list order
+    QString resultsName; // taken relative to the folder; blank for none
+    bool ltrim = false;
+    bool rtrim = false;
+    bool dryRun = false; // change nothing, write no results file
+};
+
+struct SkippedFile {
+    QString file;
+    QString reason;
+};
+
+struct RunResult {
+    QStringList files;       // the files of the run (the results file left out)
+    int divisor = 1;         // number of files, 1 when there is none
+    long long linesBefore = 0;
+    long long linesAfter = 0;
+    // counts[r][f]: lines of file f that met Count Lines rule r (zero-based);
+    // other rules keep zeros.
+    std::vector<std::vector<long long>> counts;
+    QList<SkippedFile> skipped;
+    QString resultsError; // why the results file could not be written, if so
+
+    double averageBefore() const { return double(linesBefore) / divisor; }
+    double averageAfter() const { return double(linesAfter) / divisor; }
+};
+
+struct RunHooks {
+    // Before each file: its zero-based place and the progress text.
+    std::function<void(int index, const QString &text)> progress;
+    // Dry run: a unified diff of a file that would change.
+    std::function<void(const QString &file, const QByteArray &diff)> diff;
+};
+
+// Applies the rules to every file, line by line, in list order.
+RunResult runTransformation(const RunOptions &options, const RunHooks &hooks = {});
+
+// The progress figure i * 100 / n as "##.#" ("." for 0, "50." for 50, "33.3").
+QString progressPercent(long long index, long long count);
+
+// A quotient as the result boxes show it (up to 15 significant digits).
+QString figureText(double value);
+
+// The source folder with a separator at its end.
+QString folderWithSeparator(const QString &folder);
+
+} // namespace orvala::transform

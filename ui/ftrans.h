@@ -1,0 +1,108 @@
+#pragma once
+
+#include "tools/transform/rules.h"
+#include "tools/transform/transform_run.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QThread;
+class QTreeView;
+
+namespace orvala::ui {
+
+class fmenu;
+
+// "Source Code Analyze and Transformation": the rule editor, rule files, the
+// choice of folder and pattern, the run over the listed files and the export of
+// its counts.
+class ftrans : public QWidget {
+    Q_OBJECT
+public:
+    explicit ftrans(fmenu &frame, QWidget *parent = nullptr);
+    ~ftrans() override;
+
+    // Opens a written workbook; replaced in tests. False when nothing could open it.
+    std::function<bool(const QString &path)> openWorkbook;
+
+    void chooseOperation(int index);   // tc1(0)
+    void addRule();                    // Command6
+    void removeRule();                 // Command7
+    void removeAllRules();             // Command4
+    void loadRules();                  // Command2
+    void saveRules();                  // Command9
+    void applyPattern();               // Command5
+    void chooseDrive(int index);       // Unite1
+    void chooseFolder(const QString &folder); // Repertoire1
+    void run();                        // Command1
+    void exportCounts();               // Command10
+
+    const QList<transform::Rule> &rules() const { return rules_; }
+    QString folder() const { return folder_; }
+    QStringList listedFiles() const;
+    bool isRunning() const { return worker_ != nullptr; }
+    QString lastWorkbook() const { return lastWorkbook_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+    void activated();
+    void rebuildRuleList();
+    void setRunning(bool running);
+    void runFinished();
+
+    fmenu &frame_;
+    QList<transform::Rule> rules_;
+    QString folder_;
+    bool placed_ = false;
+
+    // The last run, and what it ran on: its counts are stale once either changes.
+    std::optional<transform::RunResult> lastRun_;
+    QList<transform::Rule> rulesOfRun_;
+    QStringList filesOfRun_;
+    QThread *worker_ = nullptr;
+    std::shared_ptr<transform::RunResult> pending_;
+    QString lastWorkbook_;
+
+    QComboBox *drive_ = nullptr;        // Unite1
+    QTreeView *folders_ = nullptr;      // Repertoire1
+    QFileSystemModel *folderModel_ = nullptr;
+    QListWidget *files_ = nullptr;      // File1
+    QLineEdit *pattern_ = nullptr;      // fdif
+    QPushButton *patternOk_ = nullptr;  // Command5
+    std::array<QComboBox *, 4> choosers_{}; // tc1(0) to tc1(3)
+    QLineEdit *text_ = nullptr;         // o
+    QLineEdit *word_ = nullptr;         // d
+    QPushButton *add_ = nullptr;        // Command6
+    QPushButton *remove_ = nullptr;     // Command7
+    QPushButton *removeAll_ = nullptr;  // Command4
+    QListWidget *ruleList_ = nullptr;   // rl
+    QLineEdit *ruleFile_ = nullptr;     // fn
+    QPushButton *load_ = nullptr;       // Command2
+    QPushButton *save_ = nullptr;       // Command9
+    QLineEdit *resultsName_ = nullptr;  // rc
+    QCheckBox *ltrim_ = nullptr;        // trml
+    QCheckBox *rtrim_ = nullptr;        // trmr
+    QPushButton *run_ = nullptr;        // Command1
+    QPushButton *counts_ = nullptr;     // Command10
+    QPlainTextEdit *progress_ = nullptr; // t1
+    std::array<QLabel *, 5> results_{}; // rs1 to rs5
+    QLabel *workbookPath_ = nullptr;
+};
+
+} // namespace orvala::ui
