@@ -9,6 +9,7 @@
 #include "ui/child_window.h"
 #include "ui/faspxgen.h"
 #include "ui/fconnect.h"
+#include "ui/fcss.h"
 #include "ui/fmenu.h"
 #include "ui/fschema.h"
 #include "ui/fvbgen.h"
@@ -79,6 +80,9 @@ void registerToolWindows(fmenu &menu, data::Database &database)
                                     return w;
                                 },
                                 true});
+    // The CSS builder is a window of its own beside the frame.
+    menu.registerToolWindow(kCssToolIndex,
+                            {[](fmenu &m) -> QWidget * { return new fcss(m.context(), &m); }, false, true});
 }
 
 } // namespace orvala::ui

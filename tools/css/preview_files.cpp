@@ -4,7 +4,7 @@
 #include "app/program_paths.h"
 #include "app/text_file.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 namespace orvala::tools::css {
 
@@ -48,12 +48,13 @@ bool writePreviewPage()
 
 bool writePreviewRule(const QString &ruleText)
 {
-    // Replaced whole by rename, so the browser never reads a half-written rule.
-    QSaveFile file(previewRulePath());
-    if (!file.open(QIODevice::WriteOnly))
+    // Rewritten in place on every keystroke, without waiting for the disk: the
+    // file is only a preview, and a reload always follows the last write.
+    QFile file(previewRulePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write(toWindows1252(ruleText));
-    return file.commit();
+    const QByteArray bytes = toWindows1252(ruleText);
+    return file.write(bytes) == bytes.size();
 }
 
 } // namespace orvala::tools::css
