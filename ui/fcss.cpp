@@ -396,7 +396,6 @@ QWidget *fcss::buildSheetAndPreview()
     h->addLayout(sheetColumn, 1);
     h->addLayout(previewColumn, 1);
 
-    connect(fileBox_, &QLineEdit::returnPressed, this, &fcss::readSheet);
     connect(browseButton_, &QPushButton::clicked, this, &fcss::chooseFile);
     connect(readButton_, &QPushButton::clicked, this, &fcss::readSheet);
     connect(saveButton_, &QPushButton::clicked, this, &fcss::saveSheet);
@@ -418,13 +417,13 @@ void fcss::loadWindow()
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     const QStringList entries[css::kListCount] = {fonts, css::verticalAlignEntries()};
     for (int i = 0; i < css::kListCount; ++i) {
-        ++loading_;
+        loading_ = -1;
         lists_[i]->clear();
         lists_[i]->addItem(QString());
         lists_[i]->addItems(entries[i]);
         lists_[i]->setCurrentIndex(-1);
         lists_[i]->setEditText(QString());
-        --loading_;
+        loading_ = 0;
         listBars_[i]->setMaximum(lists_[i]->count() - 1);
     }
 
