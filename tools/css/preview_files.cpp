@@ -50,11 +50,13 @@ bool writePreviewRule(const QString &ruleText)
 {
     // Rewritten in place on every keystroke, without waiting for the disk: the
     // file is only a preview, and a reload always follows the last write.
+    // Overwritten and then cut to length rather than emptied first: emptying a
+    // file makes some file systems push the new content to disk on close.
     QFile file(previewRulePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::ReadWrite))
         return false;
     const QByteArray bytes = toWindows1252(ruleText);
-    return file.write(bytes) == bytes.size();
+    return file.write(bytes) == bytes.size() && file.resize(bytes.size());
 }
 
 } // namespace orvala::tools::css
