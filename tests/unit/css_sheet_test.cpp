@@ -338,7 +338,7 @@ TEST(CssSheetFile, SavedSheetReadsBackIntoTheSameStyles)
               fileBytes(path).replace(".B", ".b").replace("Red", "red").replace("Liberation Serif", "liberation serif"));
 }
 
-TEST(CssSheetFile, FailuresReportTheSystemErrorAndKeepTheOldFile)
+TEST(CssSheetFile, FailuresReportTheSystemError)
 {
     QTemporaryDir dir;
     StyleTable table;

@@ -17,7 +17,7 @@ QStringList previewPageLines();
 QString emptyPreviewRule();
 
 // Writes the page / the rule text (already CR LF ended), Windows-1252; false when
-// the file could not be written, which leaves the former file in place.
+// the file could not be written.
 bool writePreviewPage();
 bool writePreviewRule(const QString &ruleText);
 
