@@ -330,6 +330,12 @@ void fmenu::leftPanelClick(int index)
         if (!tools_[index])
             return;
     }
+    if (registry_[index].topLevel) {
+        tools_[index]->show();
+        tools_[index]->raise();
+        tools_[index]->activateWindow();
+        return;
+    }
     showChild(tools_[index]);
 }
 
@@ -428,6 +434,10 @@ void fmenu::closeEvent(QCloseEvent *event)
     if (!mdi_->subWindowList().isEmpty()) {
         event->ignore();
         return;
+    }
+    for (int i = 0; i < kToolCount; ++i) {
+        if (registry_[i].topLevel && tools_[i])
+            tools_[i]->close();
     }
     event->accept();
 }

@@ -21,10 +21,13 @@ namespace orvala::ui {
 
 class fmenu;
 
-// Creates the tool window of a left-panel button; the window becomes a child of the frame.
+// Creates the tool window of a left-panel button; the window becomes a child of the frame
+// unless it is marked top-level.
 struct ToolWindowEntry {
     std::function<QWidget *(fmenu &)> create;
     bool highlightsOnActivation = true;
+    // A window of its own beside the frame instead of a child of it.
+    bool topLevel = false;
 };
 
 // The main window: a multiple-document frame with the left command panel, the

@@ -10,6 +10,7 @@
 #include "ui/faspxgen.h"
 #include "ui/fdate.h"
 #include "ui/fconnect.h"
+#include "ui/fcss.h"
 #include "ui/fmenu.h"
 #include "ui/fschema.h"
 #include "ui/ftrans.h"
@@ -83,6 +84,9 @@ void registerToolWindows(fmenu &menu, data::Database &database)
                                     return w;
                                 },
                                 true});
+    // The CSS builder is a window of its own beside the frame.
+    menu.registerToolWindow(kCssToolIndex,
+                            {[](fmenu &m) -> QWidget * { return new fcss(m.context(), &m); }, false, true});
 }
 
 } // namespace orvala::ui

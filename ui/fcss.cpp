@@ -1,0 +1,653 @@
+#include "ui/fcss.h"
+
+#include "app/app_context.h"
+#include "app/messages.h"
+#include "app/program_paths.h"
+#include "app/settings_index.h"
+#include "app/settings_store.h"
+#include "tools/css/preview_files.h"
+#include "tools/css/sheet_file.h"
+#include "ui/css_palette.h"
+#include "ui/pictures.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <algorithm>
+
+namespace orvala::ui {
+
+namespace css = tools::css;
+
+namespace {
+
+// A drop-down that refills its entries whenever it receives the focus.
+class FocusRefilledList : public QComboBox {
+public:
+    std::function<void()> onFocus;
+
+    using QComboBox::QComboBox;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        if (onFocus)
+            onFocus();
+        QComboBox::focusInEvent(event);
+    }
+};
+
+QScrollBar *makeBar(const QString &name, int minimum, int maximum, QWidget *parent)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setRange(minimum, maximum);
+    bar->setMinimumWidth(120);
+    return bar;
+}
+
+std::optional<QString> openFileDialog(QWidget *parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Css File"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Style sheets (*.css)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("css"));
+    dialog.selectFile(QStringLiteral("*.css"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+// Reloads that never finish (a crashed renderer) must not hold up later ones.
+constexpr int kReloadWatchdogMs = 5000;
+
+} // namespace
+
+fcss::fcss(AppContext &context, QWidget *parent)
+    : QWidget(parent, Qt::Window), context_(context), picker_(openFileDialog),
+      reloads_([this] { startPreviewReload(); })
+{
+    setObjectName(QStringLiteral("fcss"));
+    setWindowTitle(QStringLiteral("CSS Builder"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *controls = new QWidget;
+    auto *controlsLayout = new QVBoxLayout(controls);
+    controlsLayout->addWidget(buildStyleRow());
+    auto *propertiesAndOptions = new QHBoxLayout;
+    propertiesAndOptions->addWidget(buildPropertyControls());
+    propertiesAndOptions->addSpacing(12);
+    propertiesAndOptions->addWidget(buildOptionGroups(), 1);
+    controlsLayout->addLayout(propertiesAndOptions);
+    controlsLayout->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("controlsArea"));
+    scroll->setWidget(controls);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+
+    // The controls above, the sheet and the preview below; the user moves the divide.
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(scroll);
+    split->addWidget(buildSheetAndPreview());
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->addWidget(split);
+
+    palette_ = new ColourPalette(this);
+    connect(palette_, &ColourPalette::picked, this, [this](int box, const QString &text) {
+        if (box < 0 || box >= css::kColourCount)
+            return;
+        colourBoxes_[box]->setText(text);
+        colourBoxes_[box]->setFocus(Qt::OtherFocusReason);
+    });
+
+    reloadWatchdog_ = new QTimer(this);
+    reloadWatchdog_->setSingleShot(true);
+    reloadWatchdog_->setInterval(kReloadWatchdogMs);
+    connect(reloadWatchdog_, &QTimer::timeout, this, [this] { reloads_.finished(); });
+    connect(preview_, &QWebEngineView::loadFinished, this, [this] {
+        reloadWatchdog_->stop();
+        reloads_.finished();
+    });
+
+    resize(1320, 1000);
+    loadWindow();
+    setFocusProxy(styleList_);
+}
+
+QWidget *fcss::buildStyleRow()
+{
+    auto *row = new QWidget;
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(QStringLiteral("Style"), row);
+    styleList_ = new QComboBox(row);
+    styleList_->setObjectName(QStringLiteral("sn"));
+    styleList_->setEditable(true);
+    styleList_->setInsertPolicy(QComboBox::NoInsert);
+    // Inline completion would turn a typed ".a" into a listed ".abc" before Add.
+    styleList_->setCompleter(nullptr);
+    styleList_->setMinimumWidth(180);
+    label->setBuddy(styleList_);
+    addButton_ = new QPushButton(QStringLiteral("Add"), row);
+    addButton_->setObjectName(QStringLiteral("Command1"));
+    deleteButton_ = new QPushButton(QStringLiteral("Del"), row);
+    deleteButton_->setObjectName(QStringLiteral("Command6"));
+    copyButton_ = new QPushButton(QStringLiteral("Copy from"), row);
+    copyButton_->setObjectName(QStringLiteral("Command7"));
+    auto *sources = new FocusRefilledList(row);
+    sources->setObjectName(QStringLiteral("sn1"));
+    sources->setMinimumWidth(180);
+    sources->onFocus = [this] { refillCopySources(); };
+    copySources_ = sources;
+
+    h->addWidget(label);
+    h->addWidget(styleList_);
+    h->addWidget(addButton_);
+    h->addWidget(deleteButton_);
+    h->addSpacing(20);
+    h->addWidget(copyButton_);
+    h->addWidget(copySources_);
+    h->addStretch(1);
+
+    connect(styleList_, &QComboBox::activated, this, &fcss::selectStyle);
+    // Enter on a new name adds it; on a listed name the list itself selects it.
+    connect(styleList_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (table_.find(styleList_->currentText()) < 0)
+            addStyle();
+    });
+    connect(addButton_, &QPushButton::clicked, this, &fcss::addStyle);
+    connect(deleteButton_, &QPushButton::clicked, this, &fcss::deleteStyle);
+    connect(copyButton_, &QPushButton::clicked, this, &fcss::copyFrom);
+    return row;
+}
+
+QWidget *fcss::buildPropertyControls()
+{
+    auto *panel = new QWidget;
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    int row = 0;
+    for (int i = 0; i < css::kLengthCount; ++i, ++row) {
+        lengthLabels_[i] = new QLabel(QString::fromLatin1(css::kLengthCaptions[i]), panel);
+        lengthLabels_[i]->setObjectName(QStringLiteral("l_pr(%1)").arg(i));
+        lengthBoxes_[i] = new QLineEdit(panel);
+        lengthBoxes_[i]->setObjectName(QStringLiteral("v_pr(%1)").arg(i));
+        lengthBoxes_[i]->setAlignment(Qt::AlignCenter);
+        lengthBoxes_[i]->setMaximumWidth(90);
+        lengthLabels_[i]->setBuddy(lengthBoxes_[i]);
+        lengthBars_[i] = makeBar(QStringLiteral("h_pr(%1)").arg(i), 1, css::lengthScrollMaximum(i), panel);
+        grid->addWidget(lengthLabels_[i], row, 0);
+        grid->addWidget(lengthBoxes_[i], row, 1);
+        grid->addWidget(lengthBars_[i], row, 2);
+        connect(lengthBoxes_[i], &QLineEdit::textChanged, this, &fcss::StoreAndRefresh);
+        connect(lengthBars_[i], &QScrollBar::valueChanged, this,
+                [this, i](int value) { lengthBoxes_[i]->setText(QString::number(value)); });
+    }
+    for (int i = 0; i < css::kListCount; ++i, ++row) {
+        listLabels_[i] = new QLabel(QString::fromLatin1(css::kListCaptions[i]), panel);
+        listLabels_[i]->setObjectName(QStringLiteral("lcb(%1)").arg(i));
+        lists_[i] = new QComboBox(panel);
+        lists_[i]->setObjectName(QStringLiteral("cb(%1)").arg(i));
+        lists_[i]->setEditable(true);
+        lists_[i]->setInsertPolicy(QComboBox::NoInsert);
+        lists_[i]->setMaxVisibleItems(20);
+        listLabels_[i]->setBuddy(lists_[i]);
+        listBars_[i] = makeBar(QStringLiteral("hcb(%1)").arg(i), 0, 0, panel);
+        grid->addWidget(listLabels_[i], row, 0);
+        grid->addWidget(lists_[i], row, 1);
+        grid->addWidget(listBars_[i], row, 2);
+        connect(lists_[i], &QComboBox::editTextChanged, this, &fcss::StoreAndRefresh);
+        connect(lists_[i], &QComboBox::activated, this, &fcss::StoreAndRefresh);
+        connect(listBars_[i], &QScrollBar::valueChanged, this,
+                [this, i](int p) { lists_[i]->setEditText(lists_[i]->itemText(p)); });
+    }
+    for (int i = 0; i < css::kColourCount; ++i, ++row) {
+        colourLabels_[i] = new QLabel(QString::fromLatin1(css::kColourCaptions[i]), panel);
+        colourLabels_[i]->setObjectName(QStringLiteral("lc(%1)").arg(i));
+        colourBoxes_[i] = new QLineEdit(panel);
+        colourBoxes_[i]->setObjectName(QStringLiteral("vc(%1)").arg(i));
+        colourBoxes_[i]->setAlignment(Qt::AlignCenter);
+        colourBoxes_[i]->setMaximumWidth(140);
+        colourBoxes_[i]->setToolTip(QStringLiteral("Click (or Alt+Down) for the palette"));
+        colourBoxes_[i]->installEventFilter(this);
+        colourLabels_[i]->setBuddy(colourBoxes_[i]);
+        grid->addWidget(colourLabels_[i], row, 0);
+        grid->addWidget(colourBoxes_[i], row, 1, 1, 2, Qt::AlignLeft);
+        connect(colourBoxes_[i], &QLineEdit::textChanged, this, &fcss::StoreAndRefresh);
+    }
+    grid->setRowStretch(row, 1);
+    return panel;
+}
+
+QWidget *fcss::buildOptionGroups()
+{
+    auto *panel = new QWidget;
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const auto &groups = css::optionGroups();
+    groups_.reserve(groups.size());
+
+    static const char *const kSides[] = {"Top", "Left", "Bottom", "Right"};
+    int uncaptioned = 0;
+    int captioned = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const css::OptionGroup &group = groups[g];
+        QWidget *frame = nullptr;
+        if (group.frameCaption) {
+            frame = new QGroupBox(QString::fromLatin1(group.frameCaption), panel);
+        } else {
+            auto *plain = new QFrame(panel);
+            plain->setFrameShape(QFrame::StyledPanel);
+            frame = plain;
+        }
+        frame->setObjectName(QStringLiteral("group_%1").arg(QString::fromLatin1(group.tag)));
+        frame->setToolTip(QString::fromLatin1(group.tag));
+        auto *box = new QGridLayout(frame);
+        box->setSpacing(0);
+        box->setContentsMargins(4, 2, 4, 2);
+        // Long groups take two columns, filled down first.
+        const int count = static_cast<int>(group.members.size()) + (group.extraName ? 1 : 0);
+        const int rows = count > 5 ? (count + 1) / 2 : count;
+        int placed = 0;
+        auto place = [&](QWidget *w) {
+            box->addWidget(w, placed % rows, placed / rows);
+            ++placed;
+        };
+        auto *buttons = new QButtonGroup(frame);
+        buttons->setExclusive(true);
+        const int groupIndex = static_cast<int>(groups_.size());
+        groups_.push_back(buttons);
+        for (int k : group.members) {
+            auto *option = new QRadioButton(QString::fromLatin1(css::kOptions[k].caption), frame);
+            option->setObjectName(QStringLiteral("ob(%1)").arg(k));
+            option->setProperty("tag", QString::fromLatin1(css::kOptions[k].tag));
+            option->setToolTip(QString::fromLatin1(css::kOptions[k].tag));
+            option->setChecked(css::kOptions[k].startsSelected);
+            buttons->addButton(option, k);
+            place(option);
+            options_[k] = option;
+            groupOf_[k] = groupIndex;
+        }
+        if (group.extraName) {
+            auto *extra = new QRadioButton(QString::fromLatin1(group.extraCaption), frame);
+            extra->setObjectName(QString::fromLatin1(group.extraName));
+            extra->setChecked(true);
+            buttons->addButton(extra, -2);
+            place(extra);
+            if (QLatin1String(group.extraName) == QLatin1String("lsp"))
+                noListPosition_ = extra;
+            else
+                noListType_ = extra;
+        }
+        box->setRowStretch(rows, 1);
+        connect(buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+            if (checked && id >= 0)
+                StoreAndRefresh();
+        });
+
+        const QString tag = QString::fromLatin1(group.tag);
+        if (tag.startsWith(QLatin1String("BORDER-"))) {
+            // Each side's width and style side by side under one heading, two sides a row.
+            const int side = static_cast<int>(std::find_if(std::begin(kSides), std::end(kSides), [&](const char *s) {
+                                                  return tag.contains(QLatin1String(s).toString().toUpper());
+                                              }) - std::begin(kSides));
+            const int row = 1 + side / 2 * 2;
+            const int column = side % 2 * 2;
+            grid->addWidget(frame, row + 1, column + (tag.endsWith(QLatin1String("-WIDTH")) ? 0 : 1));
+            if (!grid->itemAtPosition(row, column)) {
+                auto *heading = new QLabel(QStringLiteral("Border-%1").arg(QLatin1String(kSides[side])), panel);
+                heading->setObjectName(QStringLiteral("borderHeading(%1)").arg(side));
+                grid->addWidget(heading, row, column, 1, 2);
+            }
+        } else if (!group.frameCaption) {
+            grid->addWidget(frame, 0, uncaptioned++); // font style, font variant
+        } else {
+            const int slot = captioned++;
+            grid->addWidget(frame, 5 + slot / 4, slot % 4);
+        }
+    }
+    connect(noListPosition_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            noListType_->setChecked(true);
+    });
+    grid->setRowStretch(8, 1);
+    grid->setColumnStretch(4, 1);
+    return panel;
+}
+
+QWidget *fcss::buildSheetAndPreview()
+{
+    auto *panel = new QWidget;
+    auto *h = new QHBoxLayout(panel);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    auto *sheetLabel = new QLabel(QStringLiteral("Your Css File:"), panel);
+    sheetBox_ = new QPlainTextEdit(panel);
+    sheetBox_->setObjectName(QStringLiteral("css"));
+    sheetBox_->setReadOnly(true);
+    sheetBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    sheetBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sheetBox_->setUndoRedoEnabled(false);
+    sheetLabel->setBuddy(sheetBox_);
+
+    auto *fileLabel = new QLabel(QStringLiteral("Css File:"), panel);
+    fileBox_ = new QLineEdit(panel);
+    fileBox_->setObjectName(QStringLiteral("fn"));
+    fileLabel->setBuddy(fileBox_);
+    browseButton_ = new QPushButton(QStringLiteral("?"), panel);
+    browseButton_->setObjectName(QStringLiteral("Command3"));
+    readButton_ = new QPushButton(QStringLiteral("Ok"), panel);
+    readButton_->setObjectName(QStringLiteral("Command2"));
+    saveButton_ = new QPushButton(QStringLiteral("Save File"), panel);
+    saveButton_->setObjectName(QStringLiteral("Command4"));
+    exitButton_ = new QPushButton(panel);
+    exitButton_->setObjectName(QStringLiteral("fin(0)"));
+    exitButton_->setIcon(QIcon(exitButtonPicture(QSize(32, 32))));
+    exitButton_->setIconSize(QSize(32, 32));
+    exitButton_->setToolTip(QStringLiteral("Exit"));
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(fileLabel);
+    fileRow->addWidget(fileBox_, 1);
+    fileRow->addWidget(browseButton_);
+    fileRow->addWidget(readButton_);
+    fileRow->addWidget(saveButton_);
+    fileRow->addWidget(exitButton_);
+
+    auto *previewLabel = new QLabel(QStringLiteral("Your Style is:"), panel);
+    preview_ = new QWebEngineView(panel);
+    preview_->setObjectName(QStringLiteral("wb"));
+    preview_->setMinimumHeight(200);
+    preview_->setFocusPolicy(Qt::NoFocus);
+
+    auto *sheetColumn = new QVBoxLayout;
+    sheetColumn->addWidget(sheetLabel);
+    sheetColumn->addWidget(sheetBox_, 1);
+    sheetColumn->addLayout(fileRow);
+    auto *previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(previewLabel);
+    previewColumn->addWidget(preview_, 1);
+    h->addLayout(sheetColumn, 1);
+    h->addLayout(previewColumn, 1);
+
+    connect(browseButton_, &QPushButton::clicked, this, &fcss::chooseFile);
+    connect(readButton_, &QPushButton::clicked, this, &fcss::readSheet);
+    connect(saveButton_, &QPushButton::clicked, this, &fcss::saveSheet);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+    return panel;
+}
+
+void fcss::loadWindow()
+{
+    fileBox_->setText(context_.settings.read(settings::kCssLastFile));
+    table_.clear();
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            label->setText(css::rewrittenCaption(label->text()));
+    }
+
+    QStringList fonts = QFontDatabase::families();
+    std::sort(fonts.begin(), fonts.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const QStringList entries[css::kListCount] = {fonts, css::verticalAlignEntries()};
+    for (int i = 0; i < css::kListCount; ++i) {
+        loading_ = -1;
+        lists_[i]->clear();
+        lists_[i]->addItem(QString());
+        lists_[i]->addItems(entries[i]);
+        lists_[i]->setCurrentIndex(-1);
+        lists_[i]->setEditText(QString());
+        loading_ = 0;
+        listBars_[i]->setMaximum(lists_[i]->count() - 1);
+    }
+
+    css::writePreviewRule(css::emptyPreviewRule());
+    css::writePreviewPage();
+    reloads_.request();
+    QDir::setCurrent(programFolder());
+
+    lengthBars_[0]->setValue(18);
+}
+
+void fcss::startPreviewReload()
+{
+    reloadWatchdog_->start();
+    if (!previewShown_) {
+        previewShown_ = true;
+        preview_->setUrl(QUrl::fromLocalFile(css::previewPagePath()));
+    } else {
+        preview_->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    }
+}
+
+void fcss::StoreAndRefresh()
+{
+    if (loading_)
+        return;
+    css::CssStyle &style = table_.current();
+    for (int i = 0; i < css::kLengthCount; ++i)
+        style.LengthValues[i] = lengthBoxes_[i]->text();
+    for (int i = 0; i < css::kListCount; ++i)
+        style.ListValues[i] = lists_[i]->currentText();
+    for (int i = 0; i < css::kColourCount; ++i)
+        style.ColorValues[i] = colourBoxes_[i]->text();
+    for (int k = 0; k < css::kOptionCount; ++k)
+        style.OptionFlags[k] = options_[k]->isChecked() ? css::kSelectedFlag : css::kUnselectedFlag;
+    css::writePreviewRule(css::ruleText(style, u".try"));
+    BuildSheetText();
+    reloads_.request();
+}
+
+void fcss::BuildSheetText()
+{
+    const QString text = table_.sheetText(u"\n");
+    // A store changes one rule of a sheet that may hold thousands: only the
+    // lines that differ are replaced in the box, which also keeps the reader's place.
+    const qsizetype oldSize = shownSheet_.size();
+    const qsizetype newSize = text.size();
+    const qsizetype shortest = std::min(oldSize, newSize);
+    qsizetype prefix = 0;
+    while (prefix < shortest && shownSheet_.at(prefix) == text.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shortest - prefix && shownSheet_.at(oldSize - 1 - suffix) == text.at(newSize - 1 - suffix))
+        ++suffix;
+    if (prefix == oldSize && prefix == newSize)
+        return;
+    if (prefix == 0 && suffix == 0) {
+        sheetBox_->setPlainText(text);
+    } else {
+        QTextCursor cursor(sheetBox_->document());
+        cursor.setPosition(static_cast<int>(prefix));
+        cursor.setPosition(static_cast<int>(oldSize - suffix), QTextCursor::KeepAnchor);
+        cursor.insertText(text.mid(prefix, newSize - suffix - prefix));
+        // A character the box keeps differently would shift every later edit.
+        if (sheetBox_->document()->characterCount() != newSize + 1)
+            sheetBox_->setPlainText(text);
+    }
+    shownSheet_ = text;
+}
+
+void fcss::setOptionsFrom(const css::CssStyle &style)
+{
+    // Groups may end with no option selected, which an exclusive group refuses.
+    for (QButtonGroup *g : groups_)
+        g->setExclusive(false);
+    for (int k = 0; k < css::kOptionCount; ++k) {
+        if (!style.optionSelected(k)) {
+            options_[k]->setChecked(false);
+            continue;
+        }
+        for (QAbstractButton *other : groups_[groupOf_[k]]->buttons())
+            other->setChecked(other == options_[k]);
+    }
+    for (QButtonGroup *g : groups_)
+        g->setExclusive(true);
+}
+
+void fcss::selectStyle(int position)
+{
+    loading_ = -1;
+    table_.CurrentStyle = position >= 0 && position < table_.StyleCount ? position + 1 : 0;
+    const css::CssStyle &style = table_.current();
+    for (int i = 0; i < css::kLengthCount; ++i)
+        lengthBoxes_[i]->setText(style.LengthValues[i]);
+    for (int i = 0; i < css::kListCount; ++i)
+        lists_[i]->setEditText(style.ListValues[i]);
+    for (int i = 0; i < css::kColourCount; ++i)
+        colourBoxes_[i]->setText(style.ColorValues[i]);
+    setOptionsFrom(style);
+    loading_ = 0;
+    StoreAndRefresh();
+}
+
+void fcss::addStyle()
+{
+    switch (table_.add(styleList_->currentText())) {
+    case css::StyleTable::AddResult::Added:
+        styleList_->addItem(table_.current().Name);
+        styleList_->setCurrentIndex(styleList_->count() - 1);
+        break;
+    case css::StyleTable::AddResult::Full:
+        context_.messages.info(QStringLiteral("The sheet already holds %1 styles: no more can be added.")
+                                   .arg(css::StyleTable::kMaxStyles));
+        break;
+    case css::StyleTable::AddResult::Duplicate:
+    case css::StyleTable::AddResult::EmptyName:
+        break;
+    }
+}
+
+void fcss::deleteStyle()
+{
+    const int p = table_.find(styleList_->currentText());
+    if (p < 0) {
+        context_.messages.info(
+            QStringLiteral("There is no style named \"%1\" to delete.").arg(styleList_->currentText().trimmed()));
+        return;
+    }
+    loading_ = -1;
+    table_.CurrentStyle = p + 1;
+    table_.remove(p);
+    loading_ = 0;
+    styleList_->removeItem(p);
+    styleList_->setCurrentIndex(table_.StyleCount > 0 ? 0 : -1);
+    selectStyle(styleList_->currentIndex());
+}
+
+void fcss::refillCopySources()
+{
+    const int kept = copySources_->currentIndex();
+    copySources_->clear();
+    for (int n = 1; n <= table_.StyleCount; ++n)
+        copySources_->addItem(table_.style(n).Name);
+    copySources_->setCurrentIndex(kept < copySources_->count() ? kept : -1);
+}
+
+void fcss::copyFrom()
+{
+    const int source = copySources_->currentIndex() + 1;
+    loading_ = -1;
+    table_.copyIntoLast(source <= table_.StyleCount ? source : 0);
+    loading_ = 0;
+    selectStyle(styleList_->currentIndex());
+}
+
+void fcss::chooseFile()
+{
+    const std::optional<QString> chosen = picker_ ? picker_(this) : std::nullopt;
+    fileBox_->setText(chosen.value_or(QStringLiteral("*.css")));
+}
+
+void fcss::readSheet()
+{
+    const QString typed = fileBox_->text();
+    if (typed.trimmed().isEmpty())
+        return;
+    styleList_->clear();
+    const css::SheetFileResult result = css::readSheetFile(nativePath(typed), table_);
+    for (int n = 1; n <= table_.StyleCount; ++n)
+        styleList_->addItem(table_.style(n).Name);
+    styleList_->setCurrentIndex(-1);
+    // Edits go to the scratch style until a style of the new sheet is chosen,
+    // never into whichever style happens to hold the old number.
+    table_.CurrentStyle = 0;
+    BuildSheetText();
+    if (!result.ok) {
+        context_.messages.info(result.error);
+        return;
+    }
+    context_.settings.write(settings::kCssLastFile, typed);
+    if (!result.complete)
+        context_.messages.info(QStringLiteral("Only the first %1 styles of the file were read.")
+                                   .arg(css::StyleTable::kMaxStyles));
+}
+
+void fcss::saveSheet()
+{
+    const QString typed = fileBox_->text();
+    if (typed.trimmed().isEmpty())
+        return;
+    const QString path = nativePath(typed);
+    const css::SheetFileResult result = css::writeSheetFile(path, table_);
+    if (!result.ok)
+        context_.messages.info(QStringLiteral("The file %1 could not be written: %2").arg(path, result.error));
+}
+
+void fcss::openPalette(int colourBox)
+{
+    QLineEdit *box = colourBoxes_[colourBox];
+    const QRect geometry(box->mapTo(this, QPoint(0, 0)), box->size());
+    palette_->openFor(colourBox, geometry, box->text());
+    // Keep the whole panel inside the window.
+    QPoint at = palette_->pos();
+    at.setX(std::clamp(at.x(), 0, std::max(0, width() - palette_->width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, height() - palette_->height())));
+    palette_->move(at);
+}
+
+bool fcss::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < css::kColourCount; ++i) {
+        if (watched != colourBoxes_[i])
+            continue;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            openPalette(i);
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier) {
+                openPalette(i);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace orvala::ui
