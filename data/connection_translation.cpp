@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPair>
 
+#include <algorithm>
+
 namespace orvala::data {
 
 namespace {
@@ -80,8 +82,8 @@ QList<ConnectionAttribute> parseConnectionAttributes(const QString &text)
             QString value;
             const QChar close = first == QLatin1Char('{') ? QLatin1Char('}') : first;
             const qsizetype closed = closingAt(text, v + 1, close, &value);
+            // An unclosed quote runs to the end of the text; an unclosed brace is plain text.
             if (closed >= 0 || first != QLatin1Char('{')) {
-                // An unclosed quote runs to the end of the text.
                 attribute.value = value;
                 const qsizetype next = closed < 0 ? -1 : text.indexOf(QLatin1Char(';'), closed);
                 end = next < 0 ? n : next;
@@ -112,13 +114,16 @@ QString databaseFileOf(const QString &odbcConnectionString, const SettingsStore 
 {
     const Attributes attributes = parseConnectionAttributes(odbcConnectionString);
     const QString driver = connectionAttribute(attributes, {"Driver"});
-    auto names = [&](const settings::Key &key, const char *family) {
-        return driver.compare(settings.read(key), Qt::CaseInsensitive) == 0
-               || driver.contains(QLatin1String(family), Qt::CaseInsensitive);
+    auto isDriver = [&](const settings::Key &configured, std::initializer_list<const char *> families) {
+        if (driver.compare(settings.read(configured), Qt::CaseInsensitive) == 0)
+            return true;
+        return std::any_of(families.begin(), families.end(), [&](const char *family) {
+            return driver.contains(QLatin1String(family), Qt::CaseInsensitive);
+        });
     };
-    if (names(settings::kAccessDriver, "mdb") || names(settings::kAccessDriver, "access"))
+    if (isDriver(settings::kAccessDriver, {"mdb", "access"}))
         return connectionAttribute(attributes, {"DBQ"});
-    if (names(settings::kSqliteDriver, "sqlite"))
+    if (isDriver(settings::kSqliteDriver, {"sqlite"}))
         return connectionAttribute(attributes, {"Database"});
     return {};
 }

@@ -43,9 +43,11 @@ bool OdbcDatabase::open(const QString &connectionString, DataError *error)
     const QString file = databaseFileOf(*odbc, settings_);
     if (!connection_->connect(*odbc, error, loginTimeoutSeconds(settings_))) {
         // The driver's own words rarely say that the file is not there.
-        if (error && !file.isEmpty() && !QFileInfo::exists(file))
-            error->message = QStringLiteral("The database file %1 does not exist").arg(QDir::toNativeSeparators(file))
-                             + (error->message.isEmpty() ? QString() : QStringLiteral(" (") + error->message + QLatin1Char(')'));
+        if (error && !file.isEmpty() && !QFileInfo::exists(file)) {
+            const QString driverText = error->message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error->message);
+            error->message =
+                QStringLiteral("The database file %1 does not exist").arg(QDir::toNativeSeparators(file)) + driverText;
+        }
         return false;
     }
     connection_->setDatabaseFile(file);
