@@ -43,6 +43,8 @@ inline constexpr Key kOracleDriver{kConnections, "drivers", "oracle", "Oracle"};
 inline constexpr Key kSqlServerDriver{kConnections, "drivers", "sqlserver", "FreeTDS"};
 inline constexpr Key kAccessDriver{kConnections, "drivers", "access", "MDBTools"};
 inline constexpr Key kSqliteDriver{kConnections, "drivers", "sqlite", "SQLite3"};
+// Seconds a connection waits for the server to answer its login.
+inline constexpr Key kLoginTimeout{kConnections, "drivers", "logintimeout", "15"};
 
 inline constexpr Key kTransformDrive{kTransform, "changes", "drive", ""};
 inline constexpr Key kTransformFolder{kTransform, "changes", "dir", ""};

@@ -1,5 +1,6 @@
 #include "data/bulk_catalogue.h"
 
+#include "data/access_keys.h"
 #include "data/odbc_handles.h"
 
 #include <QMap>
@@ -278,6 +279,18 @@ std::optional<BulkTables> readBulkTables(const OdbcConnection &connection, DbmsK
                         [&](const auto &r) { addKey(at(r, 0), at(r, 1), at(r, 2)); }))
             return std::nullopt;
         break;
+    case DbmsKind::Access: {
+        // Keys only: the columns are described by the driver, table by table.
+        const auto keys = readAccessKeys(connection.databaseFile(), error);
+        if (!keys)
+            return std::nullopt;
+        for (const AccessKeyColumn &k : keys->primaryKeys)
+            addKey(k.table, k.name, k.column);
+        for (const QString &t : keys->tables)
+            if (collector.wanted.contains(t) && !bulk.primaryKeys.contains(t))
+                bulk.primaryKeys.insert(t, {});
+        return bulk;
+    }
     default:
         return std::nullopt;
     }
@@ -345,6 +358,14 @@ std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &co
             }))
             return std::nullopt;
         return rows;
+    case DbmsKind::Access: {
+        const auto keys = readAccessKeys(connection.databaseFile(), error);
+        if (!keys)
+            return std::nullopt;
+        for (const AccessRelationship &r : keys->relationships)
+            rows.append({QString(), r.pkTable, r.pkColumn, QString(), r.fkTable, r.fkColumn, r.ordinal});
+        return rows;
+    }
     default:
         return std::nullopt;
     }

@@ -1,35 +1,60 @@
 #include "data/connection_strings.h"
 
+#include "data/connection_translation.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
 
 namespace orvala::data {
 
+namespace {
+
+// A value as the string that is opened holds it (translated to ODBC on opening).
+QString opened(const QString &value)
+{
+    return odbcAttributeValue(value);
+}
+
+// A value as generated .NET configuration holds it: quoted when it would end
+// the attribute or read as quoted, a doubled quote standing for itself.
+QString generated(const QString &value)
+{
+    const bool needsQuotes = value.contains(QLatin1Char(';')) || value.startsWith(QLatin1Char('\''))
+                             || value.startsWith(QLatin1Char('"')) || value != value.trimmed();
+    if (!needsQuotes)
+        return value;
+    const QChar quote = value.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
+    return quote + QString(value).replace(quote, QString(2, quote)) + quote;
+}
+
+} // namespace
+
 ConnectionTexts oracleConnection(const QString &service, const QString &user, const QString &password)
 {
     return {
-        QStringLiteral("Provider=MSDAORA;Data Source=") + service + QStringLiteral(";User Id=") + user +
-            QStringLiteral(";Password=") + password + QStringLiteral(";"),
-        QStringLiteral("Provider=MSDAORA;Data Source=") + service,
+        QStringLiteral("Provider=MSDAORA;Data Source=") + opened(service) + QStringLiteral(";User Id=") + opened(user) +
+            QStringLiteral(";Password=") + opened(password) + QStringLiteral(";"),
+        QStringLiteral("Provider=MSDAORA;Data Source=") + opened(service),
         // Generated code supplies its own provider; its key is spelled "User ID".
-        QStringLiteral("Password=") + password + QStringLiteral(";User ID=") + user + QStringLiteral(";Data Source=") +
-            service + QStringLiteral(";"),
+        QStringLiteral("Password=") + generated(password) + QStringLiteral(";User ID=") + generated(user) +
+            QStringLiteral(";Data Source=") + generated(service) + QStringLiteral(";"),
     };
 }
 
 ConnectionTexts sqlServerConnection(const QString &provider, const QString &catalog, const QString &source,
                                     const QString &user, const QString &password)
 {
-    const QString described =
-        QStringLiteral("Provider=") + provider + QStringLiteral(";Initial Catalog=") + catalog +
-        QStringLiteral(";Data Source=") + source;
-    const QString login = QStringLiteral(";User Id=") + user + QStringLiteral(";Password=") + password + QStringLiteral(";");
-    return {
-        described + login,
-        described,
-        QStringLiteral("Initial Catalog=") + catalog + QStringLiteral(";Data Source=") + source + login,
+    auto texts = [&](QString (*quote)(const QString &)) {
+        return std::pair(QStringLiteral("Initial Catalog=") + quote(catalog) + QStringLiteral(";Data Source=") +
+                             quote(source),
+                         QStringLiteral(";User Id=") + quote(user) + QStringLiteral(";Password=") + quote(password) +
+                             QStringLiteral(";"));
     };
+    const auto [described, login] = texts(opened);
+    const auto [generatedTarget, generatedLogin] = texts(generated);
+    const QString withProvider = QStringLiteral("Provider=") + provider + QLatin1Char(';') + described;
+    return {withProvider + login, withProvider, generatedTarget + generatedLogin};
 }
 
 ConnectionTexts accessConnection(const QString &path)
@@ -67,25 +92,35 @@ QString otherDbTypeValue(const QString &typed)
 
 namespace {
 
-// A Password= or PWD= key (also "Database Password=") and its value: a braced
-// ODBC value, which may hold ';', or the text up to the next ';'.
-const QRegularExpression &passwordPattern()
+// "Password", "PWD" and keys ending in the word Password ("Database Password").
+bool isPasswordKey(const QString &key)
 {
-    static const QRegularExpression re(QStringLiteral(R"((\b(?:password|pwd)\s*=)(\{(?:[^}]|\}\})*\}?|[^;]*))"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re;
+    if (key.compare(QLatin1String("pwd"), Qt::CaseInsensitive) == 0)
+        return true;
+    static const QRegularExpression word(QStringLiteral(R"((^|\W)password$)"), QRegularExpression::CaseInsensitiveOption);
+    return word.match(key).hasMatch();
 }
 
-QString replacePasswordValues(const QString &text, const QString &replacement)
+QList<ConnectionAttribute> passwordAttributes(const QString &text)
+{
+    QList<ConnectionAttribute> passwords;
+    for (const ConnectionAttribute &a : parseConnectionAttributes(text))
+        if (isPasswordKey(a.key))
+            passwords.append(a);
+    return passwords;
+}
+
+// The text with each password's written value replaced by what f gives for it (its place among the passwords, the attribute).
+template<typename F>
+QString replacePasswordValues(const QString &text, F f)
 {
     QString out;
     qsizetype last = 0;
-    auto it = passwordPattern().globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += text.mid(last, m.capturedStart(2) - last);
-        out += m.capturedLength(2) == 0 ? QString() : replacement;
-        last = m.capturedEnd(2);
+    int n = 0;
+    for (const ConnectionAttribute &a : passwordAttributes(text)) {
+        out += text.mid(last, a.valueStart - last);
+        out += f(n++, a);
+        last = a.valueStart + a.valueLength;
     }
     out += text.mid(last);
     return out;
@@ -95,35 +130,25 @@ QString replacePasswordValues(const QString &text, const QString &replacement)
 
 QString maskPasswords(const QString &text)
 {
-    return replacePasswordValues(text, QStringLiteral("***"));
+    return replacePasswordValues(text, [](int, const ConnectionAttribute &a) {
+        return a.valueLength == 0 ? QString() : QStringLiteral("***");
+    });
 }
 
 QString unmaskPasswords(const QString &edited, const QString &full)
 {
-    QStringList values;
-    auto fullIt = passwordPattern().globalMatch(full);
-    while (fullIt.hasNext())
-        values.append(fullIt.next().captured(2));
-
-    QString out;
-    qsizetype last = 0;
-    int n = 0;
-    auto it = passwordPattern().globalMatch(edited);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const bool masked = m.captured(2) == QLatin1String("***");
-        out += edited.mid(last, m.capturedStart(2) - last);
-        out += masked && n < values.size() ? values.at(n) : m.captured(2);
-        last = m.capturedEnd(2);
-        ++n;
-    }
-    out += edited.mid(last);
-    return out;
+    const QList<ConnectionAttribute> originals = passwordAttributes(full);
+    return replacePasswordValues(edited, [&](int n, const ConnectionAttribute &a) {
+        const QString written = edited.mid(a.valueStart, a.valueLength);
+        if (written == QLatin1String("***") && n < originals.size())
+            return full.mid(originals.at(n).valueStart, originals.at(n).valueLength);
+        return written;
+    });
 }
 
 QString withoutPasswords(const QString &text)
 {
-    return replacePasswordValues(text, QString());
+    return replacePasswordValues(text, [](int, const ConnectionAttribute &) { return QString(); });
 }
 
 } // namespace orvala::data

@@ -2,21 +2,13 @@
 
 #include "data/ado_types.h"
 #include "data/bulk_catalogue.h"
+#include "data/identifier_quote.h"
 #include "data/odbc_handles.h"
 #include "data/schema_rowsets.h"
-
-#include <QRegularExpression>
 
 namespace orvala::data {
 
 namespace {
-
-// A name that parses unquoted (possibly qualified: schema.table).
-bool isPlainName(const QString &name)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)*$"));
-    return plain.match(name).hasMatch();
-}
 
 std::optional<QList<CatalogueColumn>> describeResult(const OdbcStatement &statement, int count, DataError *error)
 {
@@ -69,6 +61,9 @@ void OdbcCatalogue::reset()
 {
     prefetchedColumns_.clear();
     prefetchedKeys_.clear();
+    foreignKeys_.reset();
+    quoteChar_.reset();
+    bulkTypesConfirmed_.reset();
     lastError_ = {};
 }
 
@@ -104,14 +99,15 @@ std::optional<QList<CatalogueColumn>> OdbcCatalogue::probeColumns(const QString 
             return std::nullopt;
         return describeResult(statement, count, err);
     };
-    if (isPlainName(table))
-        return describe(table, error);
-    // A name with blanks or punctuation only parses when quoted (and some
-    // drivers do not survive a statement that fails to parse).
-    QString quote = connection_.infoText(SQL_IDENTIFIER_QUOTE_CHAR).trimmed();
-    if (quote.isEmpty())
-        quote = QStringLiteral("\"");
-    return describe(quote + QString(table).replace(quote, quote + quote) + quote, error);
+    // Every name is quoted: a mixed-case name or a reserved word (ORDER, USER)
+    // is only found that way, and some drivers do not survive a statement that
+    // fails to parse.
+    if (!quoteChar_) {
+        // A driver that does not answer gets the standard quote; one that answers " " quotes nothing.
+        const QString quote = connection_.infoText(SQL_IDENTIFIER_QUOTE_CHAR);
+        quoteChar_ = quote.isEmpty() ? QStringLiteral("\"") : quote;
+    }
+    return describe(quoteIdentifier(table, *quoteChar_), error);
 }
 
 std::optional<QList<CatalogueColumn>> OdbcCatalogue::columns(const QString &table, const QString &querySuffix)
@@ -170,23 +166,26 @@ std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeys()
 
 void OdbcCatalogue::prefetch(const QStringList &tables)
 {
-    reset();
+    prefetchedColumns_.clear();
+    prefetchedKeys_.clear();
+    lastError_ = {};
     DataError error;
     auto bulk = readBulkTables(connection_, dbms_, tables, &error);
     if (!bulk)
         return;
     prefetchedKeys_ = std::move(bulk->primaryKeys);
-    // The bulk types follow the driver's default settings; one probe confirms
-    // that this connection describes columns the same way.
-    for (const QString &table : tables) {
-        const auto it = bulk->columns.constFind(table);
+    // The bulk types follow the driver's default settings; a probe confirms,
+    // once for the connection, that it describes columns the same way. A
+    // table that cannot be probed tells nothing: the next one is asked.
+    for (qsizetype i = 0; !bulkTypesConfirmed_ && i < tables.size(); ++i) {
+        const auto it = bulk->columns.constFind(tables.at(i));
         if (it == bulk->columns.constEnd())
             continue;
-        const auto probed = probeColumns(table, QString());
-        if (probed && sameColumns(*probed, *it))
-            prefetchedColumns_ = std::move(bulk->columns);
-        break;
+        if (const auto probed = probeColumns(tables.at(i), QString()))
+            bulkTypesConfirmed_ = sameColumns(*probed, *it);
     }
+    if (bulkTypesConfirmed_.value_or(false))
+        prefetchedColumns_ = std::move(bulk->columns);
 }
 
 } // namespace orvala::data

@@ -24,7 +24,7 @@ public:
     std::optional<QList<PrimaryKeyRow>> primaryKeys(const QString &table) override;
     void prefetch(const QStringList &tables) override;
 
-    // Forgets everything read so far (a new connection was opened).
+    // Forgets everything read so far and learnt of the connection (a new connection was opened).
     void reset();
 
     // The single-table paths, bypassing what prefetch() holds.
@@ -41,6 +41,8 @@ private:
     QHash<QString, QList<CatalogueColumn>> prefetchedColumns_;
     QHash<QString, QList<PrimaryKeyRow>> prefetchedKeys_;
     std::optional<QList<ForeignKeyRow>> foreignKeys_;
+    std::optional<QString> quoteChar_;        // the driver's identifier quote character
+    std::optional<bool> bulkTypesConfirmed_;  // whether bulk column types match this connection's probes
     DataError lastError_;
 };
 

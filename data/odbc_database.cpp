@@ -3,7 +3,25 @@
 #include "data/connection_translation.h"
 #include "data/schema_rowsets.h"
 
+#include "app/settings_index.h"
+#include "app/settings_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace orvala::data {
+
+namespace {
+
+// The login timeout setting; a value that is not a number of seconds gives the default.
+int loginTimeoutSeconds(const SettingsStore &settings)
+{
+    bool ok = false;
+    const int seconds = settings.read(settings::kLoginTimeout).trimmed().toInt(&ok);
+    return ok && seconds >= 0 ? seconds : QString::fromLatin1(settings::kLoginTimeout.defaultValue).toInt();
+}
+
+} // namespace
 
 OdbcDatabase::OdbcDatabase(const SettingsStore &settings)
     : settings_(settings), connection_(std::make_unique<OdbcConnection>()), catalogue_(*connection_, dbms_)
@@ -22,8 +40,17 @@ bool OdbcDatabase::open(const QString &connectionString, DataError *error)
             *error = {QString(), why};
         return false;
     }
-    if (!connection_->connect(*odbc, error))
+    const QString file = databaseFileOf(*odbc, settings_);
+    if (!connection_->connect(*odbc, error, loginTimeoutSeconds(settings_))) {
+        // The driver's own words rarely say that the file is not there.
+        if (error && !file.isEmpty() && !QFileInfo::exists(file)) {
+            const QString driverText = error->message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error->message);
+            error->message =
+                QStringLiteral("The database file %1 does not exist").arg(QDir::toNativeSeparators(file)) + driverText;
+        }
         return false;
+    }
+    connection_->setDatabaseFile(file);
     dbms_ = dbmsKindFromName(connection_->infoText(SQL_DBMS_NAME));
     return true;
 }

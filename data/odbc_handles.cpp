@@ -1,5 +1,6 @@
 #include "data/odbc_handles.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace orvala::data {
@@ -51,7 +52,7 @@ OdbcConnection::~OdbcConnection()
         SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
 }
 
-bool OdbcConnection::connect(const QString &odbcConnectionString, DataError *error)
+bool OdbcConnection::connect(const QString &odbcConnectionString, DataError *error, int loginTimeoutSeconds)
 {
     disconnect();
     if (dbc_ == SQL_NULL_HDBC) {
@@ -60,6 +61,9 @@ bool OdbcConnection::connect(const QString &odbcConnectionString, DataError *err
                                     QStringLiteral("Cannot allocate an ODBC connection"));
         return false;
     }
+    // Set before every connect: an unreachable server must not hold the caller for the TCP timeout.
+    SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(loginTimeoutSeconds, 0))), 0);
     SQLSMALLINT outLength = 0;
     const SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, odbcText(odbcConnectionString),
                                            static_cast<SQLSMALLINT>(odbcConnectionString.size()), nullptr, 0,
@@ -78,6 +82,15 @@ void OdbcConnection::disconnect()
     if (connected_)
         SQLDisconnect(dbc_);
     connected_ = false;
+    databaseFile_.clear();
+}
+
+int OdbcConnection::loginTimeout() const
+{
+    SQLUINTEGER seconds = 0;
+    if (dbc_ == SQL_NULL_HDBC || !odbcSucceeded(SQLGetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT, &seconds, 0, nullptr)))
+        return -1;
+    return static_cast<int>(seconds);
 }
 
 QString OdbcConnection::currentCatalog() const

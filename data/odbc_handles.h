@@ -38,10 +38,18 @@ public:
     OdbcConnection(const OdbcConnection &) = delete;
     OdbcConnection &operator=(const OdbcConnection &) = delete;
 
-    bool connect(const QString &odbcConnectionString, DataError *error);
+    // loginTimeoutSeconds: how long the driver may wait for the server to answer (0: the driver's own limit).
+    bool connect(const QString &odbcConnectionString, DataError *error, int loginTimeoutSeconds = 0);
     void disconnect();
     bool isConnected() const { return connected_; }
     SQLHDBC handle() const { return dbc_; }
+
+    // The login timeout the driver manager holds for this connection, in seconds.
+    int loginTimeout() const;
+
+    // The file of a file database, for readers that go past the driver ("" for a server).
+    QString databaseFile() const { return databaseFile_; }
+    void setDatabaseFile(const QString &file) { databaseFile_ = file; }
 
     // The database the connection works in (SQL_ATTR_CURRENT_CATALOG); empty when not known.
     QString currentCatalog() const;
@@ -52,6 +60,7 @@ public:
 private:
     SQLHDBC dbc_ = SQL_NULL_HDBC;
     bool connected_ = false;
+    QString databaseFile_;
 };
 
 // One statement handle of a connection; freed on destruction.

@@ -1,5 +1,6 @@
 #include "data/schema_rowsets.h"
 
+#include "data/access_keys.h"
 #include "data/ado_types.h"
 #include "data/odbc_handles.h"
 #include "data/schema_rowset_table.h"
@@ -520,6 +521,43 @@ struct RowsetBuilder {
     }
 };
 
+// A row laid out as the catalog function returns it.
+void addDriverRow(const Shape &shape, const Row &driverRow, RowsetBuilder &builder)
+{
+    if (shape.keep && !shape.keep(driverRow))
+        return;
+    Row row;
+    for (const OutColumn &column : shape.columns)
+        row.append(column.cell(driverRow));
+    builder.add(std::move(row));
+}
+
+// The Access primary-key and foreign-key rowsets, from the file itself, laid
+// out as SQLPrimaryKeys and SQLForeignKeys return them.
+bool addAccessKeyRows(const OdbcConnection &connection, int code, const Shape &shape, RowsetBuilder &builder,
+                      DataError *error)
+{
+    const auto keys = readAccessKeys(connection.databaseFile(), error);
+    if (!keys)
+        return false;
+    auto text = [](const QString &s) { return std::optional<QString>(s); };
+    auto rule = [](bool cascade) { return std::optional(QString::number(cascade ? SQL_CASCADE : SQL_NO_ACTION)); };
+    if (code == 28)
+        for (const AccessKeyColumn &k : keys->primaryKeys)
+            addDriverRow(shape, {std::nullopt, std::nullopt, text(k.table), text(k.column), text(QString::number(k.ordinal)),
+                                 text(k.name)},
+                         builder);
+    else
+        for (const AccessRelationship &r : keys->relationships)
+            addDriverRow(shape, {std::nullopt, std::nullopt, text(r.pkTable), text(r.pkColumn), std::nullopt, std::nullopt,
+                                 text(r.fkTable), text(r.fkColumn), text(QString::number(r.ordinal)),
+                                 rule(r.cascadeUpdate), rule(r.cascadeDelete), text(r.name),
+                                 r.pkName.isEmpty() ? std::nullopt : text(r.pkName),
+                                 std::optional(QString::number(SQL_NOT_DEFERRABLE))},
+                         builder);
+    return true;
+}
+
 bool runCatalogCall(const OdbcConnection &connection, const Shape &shape, const QStringList &criteria,
                     RowsetBuilder &builder, DataError *error)
 {
@@ -534,12 +572,7 @@ bool runCatalogCall(const OdbcConnection &connection, const Shape &shape, const 
         Row driverRow;
         for (int c = 0; c < count; ++c)
             driverRow.append(statement.text(c));
-        if (shape.keep && !shape.keep(driverRow))
-            continue;
-        Row row;
-        for (const OutColumn &column : shape.columns)
-            row.append(column.cell(driverRow));
-        builder.add(std::move(row));
+        addDriverRow(shape, driverRow, builder);
     }
     if (!fetchError.message.isEmpty()) {
         if (error)
@@ -675,6 +708,11 @@ std::optional<Rowset> readSchemaRowset(const OdbcConnection &connection, DbmsKin
     for (const char *name : shape->restrictionColumns)
         builder.filterColumns.append(name ? static_cast<int>(builder.rowset.columns.indexOf(QString::fromLatin1(name))) : -1);
 
+    if (dbms == DbmsKind::Access && (code == 27 || code == 28) && !connection.databaseFile().isEmpty()) {
+        if (!addAccessKeyRows(connection, code, *shape, builder, error))
+            return std::nullopt;
+        return builder.rowset;
+    }
     const bool walk = shape->perTableColumn >= 0 && criteria.value(shape->perTableColumn).isEmpty()
                       && !(code == 27 && !criteria.value(2).isEmpty());
     if (!walk) {

@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-webengine-dev qtkeychain-qt6-dev
   # database access and drivers
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql odbc-mariadb tdsodbc odbc-mdbtools
+  # Access keys, read from the file through MDBTools' own library
+  mdbtools-dev
   # servers and clients used by the integration tests and the sample database
   sqlite3 postgresql mariadb-server python3
   # spreadsheet export

@@ -167,5 +167,39 @@ TEST_F(PostgresCatalogue, WrongPasswordGivesTheServerDiagnostic)
     EXPECT_TRUE(error.message.contains(QLatin1String("password authentication failed"))) << error.text().toStdString();
 }
 
+// Tables created with quoted names: mixed case and reserved words, in a database of their own.
+TEST(PostgresQuotedNames, MixedCaseAndReservedWordTablesAreRead)
+{
+    QString connection = serverConnection("postgres");
+    ASSERT_TRUE(connection.contains(QLatin1String("Database=orvala;")));
+    connection.replace(QLatin1String("Database=orvala;"), QLatin1String("Database=orvala_names;"));
+    SettingsStore settings;
+    auto db = openDatabase(settings, connection);
+    ASSERT_TRUE(db->isOpen());
+    QStringList tables = tableNames(db->catalogue());
+    tables.sort();
+    ASSERT_EQ(tables, QStringList({"Orders", "group", "order", "user"}));
+
+    const std::pair<const char *, std::vector<ColumnCase>> expected[] = {
+        {"Orders", {{"OrderId", 3, 10}, {"Note", 202, 20}}},
+        {"order", {{"id", 3, 10}, {"user", 202, 10}}},
+        {"user", {{"id", 3, 10}, {"group", 3, 10}}},
+        {"group", {{"id", 3, 10}}},
+    };
+    for (const auto &[table, columns] : expected)
+        expectColumns(db->catalogue(), QString::fromUtf8(table), columns);
+    expectBulkMatchesProbe(*db, tables, tables);
+
+    // Whichever table comes first, the bulk read serves the run.
+    db->catalogue().prefetch(tables);
+    for (const auto &[table, columns] : expected)
+        expectColumns(db->catalogue(), QString::fromUtf8(table), columns);
+    const auto key = db->catalogue().primaryKeys(QStringLiteral("user"));
+    ASSERT_TRUE(key.has_value());
+    ASSERT_EQ(key->size(), 2);
+    EXPECT_EQ(key->at(0).column, QStringLiteral("id"));
+    EXPECT_EQ(key->at(1).column, QStringLiteral("group"));
+}
+
 } // namespace
 } // namespace orvala::test

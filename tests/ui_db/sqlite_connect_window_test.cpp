@@ -106,6 +106,8 @@ TEST_F(SqliteConnectWindow, MissingFileIsNotOpenedNorCreated)
     EXPECT_EQ(f.messages.texts, QStringList({"Connection not opened"}));
     ASSERT_EQ(f.messages.details.size(), 1);
     EXPECT_TRUE(f.messages.details[0].contains(QLatin1String("SQLite"))) << f.messages.details[0].toStdString();
+    EXPECT_TRUE(f.messages.details[0].contains(QStringLiteral("The database file %1 does not exist").arg(missing)))
+        << f.messages.details[0].toStdString();
     EXPECT_FALSE(QFile::exists(missing)) << "an empty database was created in its place";
     EXPECT_EQ(menu->statusPanel(1)->text(), "Not connected");
     EXPECT_EQ(menu->connectionText(), "");

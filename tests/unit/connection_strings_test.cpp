@@ -1,4 +1,6 @@
+#include "app/settings_store.h"
 #include "data/connection_strings.h"
+#include "data/connection_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,45 @@ TEST(ConnectionStrings, EachCommandBuildsItsThreeTexts)
         EXPECT_EQ(c.built.statusText, QString::fromUtf8(c.status));
         EXPECT_EQ(c.built.generatorText, QString::fromUtf8(c.generator));
     }
+}
+
+// Whatever a user types into the fields, the opened string gives the driver
+// exactly those values, and the generated text carries them quoted for .NET.
+TEST(ConnectionStrings, TypedValuesAreQuotedWhenTheyNeedIt)
+{
+    orvala::SettingsStore settings;
+    const char *const values[] = {"plain", "p;w", "p}w;", "'lead", "\"dq;", "{brace", " blank ", "it's"};
+    for (const char *v : values) {
+        const QString value = QString::fromUtf8(v);
+        const auto oracle = toOdbcConnectionString(oracleConnection(value, value + "u", value + "p").connectionString, settings);
+        ASSERT_TRUE(oracle.has_value()) << v;
+        const auto odbc = parseConnectionAttributes(*oracle);
+        EXPECT_EQ(connectionAttribute(odbc, {"DBQ"}), value) << v;
+        EXPECT_EQ(connectionAttribute(odbc, {"UID"}), value + "u") << v;
+        EXPECT_EQ(connectionAttribute(odbc, {"PWD"}), value + "p") << v;
+
+        const ConnectionTexts mssql = sqlServerConnection("SQLOLEDB.1", value + "c", value + "s", value + "u", value + "p");
+        const auto server = toOdbcConnectionString(mssql.connectionString, settings);
+        ASSERT_TRUE(server.has_value()) << v;
+        const auto translated = parseConnectionAttributes(*server);
+        EXPECT_EQ(connectionAttribute(translated, {"Database"}), value + "c") << v;
+        EXPECT_EQ(connectionAttribute(translated, {"Server"}), value + "s") << v;
+        EXPECT_EQ(connectionAttribute(translated, {"PWD"}), value + "p") << v;
+        const auto status = parseConnectionAttributes(mssql.statusText);
+        EXPECT_EQ(connectionAttribute(status, {"Data Source"}), value + "s") << v;
+        const auto generated = parseConnectionAttributes(mssql.generatorText);
+        EXPECT_EQ(connectionAttribute(generated, {"Initial Catalog"}), value + "c") << v;
+        EXPECT_EQ(connectionAttribute(generated, {"Password"}), value + "p") << v;
+        EXPECT_EQ(connectionAttribute(parseConnectionAttributes(oracleConnection(value, "u", "p").generatorText),
+                                      {"Data Source"}),
+                  value)
+            << v;
+    }
+    // A password is never seen on screen nor kept, however it is written.
+    const ConnectionTexts texts = sqlServerConnection("SQLOLEDB.1", "Shop", "srv", "sa", "x;y}z'");
+    EXPECT_EQ(maskPasswords(texts.connectionString),
+              "Provider=SQLOLEDB.1;Initial Catalog=Shop;Data Source=srv;User Id=sa;Password=***;");
+    EXPECT_EQ(withoutPasswords(texts.generatorText), "Initial Catalog=Shop;Data Source=srv;User Id=sa;Password=;");
 }
 
 TEST(ConnectionStrings, AccessDatabaseNameIsTheFileNameLeftOfItsLastDot)
@@ -88,6 +129,12 @@ TEST(ConnectionStrings, PasswordsAreMaskedOnScreenAndRemovedForStorage)
         {"OldPassword=kept;Data Source=x", "OldPassword=kept;Data Source=x", "OldPassword=kept;Data Source=x"},
         {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\a.mdb", "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\a.mdb",
          "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\a.mdb"},
+        // Quoted values hide their ';' and quotes as well.
+        {"Password='ab;cd';User Id=u", "Password=***;User Id=u", "Password=;User Id=u"},
+        {"PWD=\"a'b;c\" ;UID=u", "PWD=***;UID=u", "PWD=;UID=u"},
+        {"User Id=u;Password='it''s;x'", "User Id=u;Password=***", "User Id=u;Password="},
+        {"Data Source='a;Password=x';Password=y", "Data Source='a;Password=x';Password=***",
+         "Data Source='a;Password=x';Password="},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(maskPasswords(QString::fromUtf8(c.text)), QString::fromUtf8(c.masked)) << c.text;
