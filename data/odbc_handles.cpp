@@ -70,6 +70,7 @@ bool OdbcConnection::connect(const QString &odbcConnectionString, DataError *err
         return false;
     }
     connected_ = true;
+    ++session_;
     return true;
 }
 

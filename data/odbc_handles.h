@@ -41,6 +41,9 @@ public:
     bool connect(const QString &odbcConnectionString, DataError *error);
     void disconnect();
     bool isConnected() const { return connected_; }
+    // Counts the connections made, so that a reader that let events run can
+    // tell whether it still reads the same connection.
+    int session() const { return session_; }
     SQLHDBC handle() const { return dbc_; }
 
     // The database the connection works in (SQL_ATTR_CURRENT_CATALOG); empty when not known.
@@ -52,6 +55,7 @@ public:
 private:
     SQLHDBC dbc_ = SQL_NULL_HDBC;
     bool connected_ = false;
+    int session_ = 0;
 };
 
 // One statement handle of a connection; freed on destruction.
