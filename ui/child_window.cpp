@@ -20,7 +20,8 @@ bool placeAtFrameTopLeft(QWidget *window, int widthTwips, int heightTwips)
     if (!sub)
         return false;
     sub->move(0, 0);
-    sub->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    // Never smaller than its controls need: a squeezed layout cuts them.
+    sub->resize(QSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips)).expandedTo(sub->minimumSizeHint()));
     return true;
 }
 
