@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -132,6 +133,51 @@ static void BM_GenerationFromSqliteWithPreview(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GenerationFromSqliteWithPreview)->Arg(200)->Arg(2'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Moving every table of a large catalogue into the builder's list and back
+// (">>" then "<<"), and every other table back ("<" over a scattered selection),
+// with the window on screen.
+static void BM_MoveAllTablesInTheBuilder(benchmark::State &state)
+{
+    const int tableCount = static_cast<int>(state.range(0));
+    SharedValues values;
+    SettingsStore settings;
+    NoKeyring keyring;
+    RecordedMessages messages;
+    AppContext context{values, settings, keyring, messages};
+    NoDatabase database;
+    QStringList names;
+    for (int i = 0; i < tableCount; ++i)
+        names.append((i % 2 ? QStringLiteral("t_%1") : QStringLiteral("T_%1")).arg(i));
+    auto frame = std::make_unique<ui::fmenu>(context);
+    frame->tablesList()->addItems(names);
+    auto *window = new ui::fvbgen(*frame, database, ui::GeneratorRunners{});
+    frame->show();
+    frame->showChild(window);
+    QCoreApplication::processEvents();
+    auto *chosen = window->findChild<QListWidget *>(QStringLiteral("tdn1"));
+    auto button = [window](int k) { return window->findChild<QPushButton *>(QStringLiteral("tadd(%1)").arg(k)); };
+
+    for (auto _ : state) {
+        button(0)->click();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (chosen->count() != tableCount) {
+            state.SkipWithError("not every table was moved");
+            break;
+        }
+        QItemSelection everyOther;
+        for (int r = 0; r < chosen->count(); r += 2)
+            everyOther.select(chosen->model()->index(r, 0), chosen->model()->index(r, 0));
+        chosen->selectionModel()->select(everyOther, QItemSelectionModel::ClearAndSelect);
+        state.ResumeTiming();
+        button(2)->click();
+        button(3)->click();
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * tableCount);
+}
+BENCHMARK(BM_MoveAllTablesInTheBuilder)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

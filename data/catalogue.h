@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,17 @@ struct PrimaryKeyRow {
     QString column; // COLUMN_NAME
 };
 
+// The rows whose referencing or referenced table is one of `tables`, in their order.
+inline QList<ForeignKeyRow> foreignKeysTouching(const QList<ForeignKeyRow> &rows, const QStringList &tables)
+{
+    const QSet<QString> wanted(tables.cbegin(), tables.cend());
+    QList<ForeignKeyRow> touching;
+    for (const ForeignKeyRow &row : rows)
+        if (wanted.contains(row.fkTable) || wanted.contains(row.pkTable))
+            touching.append(row);
+    return touching;
+}
+
 // What the generators read of a database. Failures are reported as nullopt so
 // that the caller can skip the step and go on.
 class Catalogue {
@@ -46,6 +58,16 @@ public:
     virtual std::optional<QList<CatalogueColumn>> columns(const QString &table, const QString &querySuffix = {}) = 0;
     // The foreign-key rowset without criteria: every foreign key of the database.
     virtual std::optional<QList<ForeignKeyRow>> foreignKeys() = 0;
+    // The foreign-key rows whose referencing or referenced table is one of
+    // `tables`, so that a caller interested in a few tables need not read every
+    // table's keys where the database cannot give them all at once.
+    virtual std::optional<QList<ForeignKeyRow>> foreignKeysOf(const QStringList &tables)
+    {
+        auto rows = foreignKeys();
+        if (!rows)
+            return rows;
+        return foreignKeysTouching(*rows, tables);
+    }
     // Primary-key rowset rows of one table.
     virtual std::optional<QList<PrimaryKeyRow>> primaryKeys(const QString &table) = 0;
     // Announces the tables a run will read, so that an implementation can read

@@ -1,5 +1,6 @@
 #include "data/odbc_catalogue.h"
 
+#include "app/yield_ui.h"
 #include "data/ado_types.h"
 #include "data/bulk_catalogue.h"
 #include "data/identifier_quote.h"
@@ -9,6 +10,13 @@
 namespace orvala::data {
 
 namespace {
+
+ForeignKeyRow foreignKeyRow(const Rowset &rowset, int r)
+{
+    auto v = [&](const char *name) { return rowset.value(r, QString::fromLatin1(name)).value_or(QString()); };
+    return {v("PK_TABLE_SCHEMA"), v("PK_TABLE_NAME"), v("PK_COLUMN_NAME"), v("FK_TABLE_SCHEMA"),
+            v("FK_TABLE_NAME"), v("FK_COLUMN_NAME"), v("ORDINAL").toInt()};
+}
 
 std::optional<QList<CatalogueColumn>> describeResult(const OdbcStatement &statement, int count, DataError *error)
 {
@@ -148,11 +156,8 @@ std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeysFromRowset(DataErr
     if (!rowset)
         return std::nullopt;
     QList<ForeignKeyRow> rows;
-    for (int r = 0; r < rowset->rows.size(); ++r) {
-        auto v = [&](const char *name) { return rowset->value(r, QString::fromLatin1(name)).value_or(QString()); };
-        rows.append({v("PK_TABLE_SCHEMA"), v("PK_TABLE_NAME"), v("PK_COLUMN_NAME"), v("FK_TABLE_SCHEMA"),
-                     v("FK_TABLE_NAME"), v("FK_COLUMN_NAME"), v("ORDINAL").toInt()});
-    }
+    for (int r = 0; r < rowset->rows.size(); ++r)
+        rows.append(foreignKeyRow(*rowset, r));
     return rows;
 }
 
@@ -162,6 +167,47 @@ std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeys()
     if (auto rows = readBulkForeignKeys(connection_, dbms_, &bulkError))
         return rows;
     return foreignKeysFromRowset(&lastError_);
+}
+
+std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeysOf(const QStringList &tables)
+{
+    DataError bulkError;
+    if (const auto all = readBulkForeignKeys(connection_, dbms_, &bulkError))
+        return foreignKeysTouching(*all, tables);
+    return foreignKeysOfFromRowset(tables, &lastError_);
+}
+
+std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeysOfFromRowset(const QStringList &tables, DataError *error)
+{
+    // Asks for the keys of the given tables only, from both ends, instead of
+    // walking every table of the database.
+    QList<ForeignKeyRow> rows;
+    QSet<QString> seen; // a key between two given tables comes from both ends
+    const int session = connection_.session();
+    for (const QString &table : tables) {
+        for (const QStringList &criteria : {QStringList{{}, {}, {}, {}, {}, table}, QStringList{{}, {}, table}}) {
+            const auto rowset = readSchemaRowset(connection_, dbms_, 27, criteria, error);
+            if (!rowset)
+                return std::nullopt;
+            for (int r = 0; r < rowset->rows.size(); ++r) {
+                const ForeignKeyRow row = foreignKeyRow(*rowset, r);
+                const QString key = QStringList{row.pkSchema, row.pkTable, row.pkColumn, row.fkSchema, row.fkTable,
+                                                row.fkColumn, QString::number(row.ordinal)}
+                                        .join(QChar(0));
+                if (!seen.contains(key)) {
+                    seen.insert(key);
+                    rows.append(row);
+                }
+            }
+        }
+        yieldUi();
+        if (!connection_.isConnected() || connection_.session() != session) { // closed while events ran
+            if (error)
+                *error = {QString(), QStringLiteral("The connection is not open")};
+            return std::nullopt;
+        }
+    }
+    return rows;
 }
 
 void OdbcCatalogue::prefetch(const QStringList &tables)

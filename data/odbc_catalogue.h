@@ -21,6 +21,7 @@ public:
     QList<CatalogueTable> tables() override;
     std::optional<QList<CatalogueColumn>> columns(const QString &table, const QString &querySuffix = {}) override;
     std::optional<QList<ForeignKeyRow>> foreignKeys() override;
+    std::optional<QList<ForeignKeyRow>> foreignKeysOf(const QStringList &tables) override;
     std::optional<QList<PrimaryKeyRow>> primaryKeys(const QString &table) override;
     void prefetch(const QStringList &tables) override;
 
@@ -32,6 +33,8 @@ public:
                                                        DataError *error = nullptr);
     std::optional<QList<PrimaryKeyRow>> primaryKeysFromRowset(const QString &table, DataError *error = nullptr);
     std::optional<QList<ForeignKeyRow>> foreignKeysFromRowset(DataError *error = nullptr);
+    // Table by table, letting events run between tables.
+    std::optional<QList<ForeignKeyRow>> foreignKeysOfFromRowset(const QStringList &tables, DataError *error = nullptr);
 
     DataError lastError() const { return lastError_; }
 

@@ -74,6 +74,7 @@ bool OdbcConnection::connect(const QString &odbcConnectionString, DataError *err
         return false;
     }
     connected_ = true;
+    ++session_;
     return true;
 }
 

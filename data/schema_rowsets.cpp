@@ -1,5 +1,6 @@
 #include "data/schema_rowsets.h"
 
+#include "app/yield_ui.h"
 #include "data/access_keys.h"
 #include "data/ado_types.h"
 #include "data/odbc_handles.h"
@@ -722,6 +723,7 @@ std::optional<Rowset> readSchemaRowset(const OdbcConnection &connection, DbmsKin
     }
     // The driver needs a table name: ask table by table, within the catalog and schema given.
     const int catalogIdx = code == 27 ? 3 : 0;
+    const int session = connection.session();
     const auto tables = tablesToWalk(connection, criteria.value(catalogIdx), criteria.value(catalogIdx + 1), error);
     if (!tables)
         return std::nullopt;
@@ -736,6 +738,14 @@ std::optional<Rowset> readSchemaRowset(const OdbcConnection &connection, DbmsKin
         perTable[shape->perTableColumn] = table.at(2);
         if (!runCatalogCall(connection, *shape, perTable, builder, error))
             return std::nullopt;
+        // Thousands of tables must not freeze the window; the connection may
+        // be closed or replaced while events run.
+        yieldUi();
+        if (!connection.isConnected() || connection.session() != session) {
+            if (error)
+                *error = {QString(), QStringLiteral("The connection is not open")};
+            return std::nullopt;
+        }
     }
     return builder.rowset;
 }

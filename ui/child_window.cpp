@@ -25,7 +25,8 @@ bool placeInFrame(QWidget *window, int leftTwips, int topTwips, int widthTwips, 
     if (!sub)
         return false;
     sub->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
-    sub->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    // Never smaller than its controls need: a squeezed layout cuts them.
+    sub->resize(QSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips)).expandedTo(sub->minimumSizeHint()));
     return true;
 }
 

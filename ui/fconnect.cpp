@@ -26,8 +26,10 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -262,6 +264,7 @@ QWidget *fconnect::buildOracleFrame()
     connect(o_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::selectSchema);
     connect(db_, &QComboBox::activated, this, &fconnect::pickService);
     db_->installEventFilter(this);
+    db_->view()->installEventFilter(this);
     return frame;
 }
 
@@ -295,6 +298,7 @@ QWidget *fconnect::buildSqlServerFrame()
         connect(e, &QLineEdit::returnPressed, this, &fconnect::connectSqlServer);
     connect(sdb_, &QComboBox::activated, this, &fconnect::pickCatalog);
     sdb_->installEventFilter(this);
+    sdb_->view()->installEventFilter(this);
     return frame;
 }
 
@@ -321,6 +325,7 @@ QWidget *fconnect::buildAccessFrame()
     connect(connectButton, &QPushButton::clicked, this, &fconnect::connectAccess);
     connect(adb_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::connectAccess);
     adb_->installEventFilter(this);
+    adb_->view()->installEventFilter(this);
     return frame;
 }
 
@@ -343,6 +348,7 @@ QWidget *fconnect::buildOtherFrame()
     connect(connectButton, &QPushButton::clicked, this, &fconnect::connectOther);
     connect(ocnx_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::connectOther);
     ocnx_->installEventFilter(this);
+    ocnx_->view()->installEventFilter(this);
     return frame;
 }
 
@@ -381,6 +387,20 @@ void fconnect::saveLists()
 
 bool fconnect::eventFilter(QObject *watched, QEvent *event)
 {
+    // Delete on an open drop-down forgets the highlighted entry.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        for (QComboBox *box : {db_, adb_, ocnx_, sdb_}) {
+            if (watched == box->view() && box->view()->currentIndex().isValid()) {
+                const QString text = box->currentText();
+                const int row = box->view()->currentIndex().row();
+                const QString removed = box->itemText(row);
+                box->removeItem(row);
+                // A text left in the box would be remembered again when the box is left.
+                box->setEditText(text == removed ? QString() : text);
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         auto *box = qobject_cast<QComboBox *>(watched);
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
@@ -469,6 +489,8 @@ void fconnect::connectOracle()
     v.SampleQuerySuffix = QStringLiteral(" where rownum<2");
     context_.settings.write(settings::kOracleUser, service, uid_->text());
     savePassword(settings::kOraclePasswordService, service, pwd_->text(), c1_->isChecked());
+    if (v.IsConnected == 1)
+        leaveList(db_);
     o_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -502,8 +524,11 @@ void fconnect::connectSqlServer()
     context_.settings.write(settings::kSqlServerSource, catalog, so_->text());
     savePassword(settings::kSqlServerPasswordService, catalog, spwd_->text(), sc1_->isChecked());
     v.DatabaseName = catalog;
-    if (v.IsConnected == 1)
+    if (v.IsConnected == 1) {
+        // Remembered now: a connect made with Enter never leaves the box.
+        leaveList(sdb_);
         closeChildWindow(this);
+    }
 }
 
 void fconnect::connectAccess()
@@ -519,8 +544,11 @@ void fconnect::connectAccess()
     v.WildcardChar = QStringLiteral("%");
     v.DbTypeValue = QStringLiteral("OleDB");
     v.SampleQuerySuffix.clear();
-    if (v.IsConnected == 1)
+    if (v.IsConnected == 1) {
+        // Remembered now: a connect made with Enter never leaves the box.
+        leaveList(adb_);
         closeChildWindow(this);
+    }
 }
 
 void fconnect::connectOther()
@@ -537,8 +565,11 @@ void fconnect::connectOther()
     v.DbTypeValue = data::otherDbTypeValue(typed);
     v.SampleQuerySuffix.clear();
     v.DatabaseName.clear();
-    if (v.IsConnected == 1)
+    if (v.IsConnected == 1) {
+        // Remembered now: a connect made with Enter never leaves the box.
+        leaveList(ocnx_);
         closeChildWindow(this);
+    }
 }
 
 void fconnect::searchAccessFile()

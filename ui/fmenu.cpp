@@ -7,8 +7,8 @@
 #include "app/yield_ui.h"
 #include "data/connection_strings.h"
 #include "ui/child_window.h"
-#include "ui/child_window.h"
 #include "ui/clickable_label.h"
+#include "ui/elided_line_edit.h"
 #include "ui/fhelp.h"
 #include "ui/pictures.h"
 #include "ui/restyle.h"
@@ -67,7 +67,8 @@ QString clockText()
 } // namespace
 
 fmenu::fmenu(AppContext &context, QWidget *parent)
-    : QMainWindow(parent), context_(context), exitHandler_([] { QCoreApplication::exit(0); })
+    : QMainWindow(parent), context_(context), exitHandler_([] { QCoreApplication::exit(0); }),
+      urlOpener_([](const QUrl &url) { QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("fmenu"));
     setWindowTitle(QStringLiteral("Orvala Generator"));
@@ -163,9 +164,7 @@ QWidget *fmenu::buildLeftPanel()
     contact->setFont(f);
     setForeground(contact, QColor(0, 0, 128));
     contact->setAlignment(Qt::AlignCenter);
-    connect(contact, &ClickableLabel::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl(context_.settings.read(settings::kContactAddress)));
-    });
+    connect(contact, &ClickableLabel::clicked, this, &fmenu::openContact);
 
     v->addWidget(version_);
     v->addWidget(buttons_[0], 0, Qt::AlignHCenter);
@@ -198,7 +197,8 @@ QWidget *fmenu::buildTopPanel()
     image2->setObjectName(QStringLiteral("Image2"));
     image2->setPixmap(bannerPicture(1, QSize(240, 52)));
 
-    cnxstr_ = new QLineEdit(panel);
+    // A long text shows its start; the tool tip shows all of it.
+    cnxstr_ = new ElidedLineEdit(panel);
     cnxstr_->setObjectName(QStringLiteral("cnxstr"));
     cnxstr_->setFrame(false);
     cnxstr_->setAlignment(Qt::AlignCenter);
@@ -274,6 +274,15 @@ QWidget *fmenu::buildHintPanel()
     v->addWidget(labels[3]);
     v->addStretch(2);
     return hint_;
+}
+
+void fmenu::openContact()
+{
+    // The setting is outside input: anything but a mail link (a program, a
+    // file, a web page) is not opened.
+    const QUrl url(context_.settings.read(settings::kContactAddress).trimmed(), QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == QLatin1String("mailto") && !url.path().isEmpty())
+        urlOpener_(url);
 }
 
 void fmenu::registerToolWindow(int index, ToolWindowEntry entry)
@@ -383,6 +392,7 @@ void fmenu::setConnectionText(const QString &text)
 {
     connectionText_ = text;
     cnxstr_->setText(data::maskPasswords(text));
+    cnxstr_->setCursorPosition(0); // edited from its start
 }
 
 void fmenu::showStatusMessage(const QString &text)

@@ -16,6 +16,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
 class QTimer;
+class QUrl;
 
 namespace orvala::ui {
 
@@ -64,6 +65,9 @@ public:
 
     // Exit button: ends at once, without the child windows' close handling.
     void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
+    // "Contact us!": opens the contact setting when it is a mail link.
+    void openContact();
+    void setUrlOpener(std::function<void(const QUrl &)> opener) { urlOpener_ = std::move(opener); }
 
     QMdiArea *mdiArea() const { return mdi_; }
     // Written by the connection window and the catalogue load, read by the generators.
@@ -111,6 +115,7 @@ private:
     QTimer *timer2_ = nullptr;
     int hintWidthTwips_ = 2730;
     std::function<void()> exitHandler_;
+    std::function<void(const QUrl &)> urlOpener_;
 };
 
 } // namespace orvala::ui

@@ -41,8 +41,10 @@ frep::frep(SharedValues &values, QWidget *parent)
     dirs_->header()->hide();
 
     for (QWidget *list : {static_cast<QWidget *>(drives_), static_cast<QWidget *>(dirs_)}) {
-        setBackground(list, QColor(128, 128, 255));
-        setForeground(list, QColor(255, 224, 192));
+        const QColor background(128, 128, 255);
+        setBackground(list, background);
+        // The light orange would not be readable on this background.
+        setForeground(list, readableOn(QColor(255, 224, 192), background));
     }
 
     auto *okButton = new QPushButton(QStringLiteral("Ok"), this);

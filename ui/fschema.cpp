@@ -16,10 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace orvala::ui {
@@ -39,6 +41,13 @@ public:
         QComboBox::showPopup();
     }
 };
+
+// Widest a column of the rowset list is made to fit its values.
+constexpr int kMaxColumnWidth = 320;
+
+// Rows read for the criteria drop-downs at most: their values come from a
+// rowset that can be very large (a column of every table).
+constexpr int kMaxCriteriaRows = 50'000;
 
 // The hourglass for the length of one scope.
 struct BusyCursor {
@@ -96,6 +105,7 @@ fschema::fschema(AppContext &context, data::Database &database, QWidget *parent)
     ss2_->setUniformRowHeights(true);
     ss2_->setAlternatingRowColors(true);
     ss2_->setColumnCount(0);
+    ss2_->header()->setStretchLastSection(true);
 
     auto *v = new QVBoxLayout(this);
     v->addLayout(top);
@@ -152,7 +162,12 @@ void fschema::chooseRowset(int code)
         vcr_[0]->setEditText(v.SelectedCatalog);
 
     data::DataError error;
-    criteriaRowset_ = database_.openSchema(code, criteria(), &error);
+    // The read lets events run (the window may close meanwhile).
+    QPointer<fschema> self(this);
+    std::optional<data::Rowset> rowset = database_.openSchema(code, criteria(), &error, kMaxCriteriaRows);
+    if (!self)
+        return;
+    criteriaRowset_ = std::move(rowset);
     if (!criteriaRowset_) {
         busy.reset();
         context_.messages.info(error.text());
@@ -183,8 +198,12 @@ void fschema::display()
     std::optional<BusyCursor> busy(std::in_place);
     data::DataError error;
     // One row more than is shown tells whether there are too many.
+    // The read lets events run (the window may close meanwhile).
+    QPointer<fschema> self(this);
     const std::optional<data::Rowset> rowset =
         database_.openSchema(code_, criteria(), &error, data::kMaxDisplayedRows + 1);
+    if (!self)
+        return;
     if (!rowset) {
         busy.reset();
         context_.messages.info(error.text());
@@ -204,6 +223,11 @@ void fschema::display()
         items.append(new QTreeWidgetItem(cells));
     }
     ss2_->addTopLevelItems(items);
+    // Columns as wide as their headings and values, within a cap; the last one takes the rest.
+    for (int c = 0; c + 1 < ss2_->columnCount(); ++c) {
+        ss2_->resizeColumnToContents(c);
+        ss2_->setColumnWidth(c, std::min(ss2_->columnWidth(c), kMaxColumnWidth));
+    }
     if (rowset->rows.size() > data::kMaxDisplayedRows) {
         busy.reset();
         context_.messages.info(QStringLiteral("You have more than 1000 rows! Please, define another criteria"));

@@ -8,6 +8,7 @@
 #include "app/text_file.h"
 #include "app/twips.h"
 #include "app/yield_ui.h"
+#include "data/connection_strings.h"
 #include "data/database.h"
 #include "gen/safe_file_name.h"
 #include "ui/child_window.h"
@@ -246,18 +247,23 @@ void fvbgen::buildControls()
         runRow->addWidget(label, 1);
     }
 
+    // The inputs take the larger share of the width, so that a path is readable;
+    // the preview takes half of the height the window gains.
+    const QFontMetrics metrics(pn_->font());
+    pn_->setMinimumWidth(24 * metrics.averageCharWidth());
+    gnl_->setMinimumHeight(10 * gnl_->fontMetrics().lineSpacing());
     auto *top = new QHBoxLayout;
-    top->addLayout(source, 1);
+    top->addLayout(source, 2);
     top->addLayout(moves);
-    top->addLayout(chosen, 1);
-    top->addLayout(inputs, 1);
+    top->addLayout(chosen, 2);
+    top->addLayout(inputs, 3);
 
     auto *outer = new QVBoxLayout(this);
-    outer->addLayout(top, 3);
+    outer->addLayout(top, 1);
     outer->addLayout(options);
     outer->addLayout(runRow);
     outer->addWidget(pb1_);
-    outer->addWidget(gnl_, 2);
+    outer->addWidget(gnl_, 1);
     outer->addWidget(l_def);
     outer->addWidget(cnxstr_);
 
@@ -377,6 +383,15 @@ void fvbgen::findAssociatedTables()
 {
     WaitCursor wait;
     const QStringList selected = tdn1_->names();
+    if (selected.isEmpty())
+        return;
+    // Only the keys of the selected tables are read; the read lets events run,
+    // and the window may be closed meanwhile.
+    QPointer<fvbgen> self(this);
+    const auto rows = database_.catalogue().foreignKeysOf(selected);
+    yieldUi();
+    if (!self)
+        return;
     const QSet<QString> inSelection(selected.cbegin(), selected.cend());
     QStringList found;
     QSet<QString> seen;
@@ -386,7 +401,7 @@ void fvbgen::findAssociatedTables()
             found.append(name);
         }
     };
-    if (const auto rows = database_.catalogue().foreignKeys()) {
+    if (rows) {
         for (const data::ForeignKeyRow &row : *rows) {
             if (inSelection.contains(row.fkTable))
                 collect(row.pkTable);
@@ -394,10 +409,8 @@ void fvbgen::findAssociatedTables()
                 collect(row.fkTable);
         }
     }
-    yieldUi();
     // A name found that is no longer in the source list is still selected.
-    for (const QString &name : found)
-        tdn_->removeFirst(name);
+    tdn_->removeNames(found);
     tdn1_->addNames(found);
 }
 
@@ -429,12 +442,7 @@ void fvbgen::readSelectionFile()
     const auto lines = readTextFile(nativePath(pn_->text() + dbn_->text() + QStringLiteral("tables.txt")));
     if (!lines)
         return;
-    QStringList found;
-    for (const QString &line : *lines) {
-        if (tdn_->removeFirst(line))
-            found.append(line);
-    }
-    tdn1_->addNames(found);
+    tdn1_->addNames(tdn_->removeNames(*lines));
 }
 
 void fvbgen::choosePath()
@@ -510,6 +518,9 @@ void fvbgen::runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd)
             self->echoLine(line);
     };
 
+    // Generated files keep the full connection text; the preview shows its passwords masked.
+    previewMask_ = {options.connectionText, data::maskPasswords(options.connectionText)};
+
     Messages &messages = context_.messages;
     const SharedValues &values = context_.values;
     gen::vbnet::VbNetResult result;
@@ -531,7 +542,11 @@ void fvbgen::runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd)
 void fvbgen::echoLine(const QString &line)
 {
     previewPending_ += QLatin1Char('\n');
-    previewPending_ += line;
+    const auto &[full, masked] = previewMask_;
+    if (full != masked && line.contains(full))
+        previewPending_ += QString(line).replace(full, masked);
+    else
+        previewPending_ += line;
     if (!sinceFlush_.isValid() || sinceFlush_.elapsed() >= kPreviewFlushMs) {
         flushPreview();
         yieldUi(); // last: the window may be gone afterwards

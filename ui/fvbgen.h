@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 
 class QCheckBox;
 class QLabel;
@@ -99,6 +100,7 @@ private:
 
     std::array<int, 2> arrowPhase_{}; // of ">>"/"<<" and of ">"/"<"
     QString previewPending_;          // echoed lines not yet shown
+    std::pair<QString, QString> previewMask_; // the run's connection text, and as the preview shows it
     QElapsedTimer sinceFlush_;
     QPointer<frep> picker_;
     bool placed_ = false;

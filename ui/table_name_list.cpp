@@ -1,40 +1,66 @@
 #include "ui/table_name_list.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace orvala::ui {
 
 namespace {
 
-// Sorts ignoring case; names equal but for case keep a fixed order.
-class TableNameItem : public QListWidgetItem {
-public:
-    using QListWidgetItem::QListWidgetItem;
-    bool operator<(const QListWidgetItem &other) const override
-    {
-        const QString a = text();
-        const QString b = other.text();
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    }
-};
+// Ignoring case; names equal but for case keep a fixed order.
+bool listOrder(const QString &a, const QString &b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
 
 } // namespace
 
 TableNameList::TableNameList(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setSortingEnabled(true);
+    // The list sorts itself in addNames(); the widget's own sort is case sensitive.
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+}
+
+void TableNameList::replaceAll(const QStringList &sorted, const QStringList &selected)
+{
+    // One removal and one insertion of all rows instead of one model signal per name.
+    setUpdatesEnabled(false);
+    clear();
+    addItems(sorted);
+    if (!selected.isEmpty()) {
+        QHash<QString, int> reselect;
+        for (const QString &name : selected)
+            ++reselect[name];
+        QItemSelection selection;
+        for (int i = 0; i < count(); ++i) {
+            auto it = reselect.find(item(i)->text());
+            if (it != reselect.end() && *it > 0) {
+                --*it;
+                selection.select(model()->index(i, 0), model()->index(i, 0));
+            }
+        }
+        selectionModel()->select(selection, QItemSelectionModel::Select);
+    }
+    setUpdatesEnabled(true);
 }
 
 void TableNameList::addNames(const QStringList &names)
 {
     if (names.isEmpty())
         return;
-    // One sort for the whole batch instead of one insertion search per name.
-    setSortingEnabled(false);
-    for (const QString &name : names)
-        addItem(new TableNameItem(name));
-    setSortingEnabled(true);
-    sortItems(Qt::AscendingOrder);
+    QStringList added = names;
+    std::sort(added.begin(), added.end(), listOrder);
+    const QStringList current = this->names();
+    QStringList merged;
+    merged.reserve(current.size() + added.size());
+    std::merge(current.cbegin(), current.cend(), added.cbegin(), added.cend(), std::back_inserter(merged), listOrder);
+    replaceAll(merged, selectedNames());
 }
 
 QStringList TableNameList::names() const
@@ -48,31 +74,62 @@ QStringList TableNameList::names() const
 
 QStringList TableNameList::selectedNames() const
 {
+    QList<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
     QStringList result;
-    for (int i = 0; i < count(); ++i) {
-        if (item(i)->isSelected())
-            result.append(item(i)->text());
-    }
+    result.reserve(rows.size());
+    for (int row : rows)
+        result.append(item(row)->text());
     return result;
 }
 
 void TableNameList::removeSelected()
 {
-    for (int i = count() - 1; i >= 0; --i) {
-        if (item(i)->isSelected())
-            delete takeItem(i);
+    if (!selectionModel()->hasSelection())
+        return;
+    std::vector<bool> selected(count(), false);
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        selected[index.row()] = true;
+    QStringList kept;
+    for (int i = 0; i < count(); ++i) {
+        if (!selected[i])
+            kept.append(item(i)->text());
     }
+    replaceAll(kept, {});
 }
 
-bool TableNameList::removeFirst(const QString &name)
+QStringList TableNameList::removeNames(const QStringList &names)
 {
+    QHash<QString, int> wanted; // how many items of each name are still to remove
+    for (const QString &name : names)
+        ++wanted[name];
+    QHash<QString, int> present;
+    QStringList kept;
     for (int i = 0; i < count(); ++i) {
-        if (item(i)->text() == name) {
-            delete takeItem(i);
-            return true;
+        const QString text = item(i)->text();
+        auto it = wanted.find(text);
+        if (it != wanted.end() && *it > 0) {
+            --*it;
+            ++present[text];
+        } else {
+            kept.append(text);
         }
     }
-    return false;
+    QStringList removed;
+    for (const QString &name : names) {
+        auto it = present.find(name);
+        if (it != present.end() && *it > 0) {
+            --*it;
+            removed.append(name);
+        }
+    }
+    if (removed.isEmpty())
+        return removed;
+    // Items not removed keep their selection.
+    replaceAll(kept, selectedNames());
+    return removed;
 }
 
 } // namespace orvala::ui

@@ -9,11 +9,13 @@
 #include "ui/tool_windows.h"
 #include "ui_fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -444,4 +446,69 @@ TEST_F(ConnectWindowTest, EditingTheMaskedConnectionTextKeepsThePassword)
     QTest::keyClicks(box, QStringLiteral("Pooling=false;"));
     EXPECT_EQ(menu->connectionText(), "Initial Catalog=Edited;Data Source=;User Id=sa;Password=pw;Pooling=false;");
     EXPECT_EQ(box->text(), "Initial Catalog=Edited;Data Source=;User Id=sa;Password=***;Pooling=false;");
+}
+
+TEST_F(ConnectWindowTest, ConnectionsMadeWithEnterAreRemembered)
+{
+    struct Case {
+        const char *box;
+        const char *typed;
+        const char *line; // in the list file after the window closed
+    };
+    const Case cases[] = {
+        {"adb", "/data/shop.mdb", "1/data/shop.mdb\r\n"},
+        {"ocnx", "Driver=SQLite3;Database=/data/shop.db", "2Driver=SQLite3;Database=/data/shop.db\r\n"},
+        {"sdb", "Shop", "3Shop\r\n"},
+    };
+    db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", {"T"}));
+    start();
+    for (const Case &c : cases) {
+        if (!window())
+            menu->leftPanelClick(0);
+        ASSERT_TRUE(window());
+        list(c.box)->setFocus();
+        type(QString::fromLatin1(c.typed), Qt::Key_Return);
+        EXPECT_EQ(f.values.IsConnected, 1) << c.box;
+        settle();
+        EXPECT_FALSE(window()) << c.box << ": a successful connect closes the window";
+        EXPECT_TRUE(listBytes().contains(c.line)) << c.box << ": " << listBytes().toStdString();
+    }
+}
+
+TEST_F(ConnectWindowTest, DeleteOnTheOpenDropDownForgetsAnEntry)
+{
+    writeList({"1/data/typo.mbd", "1/data/shop.mdb", "2DSN=old"});
+    start();
+    QComboBox *files = list("adb");
+    ASSERT_EQ(itemsOf(files), QStringList({"/data/typo.mbd", "/data/shop.mdb"}));
+    files->setFocus();
+    files->showPopup();
+    QAbstractItemView *view = files->view();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(itemsOf(files), QStringList({"/data/shop.mdb"}));
+    EXPECT_TRUE(view->isVisible()) << "the drop-down stays open";
+    files->hidePopup();
+
+    menu->mdiArea()->closeAllSubWindows();
+    settle();
+    EXPECT_FALSE(window());
+    EXPECT_EQ(listBytes(), QByteArray("1/data/shop.mdb\r\n2DSN=old\r\n"));
+}
+
+TEST_F(ConnectWindowTest, EveryControlFitsInsideItsFrame)
+{
+    start();
+    QCoreApplication::processEvents();
+    saveScreenshot(window(), QStringLiteral("fconnect"));
+    for (auto *frame : window()->findChildren<QGroupBox *>()) {
+        for (auto *control : frame->findChildren<QWidget *>()) {
+            if (!control->isVisible() || control->objectName().isEmpty() || control->parentWidget() != frame)
+                continue;
+            const QRect inFrame(control->mapTo(frame, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(frame->contentsRect().contains(inFrame))
+                << frame->title().toStdString() << " / " << control->objectName().toStdString();
+            EXPECT_GE(control->height(), control->minimumSizeHint().height()) << control->objectName().toStdString();
+        }
+    }
 }

@@ -1,11 +1,14 @@
 #include "ui/fmenu.h"
 
+#include "app/settings_index.h"
+#include "ui/elided_line_edit.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 #include "ui_fixture.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -204,6 +208,69 @@ TEST_F(MainWindowTest, ClockTicksShowTheTime)
 {
     startAndShow();
     window.statusPanel(2)->clear();
+    // The shown time, read back in its own form, lies between the times around the tick.
+    const QDateTime before = QDateTime::currentDateTime();
     window.clockTick();
-    EXPECT_EQ(window.statusPanel(2)->text().size(), QStringLiteral("dd-mm-yyyy hh:mm:ss").size());
+    const QDateTime after = QDateTime::currentDateTime();
+    const QString shown = window.statusPanel(2)->text();
+    const QDateTime read = QDateTime::fromString(shown, QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+    ASSERT_TRUE(read.isValid()) << shown.toStdString();
+    EXPECT_EQ(shown.size(), 19);
+    EXPECT_GE(read.toSecsSinceEpoch(), before.toSecsSinceEpoch()) << shown.toStdString();
+    EXPECT_LE(read.toSecsSinceEpoch(), after.toSecsSinceEpoch()) << shown.toStdString();
+}
+
+TEST_F(MainWindowTest, ContactOpensOnlyAMailLink)
+{
+    startAndShow();
+    QList<QUrl> opened;
+    window.setUrlOpener([&](const QUrl &url) { opened.append(url); });
+    auto *contact = label(window, QStringLiteral("trv3"));
+    struct Case {
+        const char *setting;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"mailto:contact@orvala-generator.org", true},
+        {"MAILTO:someone@example.org?subject=Orvala", true},
+        {"https://example.org/", false},
+        {"file:///usr/bin/xterm", false},
+        {"/usr/bin/xterm", false},
+        {"javascript:alert(1)", false},
+        {"mailto:", false},
+        {"", false},
+    };
+    for (const Case &c : cases) {
+        opened.clear();
+        f.settings.write(settings::kContactAddress, QString::fromLatin1(c.setting));
+        QTest::mouseClick(contact, Qt::LeftButton);
+        ASSERT_EQ(opened.size(), c.opens ? 1 : 0) << c.setting;
+        if (c.opens) {
+            EXPECT_EQ(opened.front().toString(QUrl::FullyDecoded).toLower(), QString::fromLatin1(c.setting).toLower());
+        }
+    }
+    f.settings.write(settings::kContactAddress, QString());
+}
+
+TEST_F(MainWindowTest, LongConnectionTextShowsItsStartAndAllOfItInTheTip)
+{
+    startAndShow();
+    const QString text = QStringLiteral("Initial Catalog=NORTHWIND_ARCHIVE_2019;Data Source=sqlserver-prod-01.example.org,1433;"
+                                        "User Id=report_reader_account;Password=s3cret;Application Name=Orvala Generator;");
+    window.setConnectionText(text);
+    auto *box = qobject_cast<ElidedLineEdit *>(window.connectionTextBox());
+    ASSERT_NE(box, nullptr);
+    box->clearFocus(); // the user works in another window
+    QCoreApplication::processEvents();
+    const QString masked = QStringLiteral("Initial Catalog=NORTHWIND_ARCHIVE_2019;Data Source=sqlserver-prod-01.example.org,1433;"
+                                          "User Id=report_reader_account;Password=***;Application Name=Orvala Generator;");
+    EXPECT_EQ(box->text(), masked);
+    EXPECT_EQ(box->toolTip(), masked);
+    const QString shown = box->shownText();
+    EXPECT_LT(shown.size(), masked.size()) << "the text is too long for the default width";
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(masked.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Initial Catalog="))) << shown.toStdString();
+    saveScreenshot(&window, QStringLiteral("fmenu_long_connection"));
+    EXPECT_EQ(box->cursorPosition(), 0) << "editing starts at the start";
 }

@@ -1,6 +1,7 @@
 #include "ui/frep.h"
 
 #include "app/shared_values.h"
+#include "ui/system_colours.h"
 #include "ui_fixture.h"
 
 #include <QComboBox>
@@ -69,4 +70,20 @@ TEST(PathPicker, DrivesAndUnknownPaths)
     values.ProjectPath = QDir::toNativeSeparators(dir.path()).replace(QLatin1Char('/'), QLatin1Char('\\'));
     frep second(values);
     EXPECT_EQ(second.selectedFolder(), dir.path());
+}
+
+TEST(PathPicker, ListsKeepTheirColoursWithReadableText)
+{
+    SharedValues values;
+    frep picker(values);
+    for (const char *name : {"Drive1", "Dir1"}) {
+        auto *w = picker.findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        const QPalette p = w->palette();
+        EXPECT_EQ(p.color(QPalette::Base), QColor(128, 128, 255)) << name;
+        EXPECT_GE(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), kReadableContrast) << name;
+        const QColor text = p.color(QPalette::Text);
+        EXPECT_TRUE(text.red() > text.green() && text.green() > text.blue()) << name << ": still orange, "
+                                                                            << text.name().toStdString();
+    }
 }

@@ -170,3 +170,37 @@ TEST_F(SchemaBrowserTest, UnsupportedRowsetShowsTheProviderError)
     saveScreenshot(&menu, QStringLiteral("fschema"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST_F(SchemaBrowserTest, ColumnsFitTheirValuesWithinACapAndTheLastStretches)
+{
+    data::Rowset r;
+    r.columns = {"ID", "TABLE_NAME", "DESCRIPTION", "TABLE_TYPE"};
+    r.rows = {Row{"1", QStringLiteral("CUSTOMER_ORDER_LINE_HISTORY_ARCHIVE"), QString(400, QLatin1Char('x')), "TABLE"},
+              Row{"2", "T", "short", "VIEW"}};
+    db.answer(20, std::nullopt, r);
+    menu.resize(1400, 900);
+    choose(QStringLiteral("Tables"));
+    display();
+    QTreeWidget *grid = list();
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(grid->font());
+
+    // A short column narrows to its heading; a long name is shown whole; a very long value is capped.
+    EXPECT_LT(grid->columnWidth(0), 100);
+    EXPECT_GE(grid->columnWidth(0), metrics.horizontalAdvance(QStringLiteral("ID")));
+    EXPECT_GE(grid->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("CUSTOMER_ORDER_LINE_HISTORY_ARCHIVE")));
+    EXPECT_GT(grid->columnWidth(2), 200);
+    EXPECT_LE(grid->columnWidth(2), 320);
+    EXPECT_TRUE(grid->header()->stretchLastSection());
+    saveScreenshot(window(), QStringLiteral("fschema_columns"));
+}
+
+TEST_F(SchemaBrowserTest, CriteriaValuesAreReadWithinABound)
+{
+    db.answer(20, std::nullopt, tablesRowset(3));
+    choose(QStringLiteral("Tables"));
+    ASSERT_EQ(db.schemaCalls.size(), 1);
+    EXPECT_EQ(db.schemaCalls.last().maxRows, 50'000) << "the drop-downs never read a whole rowset";
+    display();
+    EXPECT_EQ(db.schemaCalls.last().maxRows, 1001);
+}

@@ -22,11 +22,13 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -42,6 +44,17 @@ using gen::vbnet::VbNetResult;
 namespace {
 
 // The shared connection, serving a catalogue held in memory.
+// An in-memory catalogue that records for which tables foreign keys were asked.
+class RecordingCatalogue : public data::MemoryCatalogue {
+public:
+    std::optional<QList<data::ForeignKeyRow>> foreignKeysOf(const QStringList &tables) override
+    {
+        askedFor.append(tables);
+        return MemoryCatalogue::foreignKeysOf(tables);
+    }
+    QList<QStringList> askedFor;
+};
+
 class TestDatabase : public data::Database {
 public:
     bool open(const QString &, data::DataError *) override { return true; }
@@ -53,7 +66,7 @@ public:
     }
     data::Catalogue &catalogue() override { return memory; }
 
-    data::MemoryCatalogue memory;
+    RecordingCatalogue memory;
 };
 
 data::ForeignKeyRow foreignKey(const QString &child, const QString &parent, int ordinal = 1)
@@ -69,6 +82,7 @@ struct FakeRun {
     QList<int> progressSeen; // the progress bar's maximum, then its value after each table
     QPointer<QProgressBar> bar;
     std::function<void()> afterFirstTable;
+    bool echoConnection = false; // echo a line with the connection text first, as the file head does
     const SharedValues *values = nullptr;
 
     GeneratorRunners::Run runner()
@@ -81,6 +95,8 @@ struct FakeRun {
                 result.noTables = true;
                 return result;
             }
+            if (echoConnection)
+                echo(QStringLiteral("'   <add key=\"SHOP_cnxstr\" value=\"") + o.connectionText + QStringLiteral("\" />"));
             progress.start(int(o.tables.size()));
             progressSeen.append(bar && bar->isVisible() ? bar->maximum() : -1);
             for (int i = 0; i < o.tables.size(); ++i) {
@@ -555,4 +571,106 @@ TEST_F(GeneratorWindowTest, WindowClosedDuringARunEndsItSafely)
     EXPECT_NE(window, guard.data());
     EXPECT_TRUE(child<QPlainTextEdit>(QStringLiteral("gnl"))->toPlainText().isEmpty());
     EXPECT_EQ(items(list("tdn")), kShop);
+}
+
+TEST_F(GeneratorWindowTest, PreviewMasksThePasswordThatTheRunWrites)
+{
+    vbnet.echoConnection = true;
+    open();
+    pick(list("tdn"), {QStringLiteral("orders")});
+    click(QStringLiteral("tadd(1)"));
+    click(QStringLiteral("Command11"));
+    ASSERT_EQ(vbnet.calls.size(), 1u);
+    EXPECT_EQ(vbnet.calls[0].connectionText, QStringLiteral("Data Source=shop;Password=secret"));
+    const QString preview = child<QPlainTextEdit>(QStringLiteral("gnl"))->toPlainText();
+    EXPECT_TRUE(preview.contains(QStringLiteral("value=\"Data Source=shop;Password=***\" />"))) << preview.toStdString();
+    EXPECT_FALSE(preview.contains(QStringLiteral("secret"))) << preview.toStdString();
+    EXPECT_TRUE(preview.contains(QStringLiteral("Class orders")));
+}
+
+namespace {
+
+QStringList sortedIgnoringCase(QStringList names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+} // namespace
+
+TEST_F(GeneratorWindowTest, ThousandsOfTablesMoveInOneChangeOfEachList)
+{
+    QStringList many;
+    for (int i = 0; i < 3000; ++i)
+        many.append((i % 3 ? QStringLiteral("t_%1") : QStringLiteral("T_%1")).arg(i * 7919 % 3001));
+    open(many);
+    QListWidget *source = list("tdn");
+    QListWidget *chosen = list("tdn1");
+    EXPECT_EQ(items(source), sortedIgnoringCase(many));
+
+    QSignalSpy chosenInserted(chosen->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy sourceRemoved(source->model(), &QAbstractItemModel::rowsRemoved);
+    click(QStringLiteral("tadd(0)"));
+    EXPECT_TRUE(items(source).isEmpty());
+    EXPECT_EQ(items(chosen), sortedIgnoringCase(many));
+    EXPECT_LE(chosenInserted.count(), 1);
+    EXPECT_LE(sourceRemoved.count(), 1);
+
+    // Every other table back: 1 500 separate pieces of selection.
+    QItemSelection everyOther;
+    QStringList back;
+    QStringList stay;
+    for (int r = 0; r < chosen->count(); ++r) {
+        (r % 2 ? stay : back).append(chosen->item(r)->text());
+        if (r % 2 == 0)
+            everyOther.select(chosen->model()->index(r, 0), chosen->model()->index(r, 0));
+    }
+    chosen->selectionModel()->select(everyOther, QItemSelectionModel::ClearAndSelect);
+    QSignalSpy sourceInserted(source->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy chosenRemoved(chosen->model(), &QAbstractItemModel::rowsRemoved);
+    click(QStringLiteral("tadd(2)"));
+    EXPECT_EQ(items(source), back);
+    EXPECT_EQ(items(chosen), stay);
+    EXPECT_LE(sourceInserted.count(), 1);
+    EXPECT_LE(chosenRemoved.count(), 1);
+}
+
+TEST_F(GeneratorWindowTest, AssociatedTablesReadOnlyTheKeysOfTheSelection)
+{
+    database.memory.addForeignKey(foreignKey(QStringLiteral("ORDERS"), QStringLiteral("CUSTOMERS")));
+    open({QStringLiteral("CUSTOMERS"), QStringLiteral("ORDERS"), QStringLiteral("SUPPLIERS")});
+    click(QStringLiteral("intelli"));
+    EXPECT_TRUE(database.memory.askedFor.isEmpty()) << "nothing selected: nothing to read";
+
+    pick(list("tdn"), {QStringLiteral("SUPPLIERS"), QStringLiteral("ORDERS")});
+    click(QStringLiteral("tadd(1)"));
+    click(QStringLiteral("intelli"));
+    EXPECT_EQ(database.memory.askedFor, QList<QStringList>{(QStringList{QStringLiteral("ORDERS"), QStringLiteral("SUPPLIERS")})});
+    EXPECT_EQ(items(list("tdn1")), (QStringList{QStringLiteral("CUSTOMERS"), QStringLiteral("ORDERS"), QStringLiteral("SUPPLIERS")}));
+}
+
+TEST_F(GeneratorWindowTest, PreviewAndPathGrowWithTheWindow)
+{
+    open();
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    auto *preview = child<QPlainTextEdit>(QStringLiteral("gnl"));
+    QLineEdit *path = box("pn");
+    QCoreApplication::processEvents();
+    // At the window's first size: a path of a couple of dozen characters, ten lines of preview.
+    EXPECT_GE(path->width(), 20 * path->fontMetrics().averageCharWidth());
+    EXPECT_GE(preview->viewport()->height(), 10 * preview->fontMetrics().lineSpacing());
+
+    const QSize previewBefore = preview->size();
+    const int pathBefore = path->width();
+    frame.resize(frame.width() + 600, frame.height() + 400);
+    sub->resize(sub->width() + 600, sub->height() + 400);
+    QCoreApplication::processEvents();
+    EXPECT_GE(path->width() - pathBefore, 600 / 3);
+    EXPECT_GE(preview->height() - previewBefore.height(), 400 / 3);
+    EXPECT_GE(preview->width() - previewBefore.width(), 500);
+    saveScreenshot(&frame, QStringLiteral("fvbgen_grown"));
 }

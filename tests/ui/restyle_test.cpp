@@ -91,3 +91,58 @@ TEST(RestyleForm, SurvivesAControlClosedWhileEventsRun)
     RestyleForm(&form);
     EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("doomed")), nullptr);
 }
+
+TEST(RestyleForm, GreyedOutTextIsReadableOnItsBackground)
+{
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(contrastRatio(QColor(218, 254, 253), QColor(218, 254, 253)), 1.0, 1e-9);
+
+    QWidget form;
+    auto *box = add<QLineEdit>(&form, "box");
+    auto *label = add<QLabel>(&form, "label");
+    box->setText(QStringLiteral("Data Source=shop"));
+    label->setText(QStringLiteral("SHOP_Classes.vb"));
+    box->setEnabled(false);
+    label->setEnabled(false);
+    RestyleForm(&form);
+
+    EXPECT_EQ(backgroundOf(box), QColor(218, 254, 253)) << "the colour scheme stays";
+    struct Case {
+        QWidget *w;
+        QPalette::ColorRole text;
+        QPalette::ColorRole background;
+    };
+    for (const Case &c : {Case{box, QPalette::Text, QPalette::Base}, Case{label, QPalette::WindowText, QPalette::Window}}) {
+        const QPalette p = c.w->palette();
+        const QColor greyed = p.color(QPalette::Disabled, c.text);
+        EXPECT_GE(contrastRatio(greyed, p.color(QPalette::Disabled, c.background)), kReadableContrast)
+            << c.w->objectName().toStdString();
+        EXPECT_NE(greyed, p.color(QPalette::Active, c.text)) << "still looks greyed out";
+    }
+}
+
+TEST(ReadableColours, KeepTheHueAndChangeOnlyWhatIsNeeded)
+{
+    struct Case {
+        QColor text;
+        QColor background;
+    };
+    const Case cases[] = {
+        {QColor(255, 224, 192), QColor(128, 128, 255)}, // light orange on purple
+        {QColor(160, 160, 160), QColor(218, 254, 253)}, // grey on pale cyan
+        {QColor(0, 0, 128), QColor(0, 0, 64)},          // dark blue on darker blue: lightened
+        {QColor(0, 0, 0), QColor(255, 255, 255)},       // already readable: unchanged
+    };
+    for (const Case &c : cases) {
+        const QColor readable = readableOn(c.text, c.background);
+        EXPECT_GE(contrastRatio(readable, c.background), kReadableContrast) << c.text.name().toStdString();
+        if (contrastRatio(c.text, c.background) >= kReadableContrast) {
+            EXPECT_EQ(readable, c.text);
+        } else {
+            EXPECT_LT(contrastRatio(readable, c.background), kReadableContrast + 0.5) << "no more change than needed";
+        }
+        // The order of the red, green and blue parts is kept.
+        EXPECT_EQ(readable.red() >= readable.green(), c.text.red() >= c.text.green()) << c.text.name().toStdString();
+        EXPECT_EQ(readable.green() >= readable.blue(), c.text.green() >= c.text.blue()) << c.text.name().toStdString();
+    }
+}
