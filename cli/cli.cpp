@@ -23,6 +23,11 @@ const char kUsageTemplate[] =
     "      print a schema rowset as tab-separated rows with a header line\n"
     "  catalog --connection STR [--tables A,B,... | --all] --json\n"
     "      write the catalogue of the tables as a JSON snapshot\n"
+    "  export --connection STR --table T [--sort COL [--desc]]\n"
+    "         [--column C (--begins|--ends|--contains|--equals) VALUE | --column C [--from X] [--to Y]]\n"
+    "         (--xlsx OUT.xlsx | --csv) [--count]\n"
+    "      export the rows of a table as the database browser shows them: a spreadsheet,\n"
+    "      or CSV on standard output; --count prints the number of rows only\n"
     "%1"
     "\n"
     "Options:\n"
@@ -67,6 +72,8 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return runSchemaCommand(rest, out, err);
     if (command == QLatin1String("catalog"))
         return runCatalogCommand(rest, out, err);
+    if (command == QLatin1String("export"))
+        return runExportCommand(rest, out, err);
     printText(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, usage()));
     return 2;
 }

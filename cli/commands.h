@@ -11,6 +11,7 @@ namespace orvala::cli {
 int runTablesCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
 int runSchemaCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
 int runCatalogCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
+int runExportCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
 
 // Writes text as UTF-8.
 void printText(std::FILE *f, const QString &text);

@@ -13,6 +13,8 @@ packages=(
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql odbc-mariadb tdsodbc odbc-mdbtools
   # servers and clients used by the integration tests and the sample database
   sqlite3 postgresql mariadb-server python3
+  # reading exported spreadsheets back in the tests
+  unzip
   # spreadsheet export
   libxlsxwriter-dev
   # tests and benchmarks
