@@ -267,8 +267,9 @@ TEST(SqliteBrowser, GridModelFetchesInBatchesAndCancels)
 TEST(PostgresBrowser, QuotedNamesApostrophesAndRanges)
 {
     SettingsStore settings;
-    const QString connection = serverConnection("postgres");
+    QString connection = serverConnection("postgres");
     ASSERT_FALSE(connection.isEmpty());
+    connection.replace("Database=orvala", "Database=browse");
     auto db = openDatabase(settings, connection);
     const NameQuoting q = nameQuoting(db->connection());
     ASSERT_EQ(q.quoteChar, "\"");
