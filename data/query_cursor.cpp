@@ -1,6 +1,7 @@
 #include "data/query_cursor.h"
 
 #include "data/ado_types.h"
+#include "data/dbms_kind.h"
 
 #include <QDateTime>
 
@@ -59,6 +60,47 @@ QueryCursor::QueryCursor(const OdbcConnection &connection, std::shared_ptr<Cance
         stmt_ = SQL_NULL_HSTMT;
     if (token_ && stmt_ != SQL_NULL_HSTMT)
         token_->attach(stmt_);
+    // MDBTools parses no parameter markers; its values go into the statement as literals.
+    inlineValues_ = connection.isConnected()
+                    && dbmsKindFromName(connection.infoText(SQL_DBMS_NAME)) == DbmsKind::Access;
+}
+
+std::optional<QString> QueryCursor::withLiterals(const QString &sql, const QList<QueryParameter> &parameters,
+                                                 DataError *error)
+{
+    QString result;
+    qsizetype next = 0;
+    bool inName = false; // a "?" inside a quoted name is part of the name
+    for (const QChar c : sql) {
+        if (c == QLatin1Char('"'))
+            inName = !inName;
+        if (c != QLatin1Char('?') || inName || next >= parameters.size()) {
+            result += c;
+            continue;
+        }
+        const QueryParameter &p = parameters.at(next++);
+        switch (p.kind) {
+        case QueryParameter::Kind::Number:
+            result += p.text; // read as a number before it got here
+            break;
+        case QueryParameter::Kind::Date:
+            result += QLatin1Char('\'') + p.timestamp.date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('\'');
+            break;
+        case QueryParameter::Kind::Timestamp:
+            result += QLatin1Char('\'') + p.timestamp.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) + QLatin1Char('\'');
+            break;
+        case QueryParameter::Kind::Text:
+            // This driver has no way to escape a quote inside a literal: such a value is refused.
+            if (p.text.contains(QLatin1Char('\'')) || p.text.contains(QLatin1Char('\\'))) {
+                if (error)
+                    *error = {QString(), QStringLiteral("This database driver cannot search for a value holding ' or \\")};
+                return std::nullopt;
+            }
+            result += QLatin1Char('\'') + p.text + QLatin1Char('\'');
+            break;
+        }
+    }
+    return result;
 }
 
 QueryCursor::~QueryCursor()
@@ -88,6 +130,10 @@ bool QueryCursor::execute(const QString &sql, const QList<QueryParameter> &param
 {
     if (stmt_ == SQL_NULL_HSTMT)
         return check(SQL_ERROR, error);
+    if (inlineValues_ && !parameters.isEmpty()) {
+        const auto literal = withLiterals(sql, parameters, error);
+        return literal && execute(*literal, {}, error);
+    }
     const size_t n = static_cast<size_t>(parameters.size());
     texts_.clear();
     integers_.clear();

@@ -61,10 +61,14 @@ public:
                                         std::shared_ptr<CancelToken> token = {});
 
 private:
+    // The statement with its values written in as literals.
+    static std::optional<QString> withLiterals(const QString &sql, const QList<QueryParameter> &parameters,
+                                               DataError *error);
     bool check(SQLRETURN rc, DataError *error) const;
     QVariant cell(int column);
 
     SQLHSTMT stmt_ = SQL_NULL_HSTMT;
+    bool inlineValues_ = false; // the driver takes no parameter markers
     std::shared_ptr<CancelToken> token_;
     QList<ResultColumn> columns_;
     // Bound parameter buffers live as long as the statement runs.

@@ -318,6 +318,26 @@ TEST(AccessBrowser, TableNameWithABlank)
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(countOf(*db, all), rows.size());
 
+    // The driver takes no parameter markers: values go in as literals, and a
+    // value it could not quote is refused rather than pasted. (Its SQL counts
+    // no narrowed rows and compares no currency, so those are not asked here.)
+    const QStringList furnTown =
+        rowsOf(*db, selectValueQuery("Asset Items", "Make", 200, "Furn", ValueMatch::BeginWith, "%", q, kUs));
+    EXPECT_FALSE(furnTown.isEmpty());
+    EXPECT_LT(furnTown.size(), rows.size());
+    for (const QString &row : furnTown)
+        EXPECT_TRUE(row.section('|', 2, 2).startsWith("Furn")) << row.toStdString();
+    const QStringList longWarranty = rowsOf(*db, rangeQuery("Asset Items", "Warranty", 3, "5", "", q, kUs));
+    EXPECT_FALSE(longWarranty.isEmpty());
+    EXPECT_LT(longWarranty.size(), rows.size());
+    for (const QString &row : longWarranty)
+        EXPECT_GE(row.section('|', 9, 9).toInt(), 5) << row.toStdString();
+    data::QueryCursor quoted(db->connection());
+    data::DataError error;
+    const auto obrien = selectValueQuery("Asset Items", "Make", 200, "O'Brien", ValueMatch::Equal, "%", q, kUs);
+    EXPECT_FALSE(quoted.execute(obrien->sql(), obrien->parameters, &error));
+    EXPECT_EQ(error.message, "This database driver cannot search for a value holding ' or \\");
+
     const QString path = dir.filePath("assets.xlsx");
     const ExportOutcome outcome = exportToXlsx(db->connection(), all, path);
     ASSERT_EQ(outcome.status, ExportOutcome::Status::Done) << outcome.detail.toStdString();
