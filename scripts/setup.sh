@@ -15,6 +15,8 @@ packages=(
   mdbtools-dev
   # servers and clients used by the integration tests and the sample database
   sqlite3 postgresql mariadb-server python3
+  # reading exported spreadsheets back in the tests
+  unzip
   # spreadsheet export
   libxlsxwriter-dev
   # tests and benchmarks

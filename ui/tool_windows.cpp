@@ -3,11 +3,14 @@
 #include "app/shared_values.h"
 #include "app/yield_ui.h"
 #include "data/database.h"
+#include "data/odbc_database.h"
 #include "gen/vb6/vb6_generator.h"
 #include "gen/vbnet/vbnet_generator.h"
+#include "tools/browser/browser_connection.h"
 #include "ui/aspx_window_registration.h"
 #include "ui/child_window.h"
 #include "ui/faspxgen.h"
+#include "ui/fbrowse.h"
 #include "ui/fdate.h"
 #include "ui/fconnect.h"
 #include "ui/fcss.h"
@@ -17,6 +20,7 @@
 #include "ui/fvbgen.h"
 #include "ui/vbgen_window_registration.h"
 
+#include <QComboBox>
 #include <QPointer>
 
 namespace orvala::ui {
@@ -76,6 +80,18 @@ void registerToolWindows(fmenu &menu, data::Database &database)
             return {};
         return {generator->selectedTables(), generator->projectName()};
     });
+    menu.registerToolWindow(3, {[&database](fmenu &m) -> QWidget * {
+                                    QStringList tables;
+                                    for (int i = 0; i < m.tablesList()->count(); ++i)
+                                        tables.append(m.tablesList()->itemText(i));
+                                    tools::browser::NameQuoting quoting;
+                                    if (auto *odbc = dynamic_cast<data::OdbcDatabase *>(&database); odbc && odbc->isOpen())
+                                        quoting = tools::browser::nameQuoting(odbc->connection());
+                                    auto *w = new fbrowse(m.context(), tables, quoting);
+                                    w->setWindowIcon(m.windowIcon());
+                                    return w;
+                                },
+                                true});
     menu.registerToolWindow(5, {[](fmenu &m) -> QWidget * { return new ftrans(m); }, true});
     menu.registerToolWindow(6, {[](fmenu &m) -> QWidget * { return new fdate(m.context()); }, true});
     menu.registerToolWindow(7, {[&database](fmenu &m) -> QWidget * {

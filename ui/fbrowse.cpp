@@ -1,0 +1,573 @@
+#include "ui/fbrowse.h"
+
+#include "app/messages.h"
+#include "app/settings_store.h"
+#include "app/shared_values.h"
+#include "app/twips.h"
+#include "data/connection_translation.h"
+#include "data/streaming_connection.h"
+#include "tools/browser/browser_connection.h"
+#include "tools/browser/grid_model.h"
+#include "ui/child_window.h"
+#include "ui/restyle.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTableView>
+#include <QThread>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace orvala::ui {
+
+namespace {
+
+using namespace tools::browser;
+
+// Colours of the criteria tabs (the original's BGR values &HFDFEDA and &HFFFF00).
+const QColor kTabColour(0xDA, 0xFE, 0xFD);
+const QColor kChosenTabColour(0x00, 0xFF, 0xFF);
+
+QToolButton *pictureButton(const QString &name, QStyle::StandardPixmap picture, const QString &tip, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(parent->style()->standardIcon(picture));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    return b;
+}
+
+QLineEdit *textBox(const QString &name, QWidget *parent, bool readOnly = false)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoting &quoting, QWidget *parent)
+    : QWidget(parent), context_(context), quoting_(quoting)
+{
+    setObjectName(QStringLiteral("fbrowse"));
+    setWindowTitle(QStringLiteral("DataBase Browser"));
+    exportFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    openFile_ = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    chooseFolder_ = [](QWidget *p, const QString &current) {
+        return QFileDialog::getExistingDirectory(p, QStringLiteral("Export Folder"), current);
+    };
+
+    top_ = new QWidget(this);
+    // Table list and its commands.
+    tables_ = new QListWidget(top_);
+    tables_->setObjectName(QStringLiteral("t"));
+    tables_->setSortingEnabled(true);
+    auto *tablesLabel = labelFor(QStringLiteral("&Table Name"), tables_, top_);
+    open_ = pictureButton(QStringLiteral("Command2"), QStyle::SP_DialogOpenButton, QStringLiteral("Open Table..."), top_);
+    count_ = textBox(QStringLiteral("nr"), top_, true);
+    auto *countLabel = labelFor(QStringLiteral("Records Count"), count_, top_);
+    export_ = pictureButton(QStringLiteral("Command4"), QStyle::SP_DialogSaveButton,
+                            QStringLiteral("Export Grid to Excel"), top_);
+    auto *exportLabel = labelFor(QStringLiteral("Export DataGrid to Excel >>"), export_, top_);
+    exportFolderButton_ = pictureButton(QStringLiteral("exportFolder"), QStyle::SP_DirOpenIcon,
+                                        QStringLiteral("Export Folder..."), top_);
+
+    auto *left = new QGridLayout;
+    left->addWidget(tablesLabel, 0, 0, 1, 2);
+    left->addWidget(tables_, 1, 0, 4, 1);
+    left->addWidget(open_, 1, 1);
+    auto *right = new QGridLayout;
+    right->addWidget(countLabel, 0, 0);
+    right->addWidget(count_, 0, 1);
+    right->addWidget(exportLabel, 1, 0);
+    auto *exportButtons = new QHBoxLayout;
+    exportButtons->addWidget(export_);
+    exportButtons->addWidget(exportFolderButton_);
+    exportButtons->addStretch(1);
+    right->addLayout(exportButtons, 1, 1);
+
+    // Criteria tabs and their three panels, one shown at a time.
+    auto *criteriaHeading = new QLabel(QStringLiteral("Selection Criteria"), top_);
+    auto *tabRow = new QHBoxLayout;
+    const char *tabTexts[] = {"Sort", "Select Value", "Search from..to.."};
+    for (int i = 0; i < 3; ++i) {
+        auto *tab = new QLabel(QString::fromLatin1(tabTexts[i]), top_);
+        tab->setObjectName(QStringLiteral("chdbc(%1)").arg(i));
+        tab->setAutoFillBackground(true);
+        tab->setAlignment(Qt::AlignCenter);
+        tab->setFocusPolicy(Qt::StrongFocus);
+        tab->setCursor(Qt::PointingHandCursor);
+        tab->setMargin(3);
+        setTag(tab, QStringLiteral("tab"));
+        tab->installEventFilter(this);
+        tabs_[i] = tab;
+        tabRow->addWidget(tab);
+    }
+    tabRow->addStretch(1);
+
+    panels_ = new QStackedWidget(top_);
+    auto *sortPanel = new QWidget(panels_);
+    sortPanel->setObjectName(QStringLiteral("dbs(0)"));
+    column_ = textBox(QStringLiteral("c"), sortPanel);
+    sortButtons_[0] = pictureButton(QStringLiteral("c_srt(0)"), QStyle::SP_ArrowUp, QStringLiteral("Sort Asc"), sortPanel);
+    sortButtons_[1] = pictureButton(QStringLiteral("c_srt(1)"), QStyle::SP_ArrowDown, QStringLiteral("Sort Desc"), sortPanel);
+    auto *sortLayout = new QHBoxLayout(sortPanel);
+    sortLayout->addWidget(labelFor(QStringLiteral("&Column"), column_, sortPanel));
+    sortLayout->addWidget(column_, 1);
+    sortLayout->addWidget(sortButtons_[0]);
+    sortLayout->addWidget(sortButtons_[1]);
+
+    auto *valuePanel = new QWidget(panels_);
+    valuePanel->setObjectName(QStringLiteral("dbs(1)"));
+    valueColumn_ = textBox(QStringLiteral("cv1"), valuePanel, true);
+    value_ = textBox(QStringLiteral("v"), valuePanel);
+    select_ = pictureButton(QStringLiteral("Command7"), QStyle::SP_DialogApplyButton, QStringLiteral("Select"), valuePanel);
+    const char *matchTexts[] = {"Begin with", "End with", "Contain", "Equal"};
+    auto *valueLayout = new QGridLayout(valuePanel);
+    valueLayout->addWidget(valueColumn_, 0, 0);
+    valueLayout->addWidget(labelFor(QStringLiteral("&Value"), value_, valuePanel), 0, 1);
+    valueLayout->addWidget(value_, 0, 2);
+    valueLayout->addWidget(select_, 0, 3);
+    auto *matchRow = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        matches_[i] = new QRadioButton(QString::fromLatin1(matchTexts[i]), valuePanel);
+        matches_[i]->setObjectName(QStringLiteral("s1(%1)").arg(i));
+        matchRow->addWidget(matches_[i]);
+    }
+    matches_[0]->setChecked(true);
+    valueLayout->addLayout(matchRow, 1, 0, 1, 4);
+    valueLayout->setColumnStretch(2, 1);
+
+    auto *rangePanel = new QWidget(panels_);
+    rangePanel->setObjectName(QStringLiteral("dbs(2)"));
+    rangeColumn_ = textBox(QStringLiteral("cv2"), rangePanel, true);
+    from_ = textBox(QStringLiteral("sfr"), rangePanel);
+    to_ = textBox(QStringLiteral("sto"), rangePanel);
+    search_ = pictureButton(QStringLiteral("Command10"), QStyle::SP_FileDialogContentsView, QStringLiteral("Search"),
+                            rangePanel);
+    auto *rangeLayout = new QHBoxLayout(rangePanel);
+    rangeLayout->addWidget(rangeColumn_, 1);
+    rangeLayout->addWidget(labelFor(QStringLiteral("&From"), from_, rangePanel));
+    rangeLayout->addWidget(from_, 1);
+    rangeLayout->addWidget(labelFor(QStringLiteral("T&o"), to_, rangePanel));
+    rangeLayout->addWidget(to_, 1);
+    rangeLayout->addWidget(search_);
+    for (QWidget *p : {sortPanel, valuePanel, rangePanel})
+        panels_->addWidget(p);
+
+    type_ = textBox(QStringLiteral("tp"), top_);
+    type_->hide();
+    wildcard_ = textBox(QStringLiteral("gc"), top_);
+    wildcard_->hide();
+
+    status_ = new QLabel(top_);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setWordWrap(true);
+    progress_ = new QProgressBar(top_);
+    progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setMaximumWidth(160);
+    progress_->setTextVisible(false);
+    progress_->hide();
+    stop_ = new QPushButton(QStringLiteral("&Stop"), top_);
+    stop_->setObjectName(QStringLiteral("stop"));
+    stop_->setToolTip(QStringLiteral("Stop the running query (Esc)"));
+    stop_->hide();
+    auto *statusRow = new QHBoxLayout;
+    statusRow->addWidget(status_, 1);
+    statusRow->addWidget(progress_);
+    statusRow->addWidget(stop_);
+
+    auto *criteria = new QVBoxLayout;
+    criteria->addLayout(right);
+    criteria->addWidget(criteriaHeading);
+    criteria->addLayout(tabRow);
+    criteria->addWidget(panels_);
+    criteria->addStretch(1);
+    auto *upper = new QHBoxLayout;
+    upper->addLayout(left, 2);
+    upper->addLayout(criteria, 3);
+    auto *topLayout = new QVBoxLayout(top_);
+    topLayout->setContentsMargins(6, 6, 6, 2);
+    topLayout->addLayout(upper, 1);
+    topLayout->addLayout(statusRow);
+
+    model_ = new GridModel(this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("ss2"));
+    grid_->setModel(model_);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    grid_->horizontalHeader()->setSectionsClickable(true);
+    markDataControl(grid_);
+
+    RestyleForm(this);
+
+    // What the data control would take at load: the connection, the tables, the wildcard.
+    QString why;
+    const auto odbc = data::toOdbcConnectionString(context_.values.CurrentConnectionString, context_.settings, &why);
+    if (odbc)
+        model_->setConnection(*odbc);
+    else
+        connectionError_ = why.isEmpty() ? QStringLiteral("No connection") : why;
+    tables_->addItems(tables);
+    chooseTab(0);
+    wildcard_->setText(context_.values.WildcardChar);
+
+    connect(open_, &QToolButton::clicked, this, &fbrowse::openTable);
+    // A double click or Enter.
+    connect(tables_, &QListWidget::itemActivated, this, &fbrowse::openTable);
+    connect(sortButtons_[0], &QToolButton::clicked, this, [this] { sort(false); });
+    connect(sortButtons_[1], &QToolButton::clicked, this, [this] { sort(true); });
+    connect(select_, &QToolButton::clicked, this, &fbrowse::selectValue);
+    connect(value_, &QLineEdit::returnPressed, this, &fbrowse::selectValue);
+    connect(search_, &QToolButton::clicked, this, &fbrowse::searchRange);
+    connect(from_, &QLineEdit::returnPressed, this, &fbrowse::searchRange);
+    connect(to_, &QLineEdit::returnPressed, this, &fbrowse::searchRange);
+    connect(export_, &QToolButton::clicked, this, &fbrowse::exportGrid);
+    connect(exportFolderButton_, &QToolButton::clicked, this, [this] {
+        const QString folder = chooseFolder_(this, exportFolder_);
+        if (!folder.isEmpty())
+            exportFolder_ = folder;
+    });
+    connect(column_, &QLineEdit::textChanged, valueColumn_, &QLineEdit::setText);
+    connect(column_, &QLineEdit::textChanged, rangeColumn_, &QLineEdit::setText);
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &fbrowse::takeCriteriaColumn);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, &fbrowse::currentCellChanged);
+    connect(model_, &GridModel::busyChanged, this, &fbrowse::showBusy);
+    connect(model_, &GridModel::queryFailed, this, &fbrowse::showFailure);
+    connect(model_, &GridModel::queryOpened, this, [this] {
+        // No current cell until the user picks one: the view would otherwise take
+        // the first cell when it gets the focus, and with it replace the column
+        // chosen by a header click.
+        grid_->setCurrentIndex(QModelIndex());
+        if (openingTable_) {
+            column_->clear();
+            value_->clear();
+            count_->clear();
+            openingTable_ = false;
+        }
+        status_->setText(model_->columnCount() ? QString() : QStringLiteral("The query returned no columns"));
+    });
+    connect(model_, &GridModel::counted, this, [this](qint64 rows) { count_->setText(QString::number(rows)); });
+    connect(model_, &GridModel::countFailed, this, [this](const QString &message) {
+        if (!model_->isBusy())
+            status_->setText(QStringLiteral("The rows could not be counted: ") + message);
+    });
+    connect(stop_, &QPushButton::clicked, this, &fbrowse::cancelWork);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &fbrowse::cancelWork,
+                                 Qt::WidgetWithChildrenShortcut);
+    escape->setObjectName(QStringLiteral("escape"));
+    setFocusProxy(tables_);
+}
+
+fbrowse::~fbrowse()
+{
+    if (exportThread_) {
+        exportToken_->cancel();
+        exportThread_->wait();
+        delete exportThread_;
+    }
+}
+
+void fbrowse::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    placeAtFrameTopLeft(this, 10300, 8000);
+}
+
+void fbrowse::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The grid fills the window below the 3480-twip band of commands.
+    top_->setGeometry(0, 0, width(), twipsToPixels(3480));
+    grid_->setGeometry(twipsToPixels(120), twipsToPixels(3480), std::max(0, width() - twipsToPixels(255)),
+                       std::max(0, height() - twipsToPixels(3600)));
+}
+
+bool fbrowse::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (watched != tabs_[i])
+            continue;
+        if (event->type() == QEvent::Enter) {
+            for (QLabel *tab : tabs_)
+                tab->setFrameShape(tab == tabs_[i] ? QFrame::Box : QFrame::NoFrame);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            chooseTab(i);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+                chooseTab(i);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void fbrowse::chooseTab(int index)
+{
+    for (QLabel *tab : tabs_) {
+        QPalette p = tab->palette();
+        p.setColor(QPalette::Window, kTabColour);
+        tab->setPalette(p);
+    }
+    QPalette p = tabs_[index]->palette();
+    p.setColor(QPalette::Window, kChosenTabColour);
+    tabs_[index]->setPalette(p);
+    panels_->setCurrentIndex(index);
+}
+
+QString fbrowse::selectedTable() const
+{
+    const QListWidgetItem *item = tables_->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+bool fbrowse::isBusy() const
+{
+    return model_->isBusy() || exportThread_;
+}
+
+void fbrowse::runQuery(const BrowserQuery &query)
+{
+    if (!connectionError_.isEmpty()) {
+        showFailure(connectionError_);
+        return;
+    }
+    status_->setText(QStringLiteral("Running: ") + query.sql());
+    model_->run(query);
+}
+
+void fbrowse::openTable()
+{
+    openingTable_ = true;
+    runQuery(openTableQuery(selectedTable(), quoting_));
+}
+
+void fbrowse::sort(bool descending)
+{
+    runQuery(sortQuery(selectedTable(), column_->text(), descending, quoting_));
+}
+
+void fbrowse::selectValue()
+{
+    value_->setText(value_->text().trimmed());
+    static const ValueMatch kinds[] = {ValueMatch::BeginWith, ValueMatch::EndWith, ValueMatch::Contain,
+                                       ValueMatch::Equal};
+    ValueMatch match = ValueMatch::BeginWith;
+    for (int i = 0; i < 4; ++i)
+        if (matches_[i]->isChecked())
+            match = kinds[i];
+    QueryError error;
+    const auto query = selectValueQuery(selectedTable(), column_->text(), type_->text().toInt(), value_->text(), match,
+                                        wildcard_->text(), quoting_, QLocale::system(), &error);
+    if (!query) {
+        showFailure(error.message);
+        return;
+    }
+    runQuery(*query);
+}
+
+void fbrowse::searchRange()
+{
+    const int type = type_->text().toInt();
+    if (typeFamily(type) == TypeFamily::Date) {
+        std::array<QLineEdit *, 2> boxes = {from_, to_};
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit *box = boxes[i];
+            // A box the search rewrote before already holds month/day/year.
+            if (box->text().isEmpty() || box->text() == rewrittenDates_[i])
+                continue;
+            const auto text = dateBoxText(box->text(), QLocale::system());
+            if (!text) {
+                showFailure(QStringLiteral("\"%1\" is not a date").arg(box->text()));
+                box->setFocus();
+                return;
+            }
+            box->setText(*text);
+            rewrittenDates_[i] = *text;
+        }
+    }
+    QueryError error;
+    const auto query = rangeQuery(selectedTable(), column_->text(), type, from_->text(), to_->text(), quoting_,
+                                  QLocale::system(), &error);
+    if (!query) {
+        showFailure(error.message);
+        return;
+    }
+    runQuery(*query);
+}
+
+void fbrowse::takeCriteriaColumn(int column)
+{
+    if (column < 0 || column >= model_->resultColumns().size())
+        return;
+    const data::ResultColumn &c = model_->resultColumns().at(column);
+    column_->setText(c.name);
+    type_->setText(QString::number(c.adoType));
+}
+
+void fbrowse::currentCellChanged(const QModelIndex &current)
+{
+    if (!current.isValid())
+        return;
+    takeCriteriaColumn(current.column());
+    value_->setText(model_->data(current).toString().trimmed());
+}
+
+void fbrowse::showBusy(bool busy)
+{
+    if (busy) {
+        progress_->setRange(0, 0);
+        grid_->viewport()->setCursor(Qt::BusyCursor);
+    } else {
+        grid_->viewport()->unsetCursor();
+    }
+    progress_->setVisible(busy || exportThread_);
+    stop_->setVisible(busy || exportThread_);
+}
+
+void fbrowse::showFailure(const QString &message)
+{
+    if (openingTable_) {
+        column_->clear();
+        value_->clear();
+        count_->clear();
+        openingTable_ = false;
+    }
+    status_->setText(message);
+}
+
+QString fbrowse::exportPath(const QString &table) const
+{
+    // Never over an earlier export: "T.xlsx", then "T (2).xlsx", ...
+    const QDir folder(exportFolder_);
+    QString path = folder.filePath(table + QStringLiteral(".xlsx"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(QStringLiteral("%1 (%2).xlsx").arg(table).arg(n));
+    return path;
+}
+
+void fbrowse::exportGrid()
+{
+    if (exportThread_)
+        return;
+    BrowserQuery query = model_->shownQuery();
+    query.table = selectedTable();
+    if (!model_->hasResult() || !isValidSheetName(query.table) || !connectionError_.isEmpty()) {
+        context_.messages.info(QStringLiteral("Excel cannot be open"));
+        return;
+    }
+    if (!QDir().mkpath(exportFolder_)) {
+        context_.messages.info(QStringLiteral("Export failed"), QStringLiteral("Cannot create ") + exportFolder_);
+        return;
+    }
+    const QString path = exportPath(query.table);
+    const QString connection =
+        *data::toOdbcConnectionString(context_.values.CurrentConnectionString, context_.settings);
+    exportToken_ = std::make_shared<data::CancelToken>();
+    status_->setText(QStringLiteral("Exporting to %1").arg(QDir::toNativeSeparators(path)));
+    progress_->setRange(0, 0);
+    QPointer<fbrowse> self(this);
+    exportThread_ = QThread::create([self, connection, query, path, token = exportToken_] {
+        data::OdbcConnection odbc;
+        data::DataError error;
+        ExportOutcome outcome;
+        if (!data::connectForStreaming(odbc, connection, &error)) {
+            outcome.status = ExportOutcome::Status::ReadFailed;
+            outcome.detail = error.text();
+        } else {
+            outcome = exportToXlsx(
+                odbc, query, path,
+                [self](qint64 rows) {
+                    QMetaObject::invokeMethod(self, [self, rows] {
+                        if (self)
+                            self->status_->setText(QStringLiteral("Exporting: %1 rows").arg(rows));
+                    });
+                    return true;
+                },
+                token);
+        }
+        QMetaObject::invokeMethod(self, [self, outcome, path] {
+            if (self)
+                self->exportDone(outcome, path);
+        });
+    });
+    exportThread_->start();
+    showBusy(model_->isBusy());
+}
+
+void fbrowse::exportDone(const ExportOutcome &outcome, const QString &path)
+{
+    exportThread_->wait();
+    delete exportThread_;
+    exportThread_ = nullptr;
+    showBusy(model_->isBusy());
+    using Status = ExportOutcome::Status;
+    switch (outcome.status) {
+    case Status::Done: {
+        QString text = QStringLiteral("%1 rows exported to %2").arg(outcome.rows).arg(QDir::toNativeSeparators(path));
+        if (outcome.sheetFull)
+            text += QStringLiteral(" (a sheet holds no more rows: the rest were left out)");
+        if (outcome.skippedCells)
+            text += QStringLiteral(" (%1 cells too long for a sheet were left empty)").arg(outcome.skippedCells);
+        status_->setText(text);
+        openFile_(path);
+        break;
+    }
+    case Status::SheetRefused:
+        status_->setText(outcome.detail);
+        context_.messages.info(QStringLiteral("Excel cannot be open"), outcome.detail);
+        break;
+    case Status::ReadFailed:
+    case Status::WriteFailed:
+        status_->setText(outcome.detail);
+        context_.messages.info(QStringLiteral("Export failed"), outcome.detail);
+        break;
+    case Status::Cancelled:
+        status_->setText(QStringLiteral("Export cancelled"));
+        break;
+    }
+    emit exportFinished(outcome, path);
+}
+
+void fbrowse::cancelWork()
+{
+    if (exportToken_ && exportThread_)
+        exportToken_->cancel();
+    model_->cancel();
+}
+
+} // namespace orvala::ui

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "tools/browser/browser_query.h"
+#include "tools/browser/grid_export.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTableView;
+class QThread;
+class QToolButton;
+
+namespace orvala::tools::browser {
+class GridModel;
+}
+
+namespace orvala::ui {
+
+class fmenu;
+
+// The "DataBase Browser": the rows of one table of the current connection,
+// sorted, narrowed by a value or a range, counted, and exported to a spreadsheet.
+class fbrowse : public QWidget {
+    Q_OBJECT
+public:
+    // Called with the path of a finished export; the application opens it with
+    // the desktop's default program.
+    using FileOpener = std::function<void(const QString &path)>;
+    // Asks for the folder exports go to; an empty answer keeps the current one.
+    using FolderChooser = std::function<QString(QWidget *parent, const QString &current)>;
+
+    // `quoting` is the identifier quoting of the current connection's driver.
+    fbrowse(AppContext &context, const QStringList &tables, const tools::browser::NameQuoting &quoting,
+            QWidget *parent = nullptr);
+    ~fbrowse() override;
+
+    void openTable();                // Command2, double click on t
+    void sort(bool descending);      // c_srt(0), c_srt(1)
+    void selectValue();              // Command7
+    void searchRange();              // Command10
+    void exportGrid();               // Command4
+    void chooseTab(int index);       // chdbc(i)
+    void cancelWork();               // Esc, Stop
+
+    bool isBusy() const;
+    tools::browser::GridModel *gridModel() const { return model_; }
+    QString exportFolder() const { return exportFolder_; }
+    void setExportFolder(const QString &folder) { exportFolder_ = folder; }
+    void setFileOpener(FileOpener opener) { openFile_ = std::move(opener); }
+    void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
+
+signals:
+    void exportFinished(const tools::browser::ExportOutcome &outcome, const QString &path);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString selectedTable() const;
+    void runQuery(const tools::browser::BrowserQuery &query);
+    void takeCriteriaColumn(int column);
+    void currentCellChanged(const QModelIndex &current);
+    void showBusy(bool busy);
+    void showFailure(const QString &message);
+    void exportDone(const tools::browser::ExportOutcome &outcome, const QString &path);
+    QString exportPath(const QString &table) const;
+
+    AppContext &context_;
+    tools::browser::NameQuoting quoting_;
+    QString connectionError_;
+    bool placed_ = false;
+    bool openingTable_ = false;
+    std::array<QString, 2> rewrittenDates_; // what the search last wrote into sfr, sto
+    QString exportFolder_;
+    FileOpener openFile_;
+    FolderChooser chooseFolder_;
+    QThread *exportThread_ = nullptr;
+    std::shared_ptr<data::CancelToken> exportToken_;
+
+    tools::browser::GridModel *model_ = nullptr;
+    QWidget *top_ = nullptr;
+    QListWidget *tables_ = nullptr;                // t
+    QToolButton *open_ = nullptr;                  // Command2
+    QLineEdit *count_ = nullptr;                   // nr
+    QToolButton *export_ = nullptr;                // Command4
+    QToolButton *exportFolderButton_ = nullptr;    // export folder
+    std::array<QLabel *, 3> tabs_{};               // chdbc(0..2)
+    QStackedWidget *panels_ = nullptr;             // dbs(0..2)
+    QLineEdit *column_ = nullptr;                  // c
+    std::array<QToolButton *, 2> sortButtons_{};   // c_srt(0), c_srt(1)
+    QLineEdit *valueColumn_ = nullptr;             // cv1
+    QLineEdit *value_ = nullptr;                   // v
+    std::array<QRadioButton *, 4> matches_{};      // s1(0..3)
+    QToolButton *select_ = nullptr;                // Command7
+    QLineEdit *rangeColumn_ = nullptr;             // cv2
+    QLineEdit *from_ = nullptr;                    // sfr
+    QLineEdit *to_ = nullptr;                      // sto
+    QToolButton *search_ = nullptr;                // Command10
+    QLineEdit *type_ = nullptr;                    // tp (hidden)
+    QLineEdit *wildcard_ = nullptr;                // gc (hidden)
+    QLabel *status_ = nullptr;                     // status text
+    QProgressBar *progress_ = nullptr;             // busy / export progress
+    QPushButton *stop_ = nullptr;                  // Stop
+    QTableView *grid_ = nullptr;                   // ss2
+};
+
+} // namespace orvala::ui
