@@ -28,7 +28,7 @@ const char kUsageTemplate[] =
     "      print each file's creation, access and modification times, or set the\n"
     "      given ones (T as \"dd/mm/yyyy  hh:mm:ss\", local time); the creation\n"
     "      time cannot be set on Linux\n"
-    "  export --connection STR --table T [--sort COL [--desc]]\n"
+    "  export CONNECTION --table T [--sort COL [--desc]]\n"
     "         [--column C (--begins|--ends|--contains|--equals) VALUE | --column C [--from X] [--to Y]]\n"
     "         (--xlsx OUT.xlsx | --csv) [--count]\n"
     "      export the rows of a table as the database browser shows them: a spreadsheet,\n"
@@ -92,7 +92,7 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err, std::FILE 
     if (command == QLatin1String("transform"))
         return runTransform(rest, out, err);
     if (command == QLatin1String("export"))
-        return runExportCommand(rest, out, err);
+        return runExportCommand(rest, in, out, err);
     printText(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, usage()));
     return 2;
 }

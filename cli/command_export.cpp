@@ -18,7 +18,7 @@ using tools::browser::ValueMatch;
 constexpr int kExitFailed = 1;
 
 const char kExportUsage[] =
-    "--connection STR --table T [--sort COL [--desc]]\n"
+    "(--connection STR|- | --connection-env NAME) --table T [--sort COL [--desc]]\n"
     "       [--column C (--begins|--ends|--contains|--equals) VALUE] [--column C [--from X] [--to Y]]\n"
     "       (--xlsx OUT.xlsx | --csv) [--count]";
 
@@ -39,11 +39,10 @@ int failure(std::FILE *err, const QString &message)
 
 // Exports a table, narrowed and ordered like the database browser does it, to
 // an .xlsx file or as CSV to standard output; --count prints the row count only.
-int runExportCommand(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runExportCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
 {
     QCommandLineParser parser;
     const QList<QCommandLineOption> options = {
-        {QStringLiteral("connection"), QStringLiteral("Connection string."), QStringLiteral("STR")},
         {QStringLiteral("table"), QStringLiteral("Table or view."), QStringLiteral("T")},
         {QStringLiteral("sort"), QStringLiteral("Order by this column."), QStringLiteral("COL")},
         {QStringLiteral("desc"), QStringLiteral("Descending order.")},
@@ -59,7 +58,9 @@ int runExportCommand(const QStringList &arguments, std::FILE *out, std::FILE *er
         {QStringLiteral("count"), QStringLiteral("Print the row count only.")},
     };
     parser.addOptions(options);
-    if (!parseCommandOptions(parser, QStringLiteral("export"), QString::fromLatin1(kExportUsage), arguments, err))
+    QString connectionText;
+    if (!parseCommandOptions(parser, QStringLiteral("export"), QString::fromLatin1(kExportUsage), arguments, in, err,
+                             &connectionText))
         return kExitUsage;
     auto set = [&](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
     auto value = [&](const char *name) { return parser.value(QString::fromLatin1(name)); };
@@ -91,7 +92,7 @@ int runExportCommand(const QStringList &arguments, std::FILE *out, std::FILE *er
                                              : QStringLiteral("a value or range needs --column"));
 
     SettingsStore settings;
-    auto database = openDatabase(settings, value("connection"), err);
+    auto database = openDatabase(settings, connectionText, err);
     if (!database)
         return kExitFailed;
     const data::OdbcConnection &connection = database->connection();
@@ -156,7 +157,7 @@ int runExportCommand(const QStringList &arguments, std::FILE *out, std::FILE *er
     // The rows are read on a connection of their own that streams them.
     data::OdbcConnection rows;
     data::DataError error;
-    if (!data::connectForStreaming(rows, *data::toOdbcConnectionString(value("connection"), settings), &error))
+    if (!data::connectForStreaming(rows, *data::toOdbcConnectionString(connectionText, settings), &error))
         return failure(err, QStringLiteral("cannot connect: %1").arg(error.text()));
     using Status = tools::browser::ExportOutcome::Status;
     const tools::browser::ExportOutcome outcome =

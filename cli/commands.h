@@ -13,7 +13,7 @@ int runTablesCommand(const QStringList &arguments, std::FILE *in, std::FILE *out
 int runSchemaCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err);
 int runCatalogCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err);
 int runFileTimesCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
-int runExportCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
+int runExportCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err);
 
 // Writes text as UTF-8.
 void printText(std::FILE *f, const QString &text);
