@@ -2954,12 +2954,14 @@ Public Class Flight
     Private z_OrderClause As Flight_Order
     'Foreign Keys
     Private z_Airport As Airport
+    Protected z_Seat As Arraylist
     Protected Structure IsDirty_Flight
         Public FlightNo As Boolean
         Public Day As Boolean
         Public FromCode As Boolean
         Public ToCode As Boolean
         Public Airport As Boolean
+        Public Seat As Boolean
     End Structure
     Protected z_bool as IsDirty_Flight
 #Region "Propriétés"
@@ -3026,6 +3028,20 @@ Public Class Flight
                 z_bool.Airport = True
             End If
             Return z_Airport
+        End Get
+    End Property
+    Public ReadOnly Property Seat() As ArrayList
+        Get
+            If Not z_bool.Seat Then
+                Dim y_Seat As Seat
+                y_Seat = New Seat
+
+                y_Seat.Where.FlightNo = z_FlightNo
+                y_Seat.Where.Day = z_Day
+                z_Seat = y_Seat.list
+                z_bool.Seat = True
+            End If
+            Return z_Seat
         End Get
     End Property
 #End Region
@@ -4782,6 +4798,358 @@ End Function
 
 End Class
 
+Public Class Seat_Criteria
+    Private z_FlightNo As String
+    Private z_Day As Date
+    Private z_SeatNo As String
+    Private z_MyWhere As String
+    Public Structure IsDirty_Seat
+        Public FlightNo As Boolean
+        Public Day As Boolean
+        Public SeatNo As Boolean
+        Public MyWhere As Boolean
+    End Structure
+    Public z_bool as IsDirty_Seat
+#Region "Propriétés"
+    Public Property FlightNo() As String
+        Get
+            Return z_FlightNo
+        End Get
+        Set(ByVal Value As String)
+            z_bool.FlightNo = True
+            z_FlightNo = Value
+        End Set
+    End Property
+    Public Property Day() As Date
+        Get
+            Return z_Day
+        End Get
+        Set(ByVal Value As Date)
+            z_bool.Day = True
+            z_Day = Value
+        End Set
+    End Property
+    Public Property SeatNo() As String
+        Get
+            Return z_SeatNo
+        End Get
+        Set(ByVal Value As String)
+            z_bool.SeatNo = True
+            z_SeatNo = Value
+        End Set
+    End Property
+    Public Property MyWhere() As String
+        Get
+            Return z_MyWhere
+        End Get
+        Set(ByVal Value As String)
+            z_bool.MyWhere = True
+            z_MyWhere = Value
+        End Set
+    End Property
+#End Region
+End Class
+
+Public Class Seat_Order
+    Private z_FlightNo As Integer
+    Private z_Day As Integer
+    Private z_SeatNo As Integer
+#Region "Propriétés"
+    Public Property FlightNo() As Integer
+        Get
+            Return z_FlightNo
+        End Get
+        Set(ByVal Value As Integer)
+            z_FlightNo = Value
+        End Set
+    End Property
+    Public Property Day() As Integer
+        Get
+            Return z_Day
+        End Get
+        Set(ByVal Value As Integer)
+            z_Day = Value
+        End Set
+    End Property
+    Public Property SeatNo() As Integer
+        Get
+            Return z_SeatNo
+        End Get
+        Set(ByVal Value As Integer)
+            z_SeatNo = Value
+        End Set
+    End Property
+#End Region
+End Class
+
+Public Class Seat
+    Private z_FlightNo As String
+    Private z_Day As Date
+    Private z_SeatNo As String
+    Private z_WhereClause As Seat_Criteria
+    Private z_OrderClause As Seat_Order
+    'Foreign Keys
+    Private z_Flight As Flight
+    Protected Structure IsDirty_Seat
+        Public FlightNo As Boolean
+        Public Day As Boolean
+        Public SeatNo As Boolean
+        Public Flight As Boolean
+    End Structure
+    Protected z_bool as IsDirty_Seat
+#Region "Propriétés"
+    Public Property FlightNo() As String
+        Get
+            Return z_FlightNo
+        End Get
+        Set(ByVal Value As String)
+            z_bool.FlightNo = True
+            z_FlightNo = Value
+        End Set
+    End Property
+    Public Property Day() As Date
+        Get
+            Return z_Day
+        End Get
+        Set(ByVal Value As Date)
+            z_bool.Day = True
+            z_Day = Value
+        End Set
+    End Property
+    Public Property SeatNo() As String
+        Get
+            Return z_SeatNo
+        End Get
+        Set(ByVal Value As String)
+            z_bool.SeatNo = True
+            z_SeatNo = Value
+        End Set
+    End Property
+    Public Property Where() As Seat_Criteria
+        Get
+            Return z_WhereClause
+        End Get
+        Set(ByVal Value As Seat_Criteria)
+            z_WhereClause = Value
+        End Set
+    End Property
+    Public Property Order_By() As Seat_Order
+        Get
+            Return z_OrderClause
+        End Get
+        Set(ByVal Value As Seat_Order)
+            z_OrderClause = Value
+        End Set
+    End Property
+    Public ReadOnly Property Flight() As Flight
+        Get
+            If Not z_bool.Flight Then
+                z_Flight = New Flight
+
+                z_Flight.Where.FlightNo = z_FlightNo
+                z_Flight.Where.Day = z_Day
+                z_Flight.search()
+                z_bool.Flight = True
+            End If
+            Return z_Flight
+        End Get
+    End Property
+#End Region
+
+#Region "Constructors"
+    Public Sub New()
+                z_WhereClause = new Seat_Criteria
+                z_OrderClause = new Seat_Order
+    End Sub
+#End Region
+
+#Region "Functions"
+Private Function My_Order() As String
+    Dim z_sep As String
+    Dim z_sql As String
+    Dim i As Integer
+    z_sql=""
+    z_sep=" order by "
+    For i = 1 To 3
+    if z_orderclause.FlightNo=i then z_sql = z_sql & z_sep & "FlightNo": z_sep=","
+    if z_orderclause.FlightNo=-i then z_sql = z_sql & z_sep & "FlightNo desc ": z_sep=","
+    if z_orderclause.Day=i then z_sql = z_sql & z_sep & "Day": z_sep=","
+    if z_orderclause.Day=-i then z_sql = z_sql & z_sep & "Day desc ": z_sep=","
+    if z_orderclause.SeatNo=i then z_sql = z_sql & z_sep & "SeatNo": z_sep=","
+    if z_orderclause.SeatNo=-i then z_sql = z_sql & z_sep & "SeatNo desc ": z_sep=","
+    Next i
+    Return z_sql
+End Function
+    Private Function GetSeatReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sep As String
+        Dim z_sql As String
+        z_sep = " where "
+        z_sql = "select * from Seat"
+        If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_whereclause.FlightNo, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_whereclause.Day, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.SeatNo then z_sql = z_sql & z_sep & "SeatNo='" & Replace(z_whereclause.SeatNo, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
+        z_sql = z_sql & My_Order
+        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim rdr As IDataReader
+        Try
+            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
+            Return rdr
+        Catch
+            If Not cnx Is Nothing Then
+                cnx.Close()
+            End If
+            Throw
+        End Try
+    End Function
+
+    Public Sub Delete()
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sep As String
+        Dim z_sql As String
+        z_sep = " where "
+        z_sql = "Delete from Seat"
+        If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_whereclause.FlightNo, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_whereclause.Day, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.SeatNo then z_sql = z_sql & z_sep & "SeatNo='" & Replace(z_whereclause.SeatNo, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
+        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Try
+            cmd.ExecuteNonQuery()
+        Finally
+            If Not cnx Is Nothing Then
+                cnx.Close()
+            End If
+        End Try
+    End Sub
+
+    Public Sub Update()
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sep As String
+        Dim z_sql As String
+        z_sep = ""
+        z_sql = "update Seat set "
+        If z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_FlightNo, "'", "''") & "'": z_sep = ", "
+        If z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_Day, "'", "''") & "'": z_sep = ", "
+        If z_bool.SeatNo then z_sql = z_sql & z_sep & "SeatNo='" & Replace(z_SeatNo, "'", "''") & "'": z_sep = ", "
+        z_sep = " where "
+            If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_whereclause.FlightNo, "'", "''") & "'": z_sep = " and "
+            If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_whereclause.Day, "'", "''") & "'": z_sep = " and "
+            If z_whereclause.z_bool.SeatNo then z_sql = z_sql & z_sep & "SeatNo='" & Replace(z_whereclause.SeatNo, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
+        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Try
+            cmd.ExecuteNonQuery()
+        Finally
+            If Not cnx Is Nothing Then
+                cnx.Close()
+            End If
+        End Try
+    End Sub
+
+    Public Sub Insert()
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sep As String
+        Dim z_sql As String
+        z_sep = ""
+        z_sql = "insert into Seat("
+        If z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo": z_sep = ", "
+        If z_bool.Day then z_sql = z_sql & z_sep & "Day": z_sep = ", "
+        If z_bool.SeatNo then z_sql = z_sql & z_sep & "SeatNo": z_sep = ", "
+        z_sql = z_sql & ") values ("
+            z_sep = ""
+        If z_bool.FlightNo then z_sql = z_sql & z_sep & "'" & Replace(z_FlightNo, "'", "''") & "'": z_sep = ", "
+        If z_bool.Day then z_sql = z_sql & z_sep & "'" & Replace(z_Day, "'", "''") & "'": z_sep = ", "
+        If z_bool.SeatNo then z_sql = z_sql & z_sep & "'" & Replace(z_SeatNo, "'", "''") & "'": z_sep = ", "
+        z_sql = z_sql & ")"
+        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Try
+            cmd.ExecuteNonQuery()
+        Finally
+            If Not cnx Is Nothing Then
+                cnx.Close()
+            End If
+        End Try
+    End Sub
+
+    Public sub Search()
+        Dim rdr As IDataReader
+        Try
+            rdr = GetSeatReader()
+            If rdr.Read() then
+                If Not IsDBNull(rdr("FlightNo")) Then z_FlightNo=rdr("FlightNo")
+                If Not IsDBNull(rdr("Day")) Then z_Day=rdr("Day")
+                If Not IsDBNull(rdr("SeatNo")) Then z_SeatNo=rdr("SeatNo")
+            Else
+                'Throw New ApplicationException("No record found")
+            End If
+        Finally
+            If Not rdr Is Nothing Then
+                rdr.Close()
+            End If
+        End Try
+    End Sub
+
+        Public Sub Save()
+            Dim rdr As IDataReader
+            Try
+                rdr = GetSeatReader()
+                If rdr.Read() Then
+                    Update()
+                    Else
+                    Insert()
+                End If
+            Finally
+                If Not rdr Is Nothing Then
+                    rdr.Close()
+                End If
+            End Try
+        End Sub
+
+    Public Function List() As ArrayList
+        dim liste as New ArrayList()
+        Dim rdr As IDataReader
+        dim y_Seat as Seat
+        Try
+            rdr = GetSeatReader()
+            While (rdr.Read())
+                y_Seat = New Seat()
+                If Not IsDBNull(rdr("FlightNo")) Then y_Seat.FlightNo=rdr("FlightNo")
+                If Not IsDBNull(rdr("Day")) Then y_Seat.Day=rdr("Day")
+                If Not IsDBNull(rdr("SeatNo")) Then y_Seat.SeatNo=rdr("SeatNo")
+                liste.Add (y_Seat)
+            End While
+        Finally
+            If Not rdr Is Nothing Then
+                rdr.Close()
+            End If
+        End Try
+        Return liste
+    End Function
+
+    Public Function List_free(ByVal z_sql As String) As ArrayList
+        On Error Resume Next
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim rdr As IDataReader
+        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
+        Dim liste As New ArrayList
+        dim y_Seat as Seat
+        While (rdr.Read())
+            y_Seat = New Seat()
+            If Not IsDBNull(rdr("FlightNo")) Then y_Seat.FlightNo=rdr("FlightNo")
+            If Not IsDBNull(rdr("Day")) Then y_Seat.Day=rdr("Day")
+            If Not IsDBNull(rdr("SeatNo")) Then y_Seat.SeatNo=rdr("SeatNo")
+            liste.Add (y_Seat)
+        End While
+        Return liste
+    End Function
+
+#End Region
+
+End Class
+
 Public Class Umsätze_Criteria
     Private z_Größe As Decimal
     Private z_Jahr As Integer
@@ -6279,6 +6647,283 @@ Public Class Order_Details_Order_2
                 If Not IsDBNull(rdr("B_Class")) Then y_Order_Details_Order_2.Order_Class=rdr("B_Class")
                 If Not IsDBNull(rdr("B_Select")) Then y_Order_Details_Order_2.Order_Select=rdr("B_Select")
                 liste.Add (y_Order_Details_Order_2)
+            End While
+        Finally
+            If Not rdr Is Nothing Then
+                rdr.Close()
+            End If
+        End Try
+        Return liste
+    End Function
+
+End Class
+
+
+    'Foreign Keys - Join Classes
+Public Class Seat_Flight_Order
+    Private z_Seat_FlightNo As Integer
+    Private z_Seat_Day As Integer
+    Private z_Seat_SeatNo As Integer
+    Private z_Flight_FlightNo As Integer
+    Private z_Flight_Day As Integer
+    Private z_Flight_FromCode As Integer
+    Private z_Flight_ToCode As Integer
+#Region "Propriétés"
+    Public Property Seat_FlightNo() As Integer
+        Get
+            Return z_Seat_FlightNo
+        End Get
+        Set(ByVal Value As Integer)
+            z_Seat_FlightNo = Value
+        End Set
+    End Property
+    Public Property Seat_Day() As Integer
+        Get
+            Return z_Seat_Day
+        End Get
+        Set(ByVal Value As Integer)
+            z_Seat_Day = Value
+        End Set
+    End Property
+    Public Property Seat_SeatNo() As Integer
+        Get
+            Return z_Seat_SeatNo
+        End Get
+        Set(ByVal Value As Integer)
+            z_Seat_SeatNo = Value
+        End Set
+    End Property
+    Public Property Flight_FlightNo() As Integer
+        Get
+            Return z_Flight_FlightNo
+        End Get
+        Set(ByVal Value As Integer)
+            z_Flight_FlightNo = Value
+        End Set
+    End Property
+    Public Property Flight_Day() As Integer
+        Get
+            Return z_Flight_Day
+        End Get
+        Set(ByVal Value As Integer)
+            z_Flight_Day = Value
+        End Set
+    End Property
+    Public Property Flight_FromCode() As Integer
+        Get
+            Return z_Flight_FromCode
+        End Get
+        Set(ByVal Value As Integer)
+            z_Flight_FromCode = Value
+        End Set
+    End Property
+    Public Property Flight_ToCode() As Integer
+        Get
+            Return z_Flight_ToCode
+        End Get
+        Set(ByVal Value As Integer)
+            z_Flight_ToCode = Value
+        End Set
+    End Property
+#End Region
+End Class
+
+Public Class Seat_Flight
+    Private z_Seat_FlightNo As String
+    Private z_Seat_Day As Date
+    Private z_Seat_SeatNo As String
+    Private z_Flight_FlightNo As String
+    Private z_Flight_Day As Date
+    Private z_Flight_FromCode As String
+    Private z_Flight_ToCode As String
+    Private z_OrderClause As Seat_Flight_Order
+    Protected Structure IsDirty_Seat_Flight
+        Public Seat_FlightNo As Boolean
+        Public Seat_Day As Boolean
+        Public Seat_SeatNo As Boolean
+        Public Flight_FlightNo As Boolean
+        Public Flight_Day As Boolean
+        Public Flight_FromCode As Boolean
+        Public Flight_ToCode As Boolean
+    End Structure
+    Protected z_bool as IsDirty_Seat_Flight
+    Public Property Seat_FlightNo() As String
+        Get
+            Return z_Seat_FlightNo
+        End Get
+        Set(ByVal Value As String)
+            z_bool.Seat_FlightNo = True
+            z_Seat_FlightNo = Value
+        End Set
+    End Property
+    Public Property Seat_Day() As Date
+        Get
+            Return z_Seat_Day
+        End Get
+        Set(ByVal Value As Date)
+            z_bool.Seat_Day = True
+            z_Seat_Day = Value
+        End Set
+    End Property
+    Public Property Seat_SeatNo() As String
+        Get
+            Return z_Seat_SeatNo
+        End Get
+        Set(ByVal Value As String)
+            z_bool.Seat_SeatNo = True
+            z_Seat_SeatNo = Value
+        End Set
+    End Property
+    Public Property Flight_FlightNo() As String
+        Get
+            Return z_Flight_FlightNo
+        End Get
+        Set(ByVal Value As String)
+            z_bool.Flight_FlightNo = True
+            z_Flight_FlightNo = Value
+        End Set
+    End Property
+    Public Property Flight_Day() As Date
+        Get
+            Return z_Flight_Day
+        End Get
+        Set(ByVal Value As Date)
+            z_bool.Flight_Day = True
+            z_Flight_Day = Value
+        End Set
+    End Property
+    Public Property Flight_FromCode() As String
+        Get
+            Return z_Flight_FromCode
+        End Get
+        Set(ByVal Value As String)
+            z_bool.Flight_FromCode = True
+            z_Flight_FromCode = Value
+        End Set
+    End Property
+    Public Property Flight_ToCode() As String
+        Get
+            Return z_Flight_ToCode
+        End Get
+        Set(ByVal Value As String)
+            z_bool.Flight_ToCode = True
+            z_Flight_ToCode = Value
+        End Set
+    End Property
+    Public Property Order_By() As Seat_Flight_Order
+        Get
+            Return z_OrderClause
+        End Get
+        Set(ByVal Value As Seat_Flight_Order)
+            z_OrderClause = Value
+        End Set
+    End Property
+
+    #Region "Constructors"
+        Public Sub New()
+            z_OrderClause = new Seat_Flight_Order
+        End Sub
+    #End Region
+
+    Private Function My_Order() As String
+        Dim z_sep As String
+        Dim z_sql As String
+        Dim i As Integer
+        z_sql=""
+        z_sep=" order by "
+        For i = 1 To 7
+        if z_orderclause.Seat_FlightNo=i then z_sql = z_sql & z_sep & "Seat.FlightNo": z_sep=","
+        if z_orderclause.Seat_FlightNo=-i then z_sql = z_sql & z_sep & "Seat.FlightNo desc ": z_sep=","
+        if z_orderclause.Seat_Day=i then z_sql = z_sql & z_sep & "Seat.Day": z_sep=","
+        if z_orderclause.Seat_Day=-i then z_sql = z_sql & z_sep & "Seat.Day desc ": z_sep=","
+        if z_orderclause.Seat_SeatNo=i then z_sql = z_sql & z_sep & "Seat.SeatNo": z_sep=","
+        if z_orderclause.Seat_SeatNo=-i then z_sql = z_sql & z_sep & "Seat.SeatNo desc ": z_sep=","
+        if z_orderclause.Flight_FlightNo=i then z_sql = z_sql & z_sep & "Flight.FlightNo": z_sep=","
+        if z_orderclause.Flight_FlightNo=-i then z_sql = z_sql & z_sep & "Flight.FlightNo desc ": z_sep=","
+        if z_orderclause.Flight_Day=i then z_sql = z_sql & z_sep & "Flight.Day": z_sep=","
+        if z_orderclause.Flight_Day=-i then z_sql = z_sql & z_sep & "Flight.Day desc ": z_sep=","
+        if z_orderclause.Flight_FromCode=i then z_sql = z_sql & z_sep & "Flight.FromCode": z_sep=","
+        if z_orderclause.Flight_FromCode=-i then z_sql = z_sql & z_sep & "Flight.FromCode desc ": z_sep=","
+        if z_orderclause.Flight_ToCode=i then z_sql = z_sql & z_sep & "Flight.ToCode": z_sep=","
+        if z_orderclause.Flight_ToCode=-i then z_sql = z_sql & z_sep & "Flight.ToCode desc ": z_sep=","
+        Next i
+        Return z_sql
+    End Function
+    Private Function GetSeat_FlightReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sep As String
+        Dim z_sql As String
+        z_sep = " where "
+        z_sql = "select "
+        z_sql = z_sql & "Seat.FlightNo AS A_FlightNo"
+        z_sql = z_sql & ", Seat.Day AS A_Day"
+        z_sql = z_sql & ", Seat.SeatNo AS A_SeatNo"
+        z_sql = z_sql & ", Flight.FlightNo AS B_FlightNo"
+        z_sql = z_sql & ", Flight.Day AS B_Day"
+        z_sql = z_sql & ", Flight.FromCode AS B_FromCode"
+        z_sql = z_sql & ", Flight.ToCode AS B_ToCode"
+        z_sql = z_sql & " from Seat,Flight"
+        z_sql = z_sql & z_sep & "Seat.FlightNo=Flight.FlightNo": z_sep = " and "
+        z_sql = z_sql & z_sep & "Seat.Day=Flight.Day": z_sep = " and "
+        If z_bool.Seat_FlightNo then z_sql = z_sql & z_sep & "Seat.FlightNo='" & Replace(z_Seat_FlightNo, "'", "''") & "'": z_sep = " and "
+        If z_bool.Seat_Day then z_sql = z_sql & z_sep & "Seat.Day='" & Replace(z_Seat_Day, "'", "''") & "'": z_sep = " and "
+        If z_bool.Seat_SeatNo then z_sql = z_sql & z_sep & "Seat.SeatNo='" & Replace(z_Seat_SeatNo, "'", "''") & "'": z_sep = " and "
+        If z_bool.Flight_FlightNo then z_sql = z_sql & z_sep & "Flight.FlightNo='" & Replace(z_Flight_FlightNo, "'", "''") & "'": z_sep = " and "
+        If z_bool.Flight_Day then z_sql = z_sql & z_sep & "Flight.Day='" & Replace(z_Flight_Day, "'", "''") & "'": z_sep = " and "
+        If z_bool.Flight_FromCode then z_sql = z_sql & z_sep & "Flight.FromCode='" & Replace(z_Flight_FromCode, "'", "''") & "'": z_sep = " and "
+        If z_bool.Flight_ToCode then z_sql = z_sql & z_sep & "Flight.ToCode='" & Replace(z_Flight_ToCode, "'", "''") & "'": z_sep = " and "
+        z_sql = z_sql & My_Order
+        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim rdr As IDataReader
+        Try
+            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
+            Return rdr
+        Catch
+            If Not cnx Is Nothing Then
+                cnx.Close()
+            End If
+            Throw
+        End Try
+    End Function
+
+    Public Sub Search()
+        Dim rdr As IDataReader
+        Try
+            rdr = GetSeat_FlightReader()
+            If rdr.Read() then
+                If Not IsDBNull(rdr("A_FlightNo")) Then z_Seat_FlightNo=rdr("A_FlightNo")
+                If Not IsDBNull(rdr("A_Day")) Then z_Seat_Day=rdr("A_Day")
+                If Not IsDBNull(rdr("A_SeatNo")) Then z_Seat_SeatNo=rdr("A_SeatNo")
+                If Not IsDBNull(rdr("B_FlightNo")) Then z_Flight_FlightNo=rdr("B_FlightNo")
+                If Not IsDBNull(rdr("B_Day")) Then z_Flight_Day=rdr("B_Day")
+                If Not IsDBNull(rdr("B_FromCode")) Then z_Flight_FromCode=rdr("B_FromCode")
+                If Not IsDBNull(rdr("B_ToCode")) Then z_Flight_ToCode=rdr("B_ToCode")
+            Else
+                'Throw New ApplicationException("No record found")
+            End If
+        Finally
+            If Not rdr Is Nothing Then
+                rdr.Close()
+            End If
+        End Try
+    End Sub
+
+    Public Function List() As ArrayList
+        dim liste as New ArrayList()
+        Dim rdr As IDataReader
+        dim y_Seat_Flight as Seat_Flight
+        Try
+            rdr = GetSeat_FlightReader()
+            While (rdr.Read())
+                y_Seat_Flight = New Seat_Flight()
+                If Not IsDBNull(rdr("A_FlightNo")) Then y_Seat_Flight.Seat_FlightNo=rdr("A_FlightNo")
+                If Not IsDBNull(rdr("A_Day")) Then y_Seat_Flight.Seat_Day=rdr("A_Day")
+                If Not IsDBNull(rdr("A_SeatNo")) Then y_Seat_Flight.Seat_SeatNo=rdr("A_SeatNo")
+                If Not IsDBNull(rdr("B_FlightNo")) Then y_Seat_Flight.Flight_FlightNo=rdr("B_FlightNo")
+                If Not IsDBNull(rdr("B_Day")) Then y_Seat_Flight.Flight_Day=rdr("B_Day")
+                If Not IsDBNull(rdr("B_FromCode")) Then y_Seat_Flight.Flight_FromCode=rdr("B_FromCode")
+                If Not IsDBNull(rdr("B_ToCode")) Then y_Seat_Flight.Flight_ToCode=rdr("B_ToCode")
+                liste.Add (y_Seat_Flight)
             End While
         Finally
             If Not rdr Is Nothing Then
