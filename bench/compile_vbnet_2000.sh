@@ -14,7 +14,8 @@ python3 "$here/bench/schema/make_schema.py" 2000 sqlite | sqlite3 "$work/n2000.s
 cp "$here/tests/vbnet_compile/generated_code.props" "$work/" && cp -r "$here/tests/vbnet_compile/stubs" "$work/"
 start=$(date +%s.%N)
 "$build/orvala" generate --connection "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=$work/n2000.sqlite" \
-    --prefix N_ --project BenchWeb --all --join-classes --path "$work/case/generated" >/dev/null || [ $? -eq 3 ]
+    --prefix N_ --project BenchWeb --all --join-classes --path "$work/case/generated" \
+    >"$work/generate.log" 2>&1 || [ $? -eq 3 ]
 echo "generated in $(echo "$(date +%s.%N) - $start" | bc) s: $(wc -l <"$work"/case/generated/BenchWeb/Data_Access/N_Classes.vb) lines"
 cat >"$work/case/bench.vbproj" <<XML
 <Project Sdk="Microsoft.NET.Sdk">
