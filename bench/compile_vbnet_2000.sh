@@ -8,6 +8,9 @@ build="$(cd "${1:-$here/build}" && pwd)"
 work="$build/bench-vbnet-compile"
 export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_CLI_USE_MSBUILD_SERVER=0
 export NUGET_PACKAGES="$build/vbnet-compile/packages"
+# The compiler holds the whole file in memory: a heap limit (12 GiB unless set) makes
+# it fail rather than take a shared machine's memory.
+export DOTNET_GCHeapHardLimit="${DOTNET_GCHeapHardLimit:-0x300000000}"
 
 rm -rf "$work" && mkdir -p "$work/case"
 python3 "$here/bench/schema/make_schema.py" 2000 sqlite | sqlite3 "$work/n2000.sqlite"
