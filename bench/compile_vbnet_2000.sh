@@ -33,7 +33,10 @@ cd "$work/case"
 dotnet restore -nodeReuse:false >/dev/null
 start=$(date +%s.%N)
 status=0
-dotnet build --no-restore -nologo -nodeReuse:false -p:UseSharedCompilation=false -clp:NoSummary >build.log 2>&1 || status=$?
+# Code analysis off: with it (the platform check of CA1416) the compiler of a file this
+# size runs out of a 12 GiB heap.
+dotnet build --no-restore -nologo -nodeReuse:false -p:UseSharedCompilation=false -p:RunAnalyzers=false \
+    -clp:NoSummary >build.log 2>&1 || status=$?
 echo "dotnet build in $(echo "$(date +%s.%N) - $start" | bc) s, exit status $status"
 echo "$(grep -E ': error ' build.log | sort -u | wc -l) error(s), $(grep -E ': warning ' build.log | sort -u | wc -l) warning(s)"
 exit "$status"
