@@ -10,7 +10,7 @@ QList<ClassColumn> classColumns(GenerationContext &ctx, const QString &table)
         return result;
     result.reserve(columns->size());
     for (const data::CatalogueColumn &c : *columns)
-        result.append({c.name, ctx.netType(c.type)});
+        result.append({c.name, ctx.columnName(table, c.name), ctx.netType(c.type)});
     return result;
 }
 

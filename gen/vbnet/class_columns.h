@@ -13,6 +13,7 @@ namespace orvala::gen::vbnet {
 // A column as the class writers use it: its name and its VB.NET type text.
 struct ClassColumn {
     QString name;
+    VbName vb;
     // nullopt when the type code has no slot: the lines naming the type are skipped.
     std::optional<QString> netType;
     bool hasTypeSlot() const { return netType.has_value(); }
@@ -22,14 +23,18 @@ struct ClassColumn {
 // read gives an empty list, so its classes come out without column members.
 QList<ClassColumn> classColumns(GenerationContext &ctx, const QString &table);
 
-// Binds $C$ (the column name) and $type$ (its VB.NET type text, empty without slot)
-// for the rows of one column.
-class ColumnScope : public LineTableWriter::Scope {
+// Binds the column's name as $C$, $[C]$ and $text:C$ (see NameScope) and $type$
+// (its VB.NET type text, empty without slot) for the rows of one column.
+class ColumnScope {
 public:
     ColumnScope(LineTableWriter &w, const ClassColumn &c)
-        : LineTableWriter::Scope(w, {{QStringLiteral("C"), c.name}, {QStringLiteral("type"), c.netType.value_or(QString())}})
+        : name_(w, QStringLiteral("C"), c.vb), type_(w, {{QStringLiteral("type"), c.netType.value_or(QString())}})
     {
     }
+
+private:
+    NameScope name_;
+    LineTableWriter::Scope type_;
 };
 
 } // namespace orvala::gen::vbnet

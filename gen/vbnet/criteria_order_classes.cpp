@@ -18,7 +18,7 @@ void writeCriteriaClass(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(4, u"Public Structure IsDirty_$T$");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(8, u"Public $C$ As Boolean");
+        w.line(8, u"Public $[C]$ As Boolean");
     }
     w.line(8, u"Public MyWhere As Boolean");
     w.line(4, u"End Structure");
@@ -27,7 +27,7 @@ void writeCriteriaClass(LineTableWriter &w, const QList<ClassColumn> &columns)
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
         if (c.hasTypeSlot())
-            w.line(4, u"Public Property $C$() As $type$");
+            w.line(4, u"Public Property $[C]$() As $type$");
         w.line(8, u"Get");
         w.line(12, u"Return z_$C$");
         w.line(8, u"End Get");
@@ -62,7 +62,7 @@ void writeOrderClass(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(0, u"#Region \"Propriétés\"");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(4, u"Public Property $C$() As Integer");
+        w.line(4, u"Public Property $[C]$() As Integer");
         w.line(8, u"Get");
         w.line(12, u"Return z_$C$");
         w.line(8, u"End Get");
@@ -80,7 +80,7 @@ void writeOrderClass(LineTableWriter &w, const QList<ClassColumn> &columns)
 
 void writeCriteriaAndOrderClasses(LineTableWriter &w, GenerationContext &ctx, const QString &table)
 {
-    LineTableWriter::Scope scope(w, {{QStringLiteral("T"), table}});
+    NameScope scope(w, QStringLiteral("T"), ctx.tableName(table));
     const QList<ClassColumn> columns = classColumns(ctx, table);
     writeCriteriaClass(w, columns);
     writeOrderClass(w, columns);

@@ -3,6 +3,7 @@
 #include "app/column_type_tables.h"
 #include "data/catalogue.h"
 #include "gen/vbnet/foreign_key_pairs.h"
+#include "gen/vbnet/vb_names.h"
 #include "gen/vbnet/vbnet_options.h"
 
 #include <QHash>
@@ -60,6 +61,12 @@ public:
     // the line that needed it is skipped.
     std::optional<QString> netType(int code) const { return types_.lookup(ColumnTypeTable::NetTypeName, code); }
 
+    // How generated code names a chosen table, and a column of a table. VB does not
+    // tell case apart, so a name equal but for case to one met before (a table earlier
+    // in the list, a column earlier in its table) gets "_2", "_3", ... to compile.
+    const VbName &tableName(const QString &table);
+    VbName columnName(const QString &table, const QString &column);
+
 private:
     const VbNetOptions &options_;
     data::Catalogue &catalogue_;
@@ -68,6 +75,8 @@ private:
     mutable QList<ForeignKeyPair> indexedPairs_;
     mutable QHash<QString, QList<ForeignKeyPair>> pairsIndex_;
     QHash<QString, std::optional<QList<data::CatalogueColumn>>> columns_;
+    QHash<QString, VbName> tableNames_;
+    QHash<QString, QHash<QString, VbName>> columnNames_;
 };
 
 } // namespace orvala::gen::vbnet

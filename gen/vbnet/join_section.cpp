@@ -13,12 +13,14 @@ Columns columnsOf(GenerationContext &ctx, const QString &table)
     return columns ? *columns : Columns{};
 }
 
-// Runs body once per column, with $X$ the table the column belongs to and $C$ its name.
+// Runs body once per column, with $X$ the table the column belongs to and $C$ its name
+// (each also as $[X]$ and $text:X$, see NameScope).
 template <typename Body>
-void eachColumn(LineTableWriter &w, const QString &table, const Columns &columns, Body body)
+void eachColumn(LineTableWriter &w, GenerationContext &ctx, const QString &table, const Columns &columns, Body body)
 {
+    NameScope tableScope(w, QStringLiteral("X"), ctx.tableName(table));
     for (const data::CatalogueColumn &column : columns) {
-        LineTableWriter::Scope scope(w, {{QStringLiteral("X"), table}, {QStringLiteral("C"), column.name}});
+        NameScope columnScope(w, QStringLiteral("C"), ctx.columnName(table, column.name));
         body(column);
     }
 }
@@ -34,12 +36,12 @@ void typedLine(LineTableWriter &w, GenerationContext &ctx, const data::Catalogue
     w.line(indent, text);
 }
 
-void writeJoinOrderClass(LineTableWriter &w, const QString &t, const Columns &tColumns, const QString &p,
+void writeJoinOrderClass(LineTableWriter &w, GenerationContext &ctx, const QString &t, const Columns &tColumns, const QString &p,
                          const Columns &pColumns)
 {
-    w.line(0, u"Public Class $T$_$P$_Order");
-    eachColumn(w, t, tColumns, [&](auto &) { w.line(4, u"Private z_$X$_$C$ As Integer"); });
-    eachColumn(w, p, pColumns, [&](auto &) { w.line(4, u"Private z_$X$_$C$ As Integer"); });
+    w.line(0, u"Public Class $J$_Order");
+    eachColumn(w, ctx, t, tColumns, [&](auto &) { w.line(4, u"Private z_$X$_$C$ As Integer"); });
+    eachColumn(w, ctx, p, pColumns, [&](auto &) { w.line(4, u"Private z_$X$_$C$ As Integer"); });
     w.line(0, u"#Region \"Propriétés\"");
     const auto property = [&](auto &) {
         w.line(4, u"Public Property $X$_$C$() As Integer");
@@ -51,8 +53,8 @@ void writeJoinOrderClass(LineTableWriter &w, const QString &t, const Columns &tC
         w.line(8, u"End Set");
         w.line(4, u"End Property");
     };
-    eachColumn(w, t, tColumns, property);
-    eachColumn(w, p, pColumns, property);
+    eachColumn(w, ctx, t, tColumns, property);
+    eachColumn(w, ctx, p, pColumns, property);
     w.line(0, u"#End Region");
     w.line(0, u"End Class");
     w.blank();
@@ -61,16 +63,16 @@ void writeJoinOrderClass(LineTableWriter &w, const QString &t, const Columns &tC
 void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t, const Columns &tColumns,
                     const QString &p, const Columns &pColumns)
 {
-    w.line(0, u"Public Class $T$_$P$");
+    w.line(0, u"Public Class $J$");
     const auto field = [&](auto &c) { typedLine(w, ctx, c, 4, u"Private z_$X$_$C$ As $net$"); };
-    eachColumn(w, t, tColumns, field);
-    eachColumn(w, p, pColumns, field);
-    w.line(4, u"Private z_OrderClause As $T$_$P$_Order");
-    w.line(4, u"Protected Structure IsDirty_$T$_$P$");
-    eachColumn(w, t, tColumns, [&](auto &) { w.line(8, u"Public $X$_$C$ As Boolean"); });
-    eachColumn(w, p, pColumns, [&](auto &) { w.line(8, u"Public $X$_$C$ As Boolean"); });
+    eachColumn(w, ctx, t, tColumns, field);
+    eachColumn(w, ctx, p, pColumns, field);
+    w.line(4, u"Private z_OrderClause As $J$_Order");
+    w.line(4, u"Protected Structure IsDirty_$J$");
+    eachColumn(w, ctx, t, tColumns, [&](auto &) { w.line(8, u"Public $X$_$C$ As Boolean"); });
+    eachColumn(w, ctx, p, pColumns, [&](auto &) { w.line(8, u"Public $X$_$C$ As Boolean"); });
     w.line(4, u"End Structure");
-    w.line(4, u"Protected z_bool as IsDirty_$T$_$P$");
+    w.line(4, u"Protected z_bool as IsDirty_$J$");
     const auto property = [&](auto &c) {
         typedLine(w, ctx, c, 4, u"Public Property $X$_$C$() As $net$");
         w.line(8, u"Get");
@@ -82,20 +84,20 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
         w.line(8, u"End Set");
         w.line(4, u"End Property");
     };
-    eachColumn(w, t, tColumns, property);
-    eachColumn(w, p, pColumns, property);
-    w.line(4, u"Public Property Order_By() As $T$_$P$_Order");
+    eachColumn(w, ctx, t, tColumns, property);
+    eachColumn(w, ctx, p, pColumns, property);
+    w.line(4, u"Public Property Order_By() As $J$_Order");
     w.line(8, u"Get");
     w.line(12, u"Return z_OrderClause");
     w.line(8, u"End Get");
-    w.line(8, u"Set(ByVal Value As $T$_$P$_Order)");
+    w.line(8, u"Set(ByVal Value As $J$_Order)");
     w.line(12, u"z_OrderClause = Value");
     w.line(8, u"End Set");
     w.line(4, u"End Property");
     w.blank();
     w.line(4, u"#Region \"Constructors\"");
     w.line(8, u"Public Sub New()");
-    w.line(12, u"z_OrderClause = new $T$_$P$_Order");
+    w.line(12, u"z_OrderClause = new $J$_Order");
     w.line(8, u"End Sub");
     w.line(4, u"#End Region");
     w.blank();
@@ -111,42 +113,43 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
         w.line(8, u"For i = 1 To $n$");
     }
     const auto orderTest = [&](auto &) {
-        w.line(8, u"if z_orderclause.$X$_$C$=i then z_sql = z_sql & z_sep & \"$X$.$C$\": z_sep=\",\"");
-        w.line(8, u"if z_orderclause.$X$_$C$=-i then z_sql = z_sql & z_sep & \"$X$.$C$ desc \": z_sep=\",\"");
+        w.line(8, u"if z_orderclause.$X$_$C$=i then z_sql = z_sql & z_sep & \"$text:X$.$text:C$\": z_sep=\",\"");
+        w.line(8, u"if z_orderclause.$X$_$C$=-i then z_sql = z_sql & z_sep & \"$text:X$.$text:C$ desc \": z_sep=\",\"");
     };
-    eachColumn(w, t, tColumns, orderTest);
-    eachColumn(w, p, pColumns, orderTest);
+    eachColumn(w, ctx, t, tColumns, orderTest);
+    eachColumn(w, ctx, p, pColumns, orderTest);
     w.line(8, u"Next i");
     w.line(8, u"Return z_sql");
     w.line(4, u"End Function");
 
-    w.line(4, u"Private Function Get$T$_$P$Reader() As IDataReader");
+    w.line(4, u"Private Function Get$J$Reader() As IDataReader");
     w.line(8, u"Dim cnx As IDbConnection = base_$png$.Get_Connection()");
     w.line(8, u"Dim z_sep As String");
     w.line(8, u"Dim z_sql As String");
     w.line(8, u"z_sep = \" where \"");
     w.line(8, u"z_sql = \"select \"");
     QString separator; // none before the very first item of the select list
-    eachColumn(w, t, tColumns, [&](auto &) {
+    eachColumn(w, ctx, t, tColumns, [&](auto &) {
         LineTableWriter::Scope scope(w, {{QStringLiteral("S"), separator}});
-        w.line(8, u"z_sql = z_sql & \"$S$$X$.$C$ AS A_$C$\"");
+        w.line(8, u"z_sql = z_sql & \"$S$$text:X$.$text:C$ AS A_$text:C$\"");
         separator = QStringLiteral(", ");
     });
-    eachColumn(w, p, pColumns, [&](auto &) { w.line(8, u"z_sql = z_sql & \", $X$.$C$ AS B_$C$\""); });
-    w.line(8, u"z_sql = z_sql & \" from $T$,$P$\"");
+    eachColumn(w, ctx, p, pColumns, [&](auto &) { w.line(8, u"z_sql = z_sql & \", $text:X$.$text:C$ AS B_$text:C$\""); });
+    w.line(8, u"z_sql = z_sql & \" from $text:T$,$text:P$\"");
     for (const ForeignKeyPair &pair : ctx.pairs()) {
         if (pair.fkTable != t || pair.pkTable != p)
             continue;
-        LineTableWriter::Scope scope(w, {{QStringLiteral("fkcol"), pair.fkColumn}, {QStringLiteral("pkcol"), pair.pkColumn}});
-        w.line(8, u"z_sql = z_sql & z_sep & \"$T$.$fkcol$=$P$.$pkcol$\": z_sep = \" and \"");
+        NameScope fkcol(w, QStringLiteral("fkcol"), ctx.columnName(pair.fkTable, pair.fkColumn));
+        NameScope pkcol(w, QStringLiteral("pkcol"), ctx.columnName(pair.pkTable, pair.pkColumn));
+        w.line(8, u"z_sql = z_sql & z_sep & \"$text:T$.$text:fkcol$=$text:P$.$text:pkcol$\": z_sep = \" and \"");
     }
     // The value goes between apostrophes, so its own apostrophes are doubled.
     const auto condition = [&](auto &) {
-        w.line(8, u"If z_bool.$X$_$C$ then z_sql = z_sql & z_sep & \"$X$.$C$='\" & Replace(z_$X$_$C$, \"'\", \"''\") & "
+        w.line(8, u"If z_bool.$X$_$C$ then z_sql = z_sql & z_sep & \"$text:X$.$text:C$='\" & Replace(z_$X$_$C$, \"'\", \"''\") & "
                   u"\"'\": z_sep = \" and \"");
     };
-    eachColumn(w, t, tColumns, condition);
-    eachColumn(w, p, pColumns, condition);
+    eachColumn(w, ctx, t, tColumns, condition);
+    eachColumn(w, ctx, p, pColumns, condition);
     w.line(8, u"z_sql = z_sql & My_Order");
     w.line(8, u"Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql");
     w.line(8, u"Dim rdr As IDataReader");
@@ -165,12 +168,12 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
     w.line(4, u"Public Sub Search()");
     w.line(8, u"Dim rdr As IDataReader");
     w.line(8, u"Try");
-    w.line(12, u"rdr = Get$T$_$P$Reader()");
+    w.line(12, u"rdr = Get$J$Reader()");
     w.line(12, u"If rdr.Read() then");
-    eachColumn(w, t, tColumns,
-               [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"A_$C$\")) Then z_$X$_$C$=rdr(\"A_$C$\")"); });
-    eachColumn(w, p, pColumns,
-               [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"B_$C$\")) Then z_$X$_$C$=rdr(\"B_$C$\")"); });
+    eachColumn(w, ctx, t, tColumns,
+               [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then z_$X$_$C$=rdr(\"A_$text:C$\")"); });
+    eachColumn(w, ctx, p, pColumns,
+               [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then z_$X$_$C$=rdr(\"B_$text:C$\")"); });
     w.line(12, u"Else");
     w.line(16, u"'Throw New ApplicationException(\"No record found\")");
     w.line(12, u"End If");
@@ -185,18 +188,18 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
     w.line(4, u"Public Function List() As ArrayList");
     w.line(8, u"dim liste as New ArrayList()");
     w.line(8, u"Dim rdr As IDataReader");
-    w.line(8, u"dim y_$T$_$P$ as $T$_$P$");
+    w.line(8, u"dim y_$J$ as $J$");
     w.line(8, u"Try");
-    w.line(12, u"rdr = Get$T$_$P$Reader()");
+    w.line(12, u"rdr = Get$J$Reader()");
     w.line(12, u"While (rdr.Read())");
-    w.line(16, u"y_$T$_$P$ = New $T$_$P$()");
-    eachColumn(w, t, tColumns, [&](auto &) {
-        w.line(16, u"If Not IsDBNull(rdr(\"A_$C$\")) Then y_$T$_$P$.$X$_$C$=rdr(\"A_$C$\")");
+    w.line(16, u"y_$J$ = New $J$()");
+    eachColumn(w, ctx, t, tColumns, [&](auto &) {
+        w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then y_$J$.$X$_$C$=rdr(\"A_$text:C$\")");
     });
-    eachColumn(w, p, pColumns, [&](auto &) {
-        w.line(16, u"If Not IsDBNull(rdr(\"B_$C$\")) Then y_$T$_$P$.$X$_$C$=rdr(\"B_$C$\")");
+    eachColumn(w, ctx, p, pColumns, [&](auto &) {
+        w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then y_$J$.$X$_$C$=rdr(\"B_$text:C$\")");
     });
-    w.line(16, u"liste.Add (y_$T$_$P$)");
+    w.line(16, u"liste.Add (y_$J$)");
     w.line(12, u"End While");
     w.line(8, u"Finally");
     w.line(12, u"If Not rdr Is Nothing Then");
@@ -210,6 +213,17 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
     w.blank();
 }
 
+// T + "_" + P; with "_2" when that is the name of T's own order or criteria class (a
+// parent table named Order), which VB would refuse as a second class of that name.
+QString joinClassName(GenerationContext &ctx, const QString &table, const QString &parent)
+{
+    const QString t = ctx.tableName(table).part;
+    const QString name = t + QLatin1Char('_') + ctx.tableName(parent).part;
+    const bool taken = name.compare(t + QLatin1String("_Order"), Qt::CaseInsensitive) == 0
+                       || name.compare(t + QLatin1String("_Criteria"), Qt::CaseInsensitive) == 0;
+    return taken ? name + QLatin1String("_2") : name;
+}
+
 } // namespace
 
 void writeJoinSection(LineTableWriter &w, GenerationContext &ctx, const QString &table)
@@ -217,14 +231,16 @@ void writeJoinSection(LineTableWriter &w, GenerationContext &ctx, const QString 
     const QStringList parents = ctx.parents(table);
     if (parents.isEmpty())
         return;
-    LineTableWriter::Scope section(w, {{QStringLiteral("T"), table}, {QStringLiteral("png"), ctx.options().projectName}});
+    NameScope name(w, QStringLiteral("T"), ctx.tableName(table));
+    LineTableWriter::Scope section(w, {{QStringLiteral("png"), ctx.options().projectName}});
     w.blank();
     w.line(4, u"'Foreign Keys - Join Classes");
     const Columns tColumns = columnsOf(ctx, table);
     for (const QString &parent : parents) {
-        LineTableWriter::Scope join(w, {{QStringLiteral("P"), parent}});
+        NameScope join(w, QStringLiteral("P"), ctx.tableName(parent));
+        LineTableWriter::Scope joinClass(w, {{QStringLiteral("J"), joinClassName(ctx, table, parent)}});
         const Columns pColumns = columnsOf(ctx, parent);
-        writeJoinOrderClass(w, table, tColumns, parent, pColumns);
+        writeJoinOrderClass(w, ctx, table, tColumns, parent, pColumns);
         writeJoinClass(w, ctx, table, tColumns, parent, pColumns);
     }
 }

@@ -4,16 +4,61 @@
 #include "gen/vbnet/sections.h"
 #include "gen/vbnet/table_functions.h"
 
+#include <QSet>
+
 namespace orvala::gen::vbnet {
 
 namespace {
 
+// A foreign-key member of the table class: the table it leads to and its own name.
+struct Navigation {
+    QString table;
+    VbName member;
+};
+
+// A navigation member is named for the table it leads to, parents first, then
+// children; one whose name a column of the class or an earlier navigation member
+// already has (but for case) gets "_2", "_3", ... so that the class compiles.
+std::pair<QList<Navigation>, QList<Navigation>> navigations(GenerationContext &ctx, const QString &table,
+                                                            const QList<ClassColumn> &columns)
+{
+    QSet<QString> taken;
+    for (const ClassColumn &c : columns)
+        taken.insert(c.vb.part.toLower());
+    const auto name = [&](const QStringList &tables) {
+        QList<Navigation> result;
+        for (const QString &t : tables) {
+            const QString base = ctx.tableName(t).part;
+            QString part = base;
+            for (int n = 2; taken.contains(part.toLower()); ++n)
+                part = base + QLatin1Char('_') + QString::number(n);
+            taken.insert(part.toLower());
+            result.append({t, vbName(t, part)});
+        }
+        return result;
+    };
+    QList<Navigation> parents = name(ctx.parents(table));
+    return {parents, name(ctx.children(table))};
+}
+
+// Binds $P$ (or $D$) to the class of the table a member leads to, and $M$ to the member.
+class NavigationScope {
+public:
+    NavigationScope(LineTableWriter &w, GenerationContext &ctx, const QString &variable, const Navigation &n)
+        : table_(w, variable, ctx.tableName(n.table)), member_(w, QStringLiteral("M"), n.member)
+    {
+    }
+
+private:
+    NameScope table_;
+    NameScope member_;
+};
+
 void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &table, const QList<ClassColumn> &columns)
 {
-    const QStringList parents = ctx.parents(table);
-    const QStringList children = ctx.children(table);
+    const auto [parents, children] = navigations(ctx, table, columns);
 
-    w.line(0, u"Public Class $T$");
+    w.line(0, u"Public Class $[T]$");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
         if (c.hasTypeSlot())
@@ -23,26 +68,26 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
     w.line(4, u"Private z_OrderClause As $T$_Order");
     if (!parents.isEmpty() || !children.isEmpty())
         w.line(4, u"'Foreign Keys");
-    for (const QString &p : parents) {
-        LineTableWriter::Scope s(w, {{QStringLiteral("P"), p}});
-        w.line(4, u"Private z_$P$ As $P$");
+    for (const Navigation &p : parents) {
+        NavigationScope s(w, ctx, QStringLiteral("P"), p);
+        w.line(4, u"Private z_$M$ As $[P]$");
     }
-    for (const QString &d : children) {
-        LineTableWriter::Scope s(w, {{QStringLiteral("D"), d}});
-        w.line(4, u"Protected z_$D$ As Arraylist");
+    for (const Navigation &d : children) {
+        NavigationScope s(w, ctx, QStringLiteral("D"), d);
+        w.line(4, u"Protected z_$M$ As Arraylist");
     }
     w.line(4, u"Protected Structure IsDirty_$T$");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(8, u"Public $C$ As Boolean");
+        w.line(8, u"Public $[C]$ As Boolean");
     }
-    for (const QString &p : parents) {
-        LineTableWriter::Scope s(w, {{QStringLiteral("P"), p}});
-        w.line(8, u"Public $P$ As Boolean");
+    for (const Navigation &p : parents) {
+        NavigationScope s(w, ctx, QStringLiteral("P"), p);
+        w.line(8, u"Public $[M]$ As Boolean");
     }
-    for (const QString &d : children) {
-        LineTableWriter::Scope s(w, {{QStringLiteral("D"), d}});
-        w.line(8, u"Public $D$ As Boolean");
+    for (const Navigation &d : children) {
+        NavigationScope s(w, ctx, QStringLiteral("D"), d);
+        w.line(8, u"Public $[M]$ As Boolean");
     }
     w.line(4, u"End Structure");
     w.line(4, u"Protected z_bool as IsDirty_$T$");
@@ -50,7 +95,7 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
         if (c.hasTypeSlot())
-            w.line(4, u"Public Property $C$() As $type$");
+            w.line(4, u"Public Property $[C]$() As $type$");
         w.line(8, u"Get");
         w.line(12, u"Return z_$C$");
         w.line(8, u"End Get");
@@ -77,44 +122,46 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
     w.line(12, u"z_OrderClause = Value");
     w.line(8, u"End Set");
     w.line(4, u"End Property");
-    for (const QString &p : parents) {
-        LineTableWriter::Scope s(w, {{QStringLiteral("P"), p}});
-        w.line(4, u"Public ReadOnly Property $P$() As $P$");
+    for (const Navigation &p : parents) {
+        NavigationScope s(w, ctx, QStringLiteral("P"), p);
+        w.line(4, u"Public ReadOnly Property $[M]$() As $[P]$");
         w.line(8, u"Get");
-        w.line(12, u"If Not z_bool.$P$ Then");
-        w.line(16, u"z_$P$ = New $P$");
+        w.line(12, u"If Not z_bool.$M$ Then");
+        w.line(16, u"z_$M$ = New $[P]$");
         w.blank();
         for (const ForeignKeyPair &k : ctx.pairsOf(table)) {
-            if (k.pkTable != p || k.fkTable != table)
+            if (k.pkTable != p.table || k.fkTable != table)
                 continue;
-            LineTableWriter::Scope pair(w, {{QStringLiteral("pk_col"), k.pkColumn}, {QStringLiteral("pf_col"), k.fkColumn}});
-            w.line(16, u"z_$P$.Where.$pk_col$ = z_$pf_col$");
+            NameScope pkCol(w, QStringLiteral("pk_col"), ctx.columnName(k.pkTable, k.pkColumn));
+            NameScope pfCol(w, QStringLiteral("pf_col"), ctx.columnName(k.fkTable, k.fkColumn));
+            w.line(16, u"z_$M$.Where.$pk_col$ = z_$pf_col$");
         }
-        w.line(16, u"z_$P$.search()");
-        w.line(16, u"z_bool.$P$ = True");
+        w.line(16, u"z_$M$.search()");
+        w.line(16, u"z_bool.$M$ = True");
         w.line(12, u"End If");
-        w.line(12, u"Return z_$P$");
+        w.line(12, u"Return z_$M$");
         w.line(8, u"End Get");
         w.line(4, u"End Property");
     }
-    for (const QString &d : children) {
-        LineTableWriter::Scope s(w, {{QStringLiteral("D"), d}});
-        w.line(4, u"Public ReadOnly Property $D$() As ArrayList");
+    for (const Navigation &d : children) {
+        NavigationScope s(w, ctx, QStringLiteral("D"), d);
+        w.line(4, u"Public ReadOnly Property $[M]$() As ArrayList");
         w.line(8, u"Get");
-        w.line(12, u"If Not z_bool.$D$ Then");
-        w.line(16, u"Dim y_$D$ As $D$");
-        w.line(16, u"y_$D$ = New $D$");
+        w.line(12, u"If Not z_bool.$M$ Then");
+        w.line(16, u"Dim y_$D$ As $[D]$");
+        w.line(16, u"y_$D$ = New $[D]$");
         w.blank();
         for (const ForeignKeyPair &k : ctx.pairsOf(table)) {
-            if (k.fkTable != d || k.pkTable != table)
+            if (k.fkTable != d.table || k.pkTable != table)
                 continue;
-            LineTableWriter::Scope pair(w, {{QStringLiteral("pk_col"), k.pkColumn}, {QStringLiteral("pf_col"), k.fkColumn}});
+            NameScope pkCol(w, QStringLiteral("pk_col"), ctx.columnName(k.pkTable, k.pkColumn));
+            NameScope pfCol(w, QStringLiteral("pf_col"), ctx.columnName(k.fkTable, k.fkColumn));
             w.line(16, u"y_$D$.Where.$pf_col$ = z_$pk_col$");
         }
-        w.line(16, u"z_$D$ = y_$D$.list");
-        w.line(16, u"z_bool.$D$ = True");
+        w.line(16, u"z_$M$ = y_$D$.list");
+        w.line(16, u"z_bool.$M$ = True");
         w.line(12, u"End If");
-        w.line(12, u"Return z_$D$");
+        w.line(12, u"Return z_$M$");
         w.line(8, u"End Get");
         w.line(4, u"End Property");
     }
@@ -133,7 +180,8 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
 
 void writeTableClass(LineTableWriter &w, GenerationContext &ctx, const QString &table)
 {
-    LineTableWriter::Scope scope(w, {{QStringLiteral("T"), table}, {QStringLiteral("png"), ctx.options().projectName}});
+    NameScope name(w, QStringLiteral("T"), ctx.tableName(table));
+    LineTableWriter::Scope scope(w, {{QStringLiteral("png"), ctx.options().projectName}});
     const QList<ClassColumn> columns = classColumns(ctx, table);
     writeMembers(w, ctx, table, columns);
     writeTableFunctions(w, columns);

@@ -17,7 +17,7 @@ void criteriaLines(LineTableWriter &w, int indent, const QList<ClassColumn> &col
 {
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(indent, u"If z_whereclause.z_bool.$C$ then z_sql = z_sql & z_sep & \"$C$='\" & "
+        w.line(indent, u"If z_whereclause.z_bool.$C$ then z_sql = z_sql & z_sep & \"$text:C$='\" & "
                        u"Replace(z_whereclause.$C$, \"'\", \"''\") & \"'\": z_sep = \" and \"");
     }
 }
@@ -65,8 +65,8 @@ void writeMyOrder(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(4, u"For i = 1 To $N$");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(4, u"if z_orderclause.$C$=i then z_sql = z_sql & z_sep & \"$C$\": z_sep=\",\"");
-        w.line(4, u"if z_orderclause.$C$=-i then z_sql = z_sql & z_sep & \"$C$ desc \": z_sep=\",\"");
+        w.line(4, u"if z_orderclause.$C$=i then z_sql = z_sql & z_sep & \"$text:C$\": z_sep=\",\"");
+        w.line(4, u"if z_orderclause.$C$=-i then z_sql = z_sql & z_sep & \"$text:C$ desc \": z_sep=\",\"");
     }
     w.line(4, u"Next i");
     w.line(4, u"Return z_sql");
@@ -80,7 +80,7 @@ void writeReader(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(8, u"Dim z_sep As String");
     w.line(8, u"Dim z_sql As String");
     w.line(8, u"z_sep = \" where \"");
-    w.line(8, u"z_sql = \"select * from $T$\"");
+    w.line(8, u"z_sql = \"select * from $text:T$\"");
     criteriaLines(w, 8, columns);
     freeCriteriaLine(w);
     w.line(8, u"z_sql = z_sql & My_Order");
@@ -106,7 +106,7 @@ void writeDelete(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(8, u"Dim z_sep As String");
     w.line(8, u"Dim z_sql As String");
     w.line(8, u"z_sep = \" where \"");
-    w.line(8, u"z_sql = \"Delete from $T$\"");
+    w.line(8, u"z_sql = \"Delete from $text:T$\"");
     criteriaLines(w, 8, columns);
     freeCriteriaLine(w);
     closeConnectionFinally(w);
@@ -120,10 +120,10 @@ void writeUpdate(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(8, u"Dim z_sql As String");
     userNumberLines(w, columns, false);
     w.line(8, u"z_sep = \"\"");
-    w.line(8, u"z_sql = \"update $T$ set \"");
+    w.line(8, u"z_sql = \"update $text:T$ set \"");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(8, u"If z_bool.$C$ then z_sql = z_sql & z_sep & \"$C$='\" & Replace(z_$C$, \"'\", \"''\") & \"'\": "
+        w.line(8, u"If z_bool.$C$ then z_sql = z_sql & z_sep & \"$text:C$='\" & Replace(z_$C$, \"'\", \"''\") & \"'\": "
                   u"z_sep = \", \"");
     }
     w.line(8, u"z_sep = \" where \"");
@@ -140,10 +140,10 @@ void writeInsert(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(8, u"Dim z_sql As String");
     userNumberLines(w, columns, true);
     w.line(8, u"z_sep = \"\"");
-    w.line(8, u"z_sql = \"insert into $T$(\"");
+    w.line(8, u"z_sql = \"insert into $text:T$(\"");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(8, u"If z_bool.$C$ then z_sql = z_sql & z_sep & \"$C$\": z_sep = \", \"");
+        w.line(8, u"If z_bool.$C$ then z_sql = z_sql & z_sep & \"$text:C$\": z_sep = \", \"");
     }
     w.line(8, u"z_sql = z_sql & \") values (\"");
     w.line(12, u"z_sep = \"\"");
@@ -165,7 +165,7 @@ void writeSearch(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(12, u"If rdr.Read() then");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(16, u"If Not IsDBNull(rdr(\"$C$\")) Then z_$C$=rdr(\"$C$\")");
+        w.line(16, u"If Not IsDBNull(rdr(\"$text:C$\")) Then z_$C$=rdr(\"$text:C$\")");
     }
     w.line(12, u"Else");
     w.line(16, u"'Throw New ApplicationException(\"No record found\")");
@@ -204,14 +204,14 @@ void writeList(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(4, u"Public Function List() As ArrayList");
     w.line(8, u"dim liste as New ArrayList()");
     w.line(8, u"Dim rdr As IDataReader");
-    w.line(8, u"dim y_$T$ as $T$");
+    w.line(8, u"dim y_$T$ as $[T]$");
     w.line(8, u"Try");
     w.line(12, u"rdr = Get$T$Reader()");
     w.line(12, u"While (rdr.Read())");
-    w.line(16, u"y_$T$ = New $T$()");
+    w.line(16, u"y_$T$ = New $[T]$()");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(16, u"If Not IsDBNull(rdr(\"$C$\")) Then y_$T$.$C$=rdr(\"$C$\")");
+        w.line(16, u"If Not IsDBNull(rdr(\"$text:C$\")) Then y_$T$.$C$=rdr(\"$text:C$\")");
     }
     w.line(16, u"liste.Add (y_$T$)");
     w.line(12, u"End While");
@@ -234,12 +234,12 @@ void writeListFree(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(8, u"Dim rdr As IDataReader");
     w.line(8, u"rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)");
     w.line(8, u"Dim liste As New ArrayList");
-    w.line(8, u"dim y_$T$ as $T$");
+    w.line(8, u"dim y_$T$ as $[T]$");
     w.line(8, u"While (rdr.Read())");
-    w.line(12, u"y_$T$ = New $T$()");
+    w.line(12, u"y_$T$ = New $[T]$()");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(12, u"If Not IsDBNull(rdr(\"$C$\")) Then y_$T$.$C$=rdr(\"$C$\")");
+        w.line(12, u"If Not IsDBNull(rdr(\"$text:C$\")) Then y_$T$.$C$=rdr(\"$text:C$\")");
     }
     w.line(12, u"liste.Add (y_$T$)");
     w.line(8, u"End While");

@@ -70,8 +70,8 @@ Public Class ACCOUNTS_Criteria
     Private z_STAMP As 
     Private z_ANYTHING As  String 
     Private z_MyWhere As String
-    Private z_FULL NAME As String
-    Private z_COST$ As Decimal
+    Private z_FULL_NAME As String
+    Private z_COST_ As Decimal
     Private z_MyWhere As String
     Public Structure IsDirty_ACCOUNTS
         Public ID As Boolean
@@ -80,8 +80,8 @@ Public Class ACCOUNTS_Criteria
         Public TAGS As Boolean
         Public ANYTHING As Boolean
         Public MyWhere As Boolean
-        Public FULL NAME As Boolean
-        Public COST$ As Boolean
+        Public FULL_NAME As Boolean
+        Public COST_ As Boolean
         Public MyWhere As Boolean
     End Structure
     Public z_bool as IsDirty_ACCOUNTS
@@ -138,22 +138,22 @@ Public Class ACCOUNTS_Criteria
             z_MyWhere = Value
         End Set
     End Property
-    Public Property FULL NAME() As String
+    Public Property FULL_NAME() As String
         Get
-            Return z_FULL NAME
+            Return z_FULL_NAME
         End Get
         Set(ByVal Value As String)
-            z_bool.FULL NAME = True
-            z_FULL NAME = Value
+            z_bool.FULL_NAME = True
+            z_FULL_NAME = Value
         End Set
     End Property
-    Public Property COST$() As Decimal
+    Public Property COST_() As Decimal
         Get
-            Return z_COST$
+            Return z_COST_
         End Get
         Set(ByVal Value As Decimal)
-            z_bool.COST$ = True
-            z_COST$ = Value
+            z_bool.COST_ = True
+            z_COST_ = Value
         End Set
     End Property
     Public Property MyWhere() As String
@@ -175,8 +175,8 @@ Public Class ACCOUNTS_Order
     Private z_TAGS As Integer
     Private z_ANYTHING As Integer
     Private z_MyWhere As Integer
-    Private z_FULL NAME As Integer
-    Private z_COST$ As Integer
+    Private z_FULL_NAME As Integer
+    Private z_COST_ As Integer
 #Region "Propriétés"
     Public Property ID() As Integer
         Get
@@ -226,20 +226,20 @@ Public Class ACCOUNTS_Order
             z_MyWhere = Value
         End Set
     End Property
-    Public Property FULL NAME() As Integer
+    Public Property FULL_NAME() As Integer
         Get
-            Return z_FULL NAME
+            Return z_FULL_NAME
         End Get
         Set(ByVal Value As Integer)
-            z_FULL NAME = Value
+            z_FULL_NAME = Value
         End Set
     End Property
-    Public Property COST$() As Integer
+    Public Property COST_() As Integer
         Get
-            Return z_COST$
+            Return z_COST_
         End Get
         Set(ByVal Value As Integer)
-            z_COST$ = Value
+            z_COST_ = Value
         End Set
     End Property
 #End Region
@@ -251,8 +251,8 @@ Public Class ACCOUNTS
     Private z_STAMP As 
     Private z_ANYTHING As  String 
     Private z_MyWhere As String
-    Private z_FULL NAME As String
-    Private z_COST$ As Decimal
+    Private z_FULL_NAME As String
+    Private z_COST_ As Decimal
     Private z_WhereClause As ACCOUNTS_Criteria
     Private z_OrderClause As ACCOUNTS_Order
     Protected Structure IsDirty_ACCOUNTS
@@ -262,8 +262,8 @@ Public Class ACCOUNTS
         Public TAGS As Boolean
         Public ANYTHING As Boolean
         Public MyWhere As Boolean
-        Public FULL NAME As Boolean
-        Public COST$ As Boolean
+        Public FULL_NAME As Boolean
+        Public COST_ As Boolean
     End Structure
     Protected z_bool as IsDirty_ACCOUNTS
 #Region "Propriétés"
@@ -319,22 +319,22 @@ Public Class ACCOUNTS
             z_MyWhere = Value
         End Set
     End Property
-    Public Property FULL NAME() As String
+    Public Property FULL_NAME() As String
         Get
-            Return z_FULL NAME
+            Return z_FULL_NAME
         End Get
         Set(ByVal Value As String)
-            z_bool.FULL NAME = True
-            z_FULL NAME = Value
+            z_bool.FULL_NAME = True
+            z_FULL_NAME = Value
         End Set
     End Property
-    Public Property COST$() As Decimal
+    Public Property COST_() As Decimal
         Get
-            Return z_COST$
+            Return z_COST_
         End Get
         Set(ByVal Value As Decimal)
-            z_bool.COST$ = True
-            z_COST$ = Value
+            z_bool.COST_ = True
+            z_COST_ = Value
         End Set
     End Property
     Public Property Where() As ACCOUNTS_Criteria
@@ -382,10 +382,10 @@ Private Function My_Order() As String
     if z_orderclause.ANYTHING=-i then z_sql = z_sql & z_sep & "ANYTHING desc ": z_sep=","
     if z_orderclause.MyWhere=i then z_sql = z_sql & z_sep & "MyWhere": z_sep=","
     if z_orderclause.MyWhere=-i then z_sql = z_sql & z_sep & "MyWhere desc ": z_sep=","
-    if z_orderclause.FULL NAME=i then z_sql = z_sql & z_sep & "FULL NAME": z_sep=","
-    if z_orderclause.FULL NAME=-i then z_sql = z_sql & z_sep & "FULL NAME desc ": z_sep=","
-    if z_orderclause.COST$=i then z_sql = z_sql & z_sep & "COST$": z_sep=","
-    if z_orderclause.COST$=-i then z_sql = z_sql & z_sep & "COST$ desc ": z_sep=","
+    if z_orderclause.FULL_NAME=i then z_sql = z_sql & z_sep & "FULL NAME": z_sep=","
+    if z_orderclause.FULL_NAME=-i then z_sql = z_sql & z_sep & "FULL NAME desc ": z_sep=","
+    if z_orderclause.COST_=i then z_sql = z_sql & z_sep & "COST$": z_sep=","
+    if z_orderclause.COST_=-i then z_sql = z_sql & z_sep & "COST$ desc ": z_sep=","
     Next i
     Return z_sql
 End Function
@@ -401,8 +401,8 @@ End Function
         If z_whereclause.z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS='" & Replace(z_whereclause.TAGS, "'", "''") & "'": z_sep = " and "
         If z_whereclause.z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING='" & Replace(z_whereclause.ANYTHING, "'", "''") & "'": z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere='" & Replace(z_whereclause.MyWhere, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.FULL NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_whereclause.FULL NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.COST$ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_whereclause.COST$, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.FULL_NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_whereclause.FULL_NAME, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.COST_ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_whereclause.COST_, "'", "''") & "'": z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         z_sql = z_sql & My_Order
         Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
@@ -430,8 +430,8 @@ End Function
         If z_whereclause.z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS='" & Replace(z_whereclause.TAGS, "'", "''") & "'": z_sep = " and "
         If z_whereclause.z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING='" & Replace(z_whereclause.ANYTHING, "'", "''") & "'": z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere='" & Replace(z_whereclause.MyWhere, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.FULL NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_whereclause.FULL NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.COST$ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_whereclause.COST$, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.FULL_NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_whereclause.FULL_NAME, "'", "''") & "'": z_sep = " and "
+        If z_whereclause.z_bool.COST_ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_whereclause.COST_, "'", "''") & "'": z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
@@ -455,8 +455,8 @@ End Function
         If z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS='" & Replace(z_TAGS, "'", "''") & "'": z_sep = ", "
         If z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING='" & Replace(z_ANYTHING, "'", "''") & "'": z_sep = ", "
         If z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere='" & Replace(z_MyWhere, "'", "''") & "'": z_sep = ", "
-        If z_bool.FULL NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_FULL NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.COST$ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_COST$, "'", "''") & "'": z_sep = ", "
+        If z_bool.FULL_NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_FULL_NAME, "'", "''") & "'": z_sep = ", "
+        If z_bool.COST_ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_COST_, "'", "''") & "'": z_sep = ", "
         z_sep = " where "
             If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
             If z_whereclause.z_bool.BALANCE then z_sql = z_sql & z_sep & "BALANCE='" & Replace(z_whereclause.BALANCE, "'", "''") & "'": z_sep = " and "
@@ -464,8 +464,8 @@ End Function
             If z_whereclause.z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS='" & Replace(z_whereclause.TAGS, "'", "''") & "'": z_sep = " and "
             If z_whereclause.z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING='" & Replace(z_whereclause.ANYTHING, "'", "''") & "'": z_sep = " and "
             If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere='" & Replace(z_whereclause.MyWhere, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.FULL NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_whereclause.FULL NAME, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.COST$ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_whereclause.COST$, "'", "''") & "'": z_sep = " and "
+            If z_whereclause.z_bool.FULL_NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_whereclause.FULL_NAME, "'", "''") & "'": z_sep = " and "
+            If z_whereclause.z_bool.COST_ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_whereclause.COST_, "'", "''") & "'": z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
@@ -489,8 +489,8 @@ End Function
         If z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS": z_sep = ", "
         If z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING": z_sep = ", "
         If z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere": z_sep = ", "
-        If z_bool.FULL NAME then z_sql = z_sql & z_sep & "FULL NAME": z_sep = ", "
-        If z_bool.COST$ then z_sql = z_sql & z_sep & "COST$": z_sep = ", "
+        If z_bool.FULL_NAME then z_sql = z_sql & z_sep & "FULL NAME": z_sep = ", "
+        If z_bool.COST_ then z_sql = z_sql & z_sep & "COST$": z_sep = ", "
         z_sql = z_sql & ") values ("
             z_sep = ""
         If z_bool.ID then z_sql = z_sql & z_sep & "'" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
@@ -499,8 +499,8 @@ End Function
         If z_bool.TAGS then z_sql = z_sql & z_sep & "'" & Replace(z_TAGS, "'", "''") & "'": z_sep = ", "
         If z_bool.ANYTHING then z_sql = z_sql & z_sep & "'" & Replace(z_ANYTHING, "'", "''") & "'": z_sep = ", "
         If z_bool.MyWhere then z_sql = z_sql & z_sep & "'" & Replace(z_MyWhere, "'", "''") & "'": z_sep = ", "
-        If z_bool.FULL NAME then z_sql = z_sql & z_sep & "'" & Replace(z_FULL NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.COST$ then z_sql = z_sql & z_sep & "'" & Replace(z_COST$, "'", "''") & "'": z_sep = ", "
+        If z_bool.FULL_NAME then z_sql = z_sql & z_sep & "'" & Replace(z_FULL_NAME, "'", "''") & "'": z_sep = ", "
+        If z_bool.COST_ then z_sql = z_sql & z_sep & "'" & Replace(z_COST_, "'", "''") & "'": z_sep = ", "
         z_sql = z_sql & ")"
         Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
@@ -523,8 +523,8 @@ End Function
                 If Not IsDBNull(rdr("TAGS")) Then z_TAGS=rdr("TAGS")
                 If Not IsDBNull(rdr("ANYTHING")) Then z_ANYTHING=rdr("ANYTHING")
                 If Not IsDBNull(rdr("MyWhere")) Then z_MyWhere=rdr("MyWhere")
-                If Not IsDBNull(rdr("FULL NAME")) Then z_FULL NAME=rdr("FULL NAME")
-                If Not IsDBNull(rdr("COST$")) Then z_COST$=rdr("COST$")
+                If Not IsDBNull(rdr("FULL NAME")) Then z_FULL_NAME=rdr("FULL NAME")
+                If Not IsDBNull(rdr("COST$")) Then z_COST_=rdr("COST$")
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -565,8 +565,8 @@ End Function
                 If Not IsDBNull(rdr("TAGS")) Then y_ACCOUNTS.TAGS=rdr("TAGS")
                 If Not IsDBNull(rdr("ANYTHING")) Then y_ACCOUNTS.ANYTHING=rdr("ANYTHING")
                 If Not IsDBNull(rdr("MyWhere")) Then y_ACCOUNTS.MyWhere=rdr("MyWhere")
-                If Not IsDBNull(rdr("FULL NAME")) Then y_ACCOUNTS.FULL NAME=rdr("FULL NAME")
-                If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST$=rdr("COST$")
+                If Not IsDBNull(rdr("FULL NAME")) Then y_ACCOUNTS.FULL_NAME=rdr("FULL NAME")
+                If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST_=rdr("COST$")
                 liste.Add (y_ACCOUNTS)
             End While
         Finally
@@ -593,8 +593,8 @@ End Function
             If Not IsDBNull(rdr("TAGS")) Then y_ACCOUNTS.TAGS=rdr("TAGS")
             If Not IsDBNull(rdr("ANYTHING")) Then y_ACCOUNTS.ANYTHING=rdr("ANYTHING")
             If Not IsDBNull(rdr("MyWhere")) Then y_ACCOUNTS.MyWhere=rdr("MyWhere")
-            If Not IsDBNull(rdr("FULL NAME")) Then y_ACCOUNTS.FULL NAME=rdr("FULL NAME")
-            If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST$=rdr("COST$")
+            If Not IsDBNull(rdr("FULL NAME")) Then y_ACCOUNTS.FULL_NAME=rdr("FULL NAME")
+            If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST_=rdr("COST$")
             liste.Add (y_ACCOUNTS)
         End While
         Return liste

@@ -1563,14 +1563,14 @@ Public Class ORDER_LINES
     Private z_OrderClause As ORDER_LINES_Order
     'Foreign Keys
     Private z_ORDERS As ORDERS
-    Private z_PRODUCTS As PRODUCTS
+    Private z_PRODUCTS_2 As PRODUCTS
     Protected Structure IsDirty_ORDER_LINES
         Public ORDER_ID As Boolean
         Public LINE_NO As Boolean
         Public PRODUCTS As Boolean
         Public QTY As Boolean
         Public ORDERS As Boolean
-        Public PRODUCTS As Boolean
+        Public PRODUCTS_2 As Boolean
     End Structure
     Protected z_bool as IsDirty_ORDER_LINES
 #Region "Propriétés"
@@ -1638,16 +1638,16 @@ Public Class ORDER_LINES
             Return z_ORDERS
         End Get
     End Property
-    Public ReadOnly Property PRODUCTS() As PRODUCTS
+    Public ReadOnly Property PRODUCTS_2() As PRODUCTS
         Get
-            If Not z_bool.PRODUCTS Then
-                z_PRODUCTS = New PRODUCTS
+            If Not z_bool.PRODUCTS_2 Then
+                z_PRODUCTS_2 = New PRODUCTS
 
-                z_PRODUCTS.Where.PRODUCT_ID = z_PRODUCTS
-                z_PRODUCTS.search()
-                z_bool.PRODUCTS = True
+                z_PRODUCTS_2.Where.PRODUCT_ID = z_PRODUCTS
+                z_PRODUCTS_2.search()
+                z_bool.PRODUCTS_2 = True
             End If
-            Return z_PRODUCTS
+            Return z_PRODUCTS_2
         End Get
     End Property
 #End Region
