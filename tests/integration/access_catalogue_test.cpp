@@ -220,12 +220,13 @@ TEST(AccessCatalogue, GenerateOnAnAccdbWritesKeyLogicAndJoinClasses)
             dataAccess = it.value();
     ASSERT_FALSE(dataAccess.isEmpty()) << QStringList(written.keys()).join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(dataAccess.contains("'Foreign Keys - Join Classes")) << "no join classes";
-    // Each relationship to another table gives a join class (a self-reference gives none).
+    // Each relationship to another table gives a join class (a self-reference gives none);
+    // a blank in a table name becomes "_" in the class name.
     QStringList classes;
     for (const QByteArray &line : dataAccess.split('\n'))
         if (line.startsWith("Public Class "))
             classes.append(QString::fromLatin1(line.trimmed().mid(13)));
-    for (const char *joinClass : {"Orders_Customers", "EmployeeTerritories_Territories", "Order Details_Products"})
+    for (const char *joinClass : {"Orders_Customers", "EmployeeTerritories_Territories", "Order_Details_Products"})
         EXPECT_TRUE(classes.contains(QLatin1String(joinClass))) << joinClass << " not in " << classes.join(' ').toStdString();
 
     // The edit page of a table with a composite key offers each key column.
