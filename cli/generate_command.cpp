@@ -162,19 +162,6 @@ void appendAspxPages(const gen::vbnet::VbNetOptions &options, data::Catalogue &c
     }
 }
 
-gen::vbnet::VbNetResult runVb6(const gen::vbnet::VbNetOptions &options, data::Catalogue &catalogue,
-                               const ColumnTypeTables &types, const gen::vbnet::VbNetProgress &progress)
-{
-    const gen::vb6::Vb6Result r =
-        gen::vb6::runVb6Generation({options.tables, options.prefix, options.projectFolder()}, catalogue, types, {},
-                                   progress);
-    gen::vbnet::VbNetResult result;
-    result.noTables = r.noTables;
-    result.filesWritten = r.filesWritten;
-    result.skipped = r.skipped;
-    return result;
-}
-
 QString usageError(const QString &text)
 {
     return QStringLiteral("orvala generate: %1\nUsage:\n%2").arg(text, QString::fromLatin1(kGenerateUsage));
@@ -269,11 +256,12 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
 
     ColumnTypeTables types;
     types.fill();
-    gen::vbnet::VbNetProgress progress;
+    gen::RunProgress progress;
     progress.table = [err](const QString &table) { printText(err, QStringLiteral("generating %1\n").arg(table)); };
-    gen::vbnet::VbNetResult result = parser.isSet(QStringLiteral("vb6"))
-                                         ? runVb6(options, *source.catalogue, types, progress)
-                                         : gen::vbnet::runVbNetGeneration(options, *source.catalogue, types, {}, progress);
+    const gen::vb6::Vb6Options vb6{options.tables, options.prefix, options.projectFolder()};
+    gen::RunResult result = parser.isSet(QStringLiteral("vb6"))
+                                ? gen::vb6::runVb6Generation(vb6, *source.catalogue, types, {}, progress)
+                                : gen::vbnet::runVbNetGeneration(options, *source.catalogue, types, {}, progress);
     if (aspx && !result.noTables)
         appendAspxPages(options, *source.catalogue, types, result, err);
 
