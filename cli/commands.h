@@ -15,7 +15,8 @@ int runCatalogCommand(const QStringList &arguments, std::FILE *in, std::FILE *ou
 int runFileTimesCommand(const QStringList &arguments, std::FILE *out, std::FILE *err);
 int runExportCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err);
 
-// Writes text as UTF-8.
+// Every command writes its output and messages as UTF-8, whatever the locale,
+// so that a piped or captured run reads the same everywhere.
 void printText(std::FILE *f, const QString &text);
 
 } // namespace orvala::cli

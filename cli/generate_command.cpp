@@ -40,12 +40,6 @@ const char kGenerateUsage[] =
 
 namespace {
 
-void print(std::FILE *f, const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
-}
-
 // The catalogue of a run and whatever keeps it alive.
 struct Source {
     std::optional<data::MemoryCatalogue> snapshot;
@@ -86,7 +80,7 @@ std::optional<QStringList> askedTables(const QCommandLineParser &parser, const Q
     const QString path = parser.value(QStringLiteral("tables-file"));
     std::optional<QStringList> lines = readTextFile(path);
     if (!lines) {
-        print(err, QStringLiteral("orvala: cannot read the table list %1\n").arg(path));
+        printText(err, QStringLiteral("orvala: cannot read the table list %1\n").arg(path));
         return std::nullopt;
     }
     lines->removeAll(QString());
@@ -137,7 +131,7 @@ void listChanges(const QStringList &written, const QString &scratch, const QStri
         const char *status = !QFileInfo::exists(onDisk)                  ? "new"
                              : fileBytes(onDisk) == fileBytes(file) ? "unchanged"
                                                                          : "changed";
-        print(out, QStringLiteral("%1 %2\n").arg(QString::fromLatin1(status), -9).arg(onDisk));
+        printText(out, QStringLiteral("%1 %2\n").arg(QString::fromLatin1(status), -9).arg(onDisk));
     }
 }
 
@@ -155,7 +149,7 @@ void appendAspxPages(const gen::vbnet::VbNetOptions &options, data::Catalogue &c
         page.offeredTables = options.tables;
         page.sampleQuerySuffix = options.sampleQuerySuffix;
         page.templateFolder = options.templateFolder;
-        print(err, QStringLiteral("generating pages of %1\n").arg(table));
+        printText(err, QStringLiteral("generating pages of %1\n").arg(table));
         const gen::aspx::AspxResult pages = gen::aspx::runAspxGeneration(page, catalogue, types, foreignKeys);
         if (!pages.refused.isEmpty())
             result.skipped.append(pages.refused);
@@ -166,19 +160,6 @@ void appendAspxPages(const gen::vbnet::VbNetOptions &options, data::Catalogue &c
             }
         result.skipped.append(pages.skipped);
     }
-}
-
-gen::vbnet::VbNetResult runVb6(const gen::vbnet::VbNetOptions &options, data::Catalogue &catalogue,
-                               const ColumnTypeTables &types, const gen::vbnet::VbNetProgress &progress)
-{
-    const gen::vb6::Vb6Result r =
-        gen::vb6::runVb6Generation({options.tables, options.prefix, options.projectFolder()}, catalogue, types, {},
-                                   progress);
-    gen::vbnet::VbNetResult result;
-    result.noTables = r.noTables;
-    result.filesWritten = r.filesWritten;
-    result.skipped = r.skipped;
-    return result;
 }
 
 QString usageError(const QString &text)
@@ -210,7 +191,7 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
         {QStringLiteral("check"), QString()},
     });
     if (!parser.parse(QStringList{QStringLiteral("orvala generate")} + arguments)) {
-        print(err, usageError(parser.errorText()));
+        printText(err, usageError(parser.errorText()));
         return kExitUsage;
     }
     const bool fromDatabase = hasConnection(parser);
@@ -235,14 +216,14 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
             connection = *text;
     }
     if (!problem.isEmpty()) {
-        print(err, usageError(problem));
+        printText(err, usageError(problem));
         return kExitUsage;
     }
 
     Source source;
     QString error;
     if (!openSource(parser, connection, source, &error)) {
-        print(err, QStringLiteral("orvala: %1\n").arg(error));
+        printText(err, QStringLiteral("orvala: %1\n").arg(error));
         return kExitDatabase;
     }
 
@@ -254,7 +235,7 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
         return kExitIncomplete;
     const TableSelection selection = selectTables(known, *asked);
     for (const QString &problem : selection.problems)
-        print(err, problem + QLatin1Char('\n'));
+        printText(err, problem + QLatin1Char('\n'));
     const bool complete = selection.problems.isEmpty();
     gen::vbnet::VbNetOptions options = buildOptions(parser, connection, selection.tables);
     const bool aspx = parser.isSet(QStringLiteral("aspx"));
@@ -267,7 +248,7 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
     if (check) {
         scratch.emplace();
         if (!scratch->isValid()) {
-            print(err, QStringLiteral("orvala: no temporary folder for --check: %1\n").arg(scratch->errorString()));
+            printText(err, QStringLiteral("orvala: no temporary folder for --check: %1\n").arg(scratch->errorString()));
             return kExitIncomplete;
         }
         options.path = withTrailingSeparator(scratch->path());
@@ -275,20 +256,21 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
 
     ColumnTypeTables types;
     types.fill();
-    gen::vbnet::VbNetProgress progress;
-    progress.table = [err](const QString &table) { print(err, QStringLiteral("generating %1\n").arg(table)); };
-    gen::vbnet::VbNetResult result = parser.isSet(QStringLiteral("vb6"))
-                                         ? runVb6(options, *source.catalogue, types, progress)
-                                         : gen::vbnet::runVbNetGeneration(options, *source.catalogue, types, {}, progress);
+    gen::RunProgress progress;
+    progress.table = [err](const QString &table) { printText(err, QStringLiteral("generating %1\n").arg(table)); };
+    const gen::vb6::Vb6Options vb6{options.tables, options.prefix, options.projectFolder()};
+    gen::RunResult result = parser.isSet(QStringLiteral("vb6"))
+                                ? gen::vb6::runVb6Generation(vb6, *source.catalogue, types, {}, progress)
+                                : gen::vbnet::runVbNetGeneration(options, *source.catalogue, types, {}, progress);
     if (aspx && !result.noTables)
         appendAspxPages(options, *source.catalogue, types, result, err);
 
     for (const QString &step : result.skipped)
-        print(err, QStringLiteral("skipped: %1\n").arg(step));
+        printText(err, QStringLiteral("skipped: %1\n").arg(step));
     if (check)
         listChanges(result.filesWritten, options.path, target, out);
     if (result.noTables) {
-        print(err, QStringLiteral("orvala: Choose at least one table!\n"));
+        printText(err, QStringLiteral("orvala: Choose at least one table!\n"));
         return kExitIncomplete;
     }
     if (result.filesWritten.isEmpty() || !result.skipped.isEmpty() || !complete)

@@ -497,7 +497,7 @@ void fvbgen::runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd)
     const gen::vbnet::VbNetOptions options = generationOptions();
     // Pending events run during the generation: the window may be closed meanwhile.
     QPointer<fvbgen> self(this);
-    gen::vbnet::VbNetProgress progress;
+    gen::RunProgress progress;
     progress.start = [self](int maximum) {
         if (!self)
             return;
@@ -523,7 +523,7 @@ void fvbgen::runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd)
 
     Messages &messages = context_.messages;
     const SharedValues &values = context_.values;
-    gen::vbnet::VbNetResult result;
+    gen::RunResult result;
     {
         WaitCursor wait;
         sinceFlush_.start();

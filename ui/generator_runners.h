@@ -15,9 +15,8 @@ namespace orvala::ui {
 // window never depends on a generator's implementation. An empty member makes
 // its button do nothing.
 struct GeneratorRunners {
-    using Run = std::function<gen::vbnet::VbNetResult(const gen::vbnet::VbNetOptions &,
-                                                      const gen::FileSink::Echo &,
-                                                      const gen::vbnet::VbNetProgress &)>;
+    using Run = std::function<gen::RunResult(const gen::vbnet::VbNetOptions &, const gen::FileSink::Echo &,
+                                             const gen::RunProgress &)>;
 
     Run vbnet; // the VB.NET data-access file and its web project
     Run vb6;   // one VB6 class file per table; reads tables, prefix and the project folder

@@ -32,18 +32,13 @@ GeneratorRunners generatorRunners(fmenu &menu, data::Database &database)
     const ColumnTypeTables &types = menu.context().values.columnTypes;
     GeneratorRunners runners;
     runners.vbnet = [&database, &types](const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
-                                        const gen::vbnet::VbNetProgress &progress) {
+                                        const gen::RunProgress &progress) {
         return gen::vbnet::runVbNetGeneration(options, database.catalogue(), types, echo, progress);
     };
     runners.vb6 = [&database, &types](const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
-                                      const gen::vbnet::VbNetProgress &progress) {
-        const gen::vb6::Vb6Result r = gen::vb6::runVb6Generation(
-            {options.tables, options.prefix, options.projectFolder()}, database.catalogue(), types, echo, progress);
-        gen::vbnet::VbNetResult result;
-        result.noTables = r.noTables;
-        result.filesWritten = r.filesWritten;
-        result.skipped = r.skipped;
-        return result;
+                                      const gen::RunProgress &progress) {
+        return gen::vb6::runVb6Generation({options.tables, options.prefix, options.projectFolder()},
+                                          database.catalogue(), types, echo, progress);
     };
     // The page part of the generate-all run: the ASPX window is opened (it copies the
     // selection when it becomes active), each table generated in order with the

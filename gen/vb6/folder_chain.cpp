@@ -6,10 +6,13 @@ namespace orvala::gen::vb6 {
 
 void makeFolderChain(const QString &path)
 {
-    for (qsizetype i = 1; i < path.size(); ++i) {
-        if (path[i] == QLatin1Char('/') || path[i] == QLatin1Char('\\'))
-            QDir().mkdir(path.left(i).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    }
+    QString folders = path;
+    folders.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Only the text before the last separator names folders; a leading
+    // separator alone is the root, which is never created.
+    const qsizetype last = folders.lastIndexOf(QLatin1Char('/'));
+    if (last >= 1)
+        QDir().mkpath(folders.left(last));
 }
 
 } // namespace orvala::gen::vb6

@@ -36,7 +36,7 @@ QList<ClassColumn> classColumns(const QList<data::CatalogueColumn> &columns, con
 } // namespace
 
 Vb6Result runVb6Generation(const Vb6Options &options, data::Catalogue &catalogue, const ColumnTypeTables &types,
-                           const FileSink::Echo &preview, const vbnet::VbNetProgress &progress)
+                           const FileSink::Echo &preview, const Vb6Progress &progress)
 {
     Vb6Result result;
     // A typed path may use either separator.

@@ -3,7 +3,7 @@
 #include "app/column_type_tables.h"
 #include "data/catalogue.h"
 #include "gen/line_sink.h"
-#include "gen/vbnet/vbnet_generator.h"
+#include "gen/run_report.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,17 +17,16 @@ struct Vb6Options {
     QString projectFolder; // ppg: ends with the native separator
 };
 
-struct Vb6Result {
-    bool noTables = false;    // "Choose at least one table!": only the folder chain was created
-    QStringList filesWritten; // every class file the run wrote, in order
-    QStringList skipped;      // tables whose file was not written, with the reason
-};
+// The run reports and result every generator shares; noTables means only the
+// folder chain was created, skipped names the tables whose file was not written.
+using Vb6Progress = RunProgress;
+using Vb6Result = RunResult;
 
 // One VB6 class run: the folder chain of projectFolder, then one class module
 // projectFolder + prefix + table + ".cls" per selected table. Lines are echoed to
 // `preview`. The caller shows "Choose at least one table!" when noTables, else
 // "End of Generation".
 Vb6Result runVb6Generation(const Vb6Options &options, data::Catalogue &catalogue, const ColumnTypeTables &types,
-                           const FileSink::Echo &preview = {}, const vbnet::VbNetProgress &progress = {});
+                           const FileSink::Echo &preview = {}, const Vb6Progress &progress = {});
 
 } // namespace orvala::gen::vb6

@@ -80,7 +80,7 @@ TEST(Vb6Generation, ReportsProgressAndEchoesEveryWrittenLine)
                              QStringLiteral("P_"), dir.path() + QStringLiteral("/Web/")};
     QStringList events;
     QStringList echoed;
-    gen::vbnet::VbNetProgress progress;
+    gen::vb6::Vb6Progress progress;
     progress.start = [&](int max) { events.append(QStringLiteral("start %1").arg(max)); };
     progress.value = [&](int v) { events.append(QStringLiteral("value %1").arg(v)); };
     progress.table = [&](const QString &t) { events.append(QStringLiteral("table ") + t); };
