@@ -123,7 +123,7 @@ std::optional<TypeAndSize> mariadbColumnType(const QString &dataType, const QStr
 
 // Runs a query and hands each row to f; false with *error when it fails.
 template<typename F>
-bool forEachRow(const OdbcConnection &connection, const QString &sql, DataError *error, F f)
+bool queryEachRow(const OdbcConnection &connection, const QString &sql, DataError *error, F f)
 {
     OdbcStatement statement(connection);
     if (!statement.executeDirect(sql, {}, error))
@@ -131,19 +131,7 @@ bool forEachRow(const OdbcConnection &connection, const QString &sql, DataError 
     const int count = statement.resultColumnCount(error);
     if (count < 0)
         return false;
-    DataError fetchError;
-    while (statement.fetch(&fetchError)) {
-        QList<std::optional<QString>> row;
-        for (int c = 0; c < count; ++c)
-            row.append(statement.text(c));
-        f(row);
-    }
-    if (!fetchError.message.isEmpty()) {
-        if (error)
-            *error = fetchError;
-        return false;
-    }
-    return true;
+    return forEachRow(statement, error, [&](OdbcStatement &s) { f(s.texts(count)); });
 }
 
 QString at(const QList<std::optional<QString>> &row, int i) { return row.value(i).value_or(QString()); }
@@ -248,7 +236,7 @@ std::optional<BulkTables> readBulkTables(const OdbcConnection &connection, DbmsK
     case DbmsKind::Sqlite: {
         // Columns and primary keys in one pass: pk is the column's place in the key.
         QHash<QString, QMap<int, QString>> keyColumns;
-        if (!forEachRow(connection, QString::fromLatin1(kSqliteColumns), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kSqliteColumns), error, [&](const auto &r) {
                 collector.add(at(r, 0), at(r, 1), sqliteColumnType(at(r, 2)));
                 if (const int place = at(r, 3).toInt(); place > 0)
                     keyColumns[at(r, 0)].insert(place, at(r, 1));
@@ -260,22 +248,22 @@ std::optional<BulkTables> readBulkTables(const OdbcConnection &connection, DbmsK
         break;
     }
     case DbmsKind::PostgreSql:
-        if (!forEachRow(connection, QString::fromLatin1(kPostgresColumns), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kPostgresColumns), error, [&](const auto &r) {
                 collector.add(at(r, 0), at(r, 1), postgresColumnType(at(r, 2), at(r, 3).toInt()));
             }))
             return std::nullopt;
-        if (!forEachRow(connection, QString::fromLatin1(kPostgresPrimaryKeys), error,
+        if (!queryEachRow(connection, QString::fromLatin1(kPostgresPrimaryKeys), error,
                         [&](const auto &r) { addKey(at(r, 0), at(r, 1), at(r, 2)); }))
             return std::nullopt;
         break;
     case DbmsKind::MariaDb:
-        if (!forEachRow(connection, QString::fromLatin1(kMariadbColumns), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kMariadbColumns), error, [&](const auto &r) {
                 collector.add(at(r, 0), at(r, 1),
                               mariadbColumnType(at(r, 2), at(r, 3), at(r, 4).toLongLong(), at(r, 5).toLongLong(),
                                                 at(r, 6).toLongLong()));
             }))
             return std::nullopt;
-        if (!forEachRow(connection, QString::fromLatin1(kMariadbPrimaryKeys), error,
+        if (!queryEachRow(connection, QString::fromLatin1(kMariadbPrimaryKeys), error,
                         [&](const auto &r) { addKey(at(r, 0), at(r, 1), at(r, 2)); }))
             return std::nullopt;
         break;
@@ -311,14 +299,10 @@ std::optional<QList<PrimaryKeyRow>> readVisiblePrimaryKey(const OdbcConnection &
     if (!statement.executeDirect(QString::fromLatin1(kPostgresPrimaryKeyOfTable), {table}, error))
         return std::nullopt;
     QList<PrimaryKeyRow> keys;
-    DataError fetchError;
-    while (statement.fetch(&fetchError))
-        keys.append({statement.text(0).value_or(QString()), statement.text(1).value_or(QString())});
-    if (!fetchError.message.isEmpty()) {
-        if (error)
-            *error = fetchError;
+    if (!forEachRow(statement, error, [&](OdbcStatement &s) {
+            keys.append({s.text(0).value_or(QString()), s.text(1).value_or(QString())});
+        }))
         return std::nullopt;
-    }
     return keys;
 }
 
@@ -329,7 +313,7 @@ std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &co
     switch (dbms) {
     case DbmsKind::Sqlite: {
         bool parentColumnMissing = false;
-        if (!forEachRow(connection, QString::fromLatin1(kSqliteForeignKeys), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kSqliteForeignKeys), error, [&](const auto &r) {
                 parentColumnMissing = parentColumnMissing || !r.value(5).has_value();
                 rows.append({QString(), at(r, 3), at(r, 5), QString(), at(r, 0), at(r, 4), at(r, 2).toInt() + 1});
             }))
@@ -337,7 +321,7 @@ std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &co
         if (parentColumnMissing) {
             // A key that names no parent column references the parent's primary key.
             QHash<QString, QStringList> primaryKeys;
-            if (!forEachRow(connection, QString::fromLatin1(kSqlitePrimaryKeys), error,
+            if (!queryEachRow(connection, QString::fromLatin1(kSqlitePrimaryKeys), error,
                             [&](const auto &r) { primaryKeys[at(r, 0).toLower()].append(at(r, 1)); }))
                 return std::nullopt;
             for (ForeignKeyRow &row : rows)
@@ -347,13 +331,13 @@ std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &co
         return rows;
     }
     case DbmsKind::PostgreSql:
-        if (!forEachRow(connection, QString::fromLatin1(kPostgresForeignKeys), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kPostgresForeignKeys), error, [&](const auto &r) {
                 rows.append({at(r, 0), at(r, 1), at(r, 2), at(r, 3), at(r, 4), at(r, 5), at(r, 6).toInt()});
             }))
             return std::nullopt;
         return rows;
     case DbmsKind::MariaDb:
-        if (!forEachRow(connection, QString::fromLatin1(kMariadbForeignKeys), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kMariadbForeignKeys), error, [&](const auto &r) {
                 rows.append({QString(), at(r, 0), at(r, 1), QString(), at(r, 2), at(r, 3), at(r, 4).toInt()});
             }))
             return std::nullopt;

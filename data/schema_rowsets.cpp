@@ -568,19 +568,12 @@ bool runCatalogCall(const OdbcConnection &connection, const Shape &shape, const 
     const int count = statement.resultColumnCount(error);
     if (count < 0)
         return false;
-    DataError fetchError;
-    while (!builder.full() && statement.fetch(&fetchError)) {
-        Row driverRow;
-        for (int c = 0; c < count; ++c)
-            driverRow.append(statement.text(c));
-        addDriverRow(shape, driverRow, builder);
-    }
-    if (!fetchError.message.isEmpty()) {
-        if (error)
-            *error = fetchError;
-        return false;
-    }
-    return true;
+    if (builder.full())
+        return true;
+    return forEachRow(statement, error, [&](OdbcStatement &s) {
+        addDriverRow(shape, s.texts(count), builder);
+        return !builder.full();
+    });
 }
 
 // The tables a per-table catalog function walks: (catalog, schema, name).
@@ -596,15 +589,10 @@ std::optional<QList<QStringList>> tablesToWalk(const OdbcConnection &connection,
                          error))
         return std::nullopt;
     QList<QStringList> tables;
-    DataError fetchError;
-    while (statement.fetch(&fetchError))
-        tables.append({statement.text(0).value_or(QString()), statement.text(1).value_or(QString()),
-                       statement.text(2).value_or(QString())});
-    if (!fetchError.message.isEmpty()) {
-        if (error)
-            *error = fetchError;
+    if (!forEachRow(statement, error, [&](OdbcStatement &s) {
+            tables.append({s.text(0).value_or(QString()), s.text(1).value_or(QString()), s.text(2).value_or(QString())});
+        }))
         return std::nullopt;
-    }
     return tables;
 }
 
