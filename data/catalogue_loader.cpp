@@ -19,23 +19,16 @@ constexpr int kSchemataRowset = 17;
 constexpr int kBatchMilliseconds = 30;
 constexpr int kBatchNames = 2000;
 
-// One shared connection: a load started anywhere supersedes every earlier one.
-int &currentGeneration()
-{
-    static int generation = 0;
-    return generation;
-}
-
 } // namespace
 
 bool CatalogueLoader::superseded(int generation) const
 {
-    return currentGeneration() != generation;
+    return generation_ != generation;
 }
 
 CatalogueLoadResult CatalogueLoader::load(const CatalogueLoadRequest &request, CatalogueLoadView &view)
 {
-    const int generation = ++currentGeneration();
+    const int generation = ++generation_;
 
     view.setConnectedText(QString());
     view.setProgressText(QStringLiteral("Open connection"));
