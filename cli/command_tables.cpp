@@ -1,6 +1,7 @@
 #include "cli/command_options.h"
 
 #include "app/settings_store.h"
+#include "data/schema_rowset_table.h"
 
 namespace orvala::cli {
 
@@ -22,7 +23,7 @@ int runTablesCommand(const QStringList &arguments, std::FILE *in, std::FILE *out
     const QString type = parser.isSet(QStringLiteral("views")) ? QStringLiteral("VIEW") : QStringLiteral("TABLE");
     for (const QString &t : {type, QStringLiteral("LINK")}) {
         data::DataError error;
-        const auto rowset = database->openSchema(20, {QString(), QString(), QString(), t}, &error);
+        const auto rowset = database->openSchema(data::adSchemaTables, {QString(), QString(), QString(), t}, &error);
         if (!rowset) {
             printText(err, QStringLiteral("orvala tables: %1\n").arg(error.text()));
             return kExitDatabase;

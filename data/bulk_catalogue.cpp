@@ -1,6 +1,7 @@
 #include "data/bulk_catalogue.h"
 
 #include "data/access_keys.h"
+#include "data/ado_types.h"
 #include "data/odbc_handles.h"
 
 #include <QMap>
@@ -31,16 +32,16 @@ std::optional<TypeAndSize> sqliteColumnType(const QString &declared)
     const qint64 n = m.captured(2).toLongLong();
     struct Fixed { const char *name; int type; qint64 size; };
     static const Fixed fixed[] = {
-        {"integer", 3, 10}, {"int", 3, 10}, {"mediumint", 3, 10}, {"smallint", 2, 6}, {"tinyint", 16, 4},
-        {"bigint", 20, 20}, {"text", 201, 65536}, {"longvarchar", 201, 65536}, {"real", 5, 54}, {"float", 5, 54},
-        {"double", 5, 54}, {"double precision", 5, 54}, {"numeric", 5, 54}, {"date", 133, 10}, {"time", 134, 8},
-        {"timestamp", 135, 32}, {"datetime", 135, 32}, {"boolean", 11, 1}, {"bit", 11, 1}, {"blob", 128, 255},
-        {"money", 6, 255}, {"smallmoney", 6, 255}, {"currency", 6, 255}, {"varchar", 200, 255}, {"clob", 200, 255},
-        {"", 200, 255}};
+        {"integer", adInteger, 10}, {"int", adInteger, 10}, {"mediumint", adInteger, 10}, {"smallint", adSmallInt, 6}, {"tinyint", adTinyInt, 4},
+        {"bigint", adBigInt, 20}, {"text", adLongVarChar, 65536}, {"longvarchar", adLongVarChar, 65536}, {"real", adDouble, 54}, {"float", adDouble, 54},
+        {"double", adDouble, 54}, {"double precision", adDouble, 54}, {"numeric", adDouble, 54}, {"date", adDBDate, 10}, {"time", adDBTime, 8},
+        {"timestamp", adDBTimeStamp, 32}, {"datetime", adDBTimeStamp, 32}, {"boolean", adBoolean, 1}, {"bit", adBoolean, 1}, {"blob", adBinary, 255},
+        {"money", adCurrency, 255}, {"smallmoney", adCurrency, 255}, {"currency", adCurrency, 255}, {"varchar", adVarChar, 255}, {"clob", adVarChar, 255},
+        {"", adVarChar, 255}};
     struct Sized { const char *name; int type; };
-    static const Sized withLength[] = {{"varchar", 200}, {"char", 200}, {"nvarchar", 200}, {"nchar", 200},
-                                       {"character varying", 200}, {"numeric", 5}, {"decimal", 200},
-                                       {"varbinary", 204}};
+    static const Sized withLength[] = {{"varchar", adVarChar}, {"char", adVarChar}, {"nvarchar", adVarChar}, {"nchar", adVarChar},
+                                       {"character varying", adVarChar}, {"numeric", adDouble}, {"decimal", adVarChar},
+                                       {"varbinary", adVarBinary}};
     if (sized) {
         for (const Sized &s : withLength)
             if (base == QLatin1String(s.name))
@@ -58,25 +59,25 @@ std::optional<TypeAndSize> postgresColumnType(const QString &typeName, int typmo
 {
     struct Fixed { const char *name; int type; qint64 size; };
     static const Fixed fixed[] = {
-        {"int4", 3, 10},   {"int2", 2, 5},     {"int8", 20, 19},     {"text", 203, 8190}, {"money", 6, 10},
-        {"float8", 5, 17}, {"float4", 4, 9},   {"bool", 200, 5},     {"date", 133, 10},   {"bytea", 205, 0},
-        {"uuid", 72, 37}};
+        {"int4", adInteger, 10},   {"int2", adSmallInt, 5},     {"int8", adBigInt, 19},     {"text", adLongVarWChar, 8190}, {"money", adCurrency, 10},
+        {"float8", adDouble, 17}, {"float4", adSingle, 9},   {"bool", adVarChar, 5},     {"date", adDBDate, 10},   {"bytea", adLongVarBinary, 0},
+        {"uuid", adGUID, 37}};
     if (typmod < 0) {
         for (const Fixed &f : fixed)
             if (typeName == QLatin1String(f.name))
                 return TypeAndSize{f.type, f.size};
         if (typeName == QLatin1String("time"))
-            return TypeAndSize{134, 8};
+            return TypeAndSize{adDBTime, 8};
         if (typeName == QLatin1String("timestamp"))
-            return TypeAndSize{135, 26};
+            return TypeAndSize{adDBTimeStamp, 26};
         return std::nullopt;
     }
     if (typeName == QLatin1String("varchar"))
-        return TypeAndSize{202, typmod - 4};
+        return TypeAndSize{adVarWChar, typmod - 4};
     if (typeName == QLatin1String("bpchar"))
-        return TypeAndSize{130, typmod - 4};
+        return TypeAndSize{adWChar, typmod - 4};
     if (typeName == QLatin1String("numeric"))
-        return TypeAndSize{131, ((typmod - 4) >> 16) & 0xffff};
+        return TypeAndSize{adNumeric, ((typmod - 4) >> 16) & 0xffff};
     return std::nullopt;
 }
 
@@ -93,37 +94,37 @@ std::optional<TypeAndSize> mariadbColumnType(const QString &dataType, const QStr
     if (t == QLatin1String("tinyint"))
         return TypeAndSize{isUnsigned ? 17 : 16, 3};
     if (t == QLatin1String("bigint"))
-        return isUnsigned ? TypeAndSize{21, 19} : TypeAndSize{20, 20};
+        return isUnsigned ? TypeAndSize{adUnsignedBigInt, 19} : TypeAndSize{adBigInt, 20};
     if (t == QLatin1String("varchar"))
-        return TypeAndSize{202, charLength};
+        return TypeAndSize{adVarWChar, charLength};
     if (t == QLatin1String("char"))
-        return TypeAndSize{130, charLength};
+        return TypeAndSize{adWChar, charLength};
     if (t == QLatin1String("text"))
-        return TypeAndSize{203, 65535};
+        return TypeAndSize{adLongVarWChar, 65535};
     if (t == QLatin1String("decimal"))
-        return TypeAndSize{131, precision};
+        return TypeAndSize{adNumeric, precision};
     if (t == QLatin1String("double"))
-        return TypeAndSize{5, 15};
+        return TypeAndSize{adDouble, 15};
     if (t == QLatin1String("float"))
-        return TypeAndSize{4, 7};
+        return TypeAndSize{adSingle, 7};
     if (t == QLatin1String("bit") && precision == 1)
-        return TypeAndSize{11, 1};
+        return TypeAndSize{adBoolean, 1};
     if (t == QLatin1String("date"))
-        return TypeAndSize{133, 10};
+        return TypeAndSize{adDBDate, 10};
     if (t == QLatin1String("time") && datetimePrecision == 0)
-        return TypeAndSize{134, 8};
+        return TypeAndSize{adDBTime, 8};
     if ((t == QLatin1String("datetime") || t == QLatin1String("timestamp")) && datetimePrecision == 0)
-        return TypeAndSize{135, 19};
+        return TypeAndSize{adDBTimeStamp, 19};
     if (t == QLatin1String("blob"))
-        return TypeAndSize{205, 65535};
+        return TypeAndSize{adLongVarBinary, 65535};
     if (t == QLatin1String("varbinary"))
-        return TypeAndSize{204, charLength};
+        return TypeAndSize{adVarBinary, charLength};
     return std::nullopt;
 }
 
 // Runs a query and hands each row to f; false with *error when it fails.
 template<typename F>
-bool forEachRow(const OdbcConnection &connection, const QString &sql, DataError *error, F f)
+bool queryEachRow(const OdbcConnection &connection, const QString &sql, DataError *error, F f)
 {
     OdbcStatement statement(connection);
     if (!statement.executeDirect(sql, {}, error))
@@ -131,19 +132,7 @@ bool forEachRow(const OdbcConnection &connection, const QString &sql, DataError 
     const int count = statement.resultColumnCount(error);
     if (count < 0)
         return false;
-    DataError fetchError;
-    while (statement.fetch(&fetchError)) {
-        QList<std::optional<QString>> row;
-        for (int c = 0; c < count; ++c)
-            row.append(statement.text(c));
-        f(row);
-    }
-    if (!fetchError.message.isEmpty()) {
-        if (error)
-            *error = fetchError;
-        return false;
-    }
-    return true;
+    return forEachRow(statement, error, [&](OdbcStatement &s) { f(s.texts(count)); });
 }
 
 QString at(const QList<std::optional<QString>> &row, int i) { return row.value(i).value_or(QString()); }
@@ -248,7 +237,7 @@ std::optional<BulkTables> readBulkTables(const OdbcConnection &connection, DbmsK
     case DbmsKind::Sqlite: {
         // Columns and primary keys in one pass: pk is the column's place in the key.
         QHash<QString, QMap<int, QString>> keyColumns;
-        if (!forEachRow(connection, QString::fromLatin1(kSqliteColumns), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kSqliteColumns), error, [&](const auto &r) {
                 collector.add(at(r, 0), at(r, 1), sqliteColumnType(at(r, 2)));
                 if (const int place = at(r, 3).toInt(); place > 0)
                     keyColumns[at(r, 0)].insert(place, at(r, 1));
@@ -260,22 +249,22 @@ std::optional<BulkTables> readBulkTables(const OdbcConnection &connection, DbmsK
         break;
     }
     case DbmsKind::PostgreSql:
-        if (!forEachRow(connection, QString::fromLatin1(kPostgresColumns), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kPostgresColumns), error, [&](const auto &r) {
                 collector.add(at(r, 0), at(r, 1), postgresColumnType(at(r, 2), at(r, 3).toInt()));
             }))
             return std::nullopt;
-        if (!forEachRow(connection, QString::fromLatin1(kPostgresPrimaryKeys), error,
+        if (!queryEachRow(connection, QString::fromLatin1(kPostgresPrimaryKeys), error,
                         [&](const auto &r) { addKey(at(r, 0), at(r, 1), at(r, 2)); }))
             return std::nullopt;
         break;
     case DbmsKind::MariaDb:
-        if (!forEachRow(connection, QString::fromLatin1(kMariadbColumns), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kMariadbColumns), error, [&](const auto &r) {
                 collector.add(at(r, 0), at(r, 1),
                               mariadbColumnType(at(r, 2), at(r, 3), at(r, 4).toLongLong(), at(r, 5).toLongLong(),
                                                 at(r, 6).toLongLong()));
             }))
             return std::nullopt;
-        if (!forEachRow(connection, QString::fromLatin1(kMariadbPrimaryKeys), error,
+        if (!queryEachRow(connection, QString::fromLatin1(kMariadbPrimaryKeys), error,
                         [&](const auto &r) { addKey(at(r, 0), at(r, 1), at(r, 2)); }))
             return std::nullopt;
         break;
@@ -311,14 +300,10 @@ std::optional<QList<PrimaryKeyRow>> readVisiblePrimaryKey(const OdbcConnection &
     if (!statement.executeDirect(QString::fromLatin1(kPostgresPrimaryKeyOfTable), {table}, error))
         return std::nullopt;
     QList<PrimaryKeyRow> keys;
-    DataError fetchError;
-    while (statement.fetch(&fetchError))
-        keys.append({statement.text(0).value_or(QString()), statement.text(1).value_or(QString())});
-    if (!fetchError.message.isEmpty()) {
-        if (error)
-            *error = fetchError;
+    if (!forEachRow(statement, error, [&](OdbcStatement &s) {
+            keys.append({s.text(0).value_or(QString()), s.text(1).value_or(QString())});
+        }))
         return std::nullopt;
-    }
     return keys;
 }
 
@@ -329,7 +314,7 @@ std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &co
     switch (dbms) {
     case DbmsKind::Sqlite: {
         bool parentColumnMissing = false;
-        if (!forEachRow(connection, QString::fromLatin1(kSqliteForeignKeys), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kSqliteForeignKeys), error, [&](const auto &r) {
                 parentColumnMissing = parentColumnMissing || !r.value(5).has_value();
                 rows.append({QString(), at(r, 3), at(r, 5), QString(), at(r, 0), at(r, 4), at(r, 2).toInt() + 1});
             }))
@@ -337,7 +322,7 @@ std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &co
         if (parentColumnMissing) {
             // A key that names no parent column references the parent's primary key.
             QHash<QString, QStringList> primaryKeys;
-            if (!forEachRow(connection, QString::fromLatin1(kSqlitePrimaryKeys), error,
+            if (!queryEachRow(connection, QString::fromLatin1(kSqlitePrimaryKeys), error,
                             [&](const auto &r) { primaryKeys[at(r, 0).toLower()].append(at(r, 1)); }))
                 return std::nullopt;
             for (ForeignKeyRow &row : rows)
@@ -347,13 +332,13 @@ std::optional<QList<ForeignKeyRow>> readBulkForeignKeys(const OdbcConnection &co
         return rows;
     }
     case DbmsKind::PostgreSql:
-        if (!forEachRow(connection, QString::fromLatin1(kPostgresForeignKeys), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kPostgresForeignKeys), error, [&](const auto &r) {
                 rows.append({at(r, 0), at(r, 1), at(r, 2), at(r, 3), at(r, 4), at(r, 5), at(r, 6).toInt()});
             }))
             return std::nullopt;
         return rows;
     case DbmsKind::MariaDb:
-        if (!forEachRow(connection, QString::fromLatin1(kMariadbForeignKeys), error, [&](const auto &r) {
+        if (!queryEachRow(connection, QString::fromLatin1(kMariadbForeignKeys), error, [&](const auto &r) {
                 rows.append({QString(), at(r, 0), at(r, 1), QString(), at(r, 2), at(r, 3), at(r, 4).toInt()});
             }))
             return std::nullopt;

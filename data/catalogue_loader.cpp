@@ -4,6 +4,7 @@
 #include "app/shared_values.h"
 #include "app/yield_ui.h"
 #include "data/database.h"
+#include "data/schema_rowset_table.h"
 
 #include <QElapsedTimer>
 
@@ -11,31 +12,20 @@ namespace orvala::data {
 
 namespace {
 
-// Rowset codes of the tables and schemata rowsets.
-constexpr int kTablesRowset = 20;
-constexpr int kSchemataRowset = 17;
-
 // Names are handed to the view and events run at least this often.
 constexpr int kBatchMilliseconds = 30;
 constexpr int kBatchNames = 2000;
-
-// One shared connection: a load started anywhere supersedes every earlier one.
-int &currentGeneration()
-{
-    static int generation = 0;
-    return generation;
-}
 
 } // namespace
 
 bool CatalogueLoader::superseded(int generation) const
 {
-    return currentGeneration() != generation;
+    return generation_ != generation;
 }
 
 CatalogueLoadResult CatalogueLoader::load(const CatalogueLoadRequest &request, CatalogueLoadView &view)
 {
-    const int generation = ++currentGeneration();
+    const int generation = ++generation_;
 
     view.setConnectedText(QString());
     view.setProgressText(QStringLiteral("Open connection"));
@@ -76,14 +66,14 @@ CatalogueLoadResult CatalogueLoader::load(const CatalogueLoadRequest &request, C
             return stop();
         const QString type = request.views ? QStringLiteral("VIEW") : QStringLiteral("TABLE");
         const QString schema = request.connectMode == 1 ? request.schema : QString();
-        if (auto rowset = database_.openSchema(kTablesRowset, {QString(), schema, QString(), type})) {
+        if (auto rowset = database_.openSchema(adSchemaTables, {QString(), schema, QString(), type})) {
             if (!appendNames(*rowset, QStringLiteral("TABLE_NAME"), Target::Tables, counter, view, generation))
                 return stop();
         }
         if (request.connectMode == 3) {
             // Access: the linked tables follow the tables or views.
             const QStringList links{QString(), QString(), QString(), QStringLiteral("LINK")};
-            if (auto rowset = database_.openSchema(kTablesRowset, links)) {
+            if (auto rowset = database_.openSchema(adSchemaTables, links)) {
                 if (!appendNames(*rowset, QStringLiteral("TABLE_NAME"), Target::Tables, counter, view, generation))
                     return stop();
             }
@@ -96,7 +86,7 @@ CatalogueLoadResult CatalogueLoader::load(const CatalogueLoadRequest &request, C
         yieldUi();
         if (superseded(generation))
             return stop();
-        if (auto rowset = database_.openSchema(kSchemataRowset)) {
+        if (auto rowset = database_.openSchema(adSchemaSchemata)) {
             if (!appendNames(*rowset, QStringLiteral("SCHEMA_NAME"), Target::Schemas, counter, view, generation))
                 return stop();
         }

@@ -46,7 +46,9 @@ enum class CatalogueLoadResult {
 // Opens the shared connection with CurrentConnectionString and lists its tables
 // (or, for an Oracle connect, its schemas). Names reach the view in batches and
 // pending events run between batches, so a catalogue of many thousand tables
-// loads without freezing the window.
+// loads without freezing the window. Loads of the one shared connection go
+// through one loader (the connection window's), so that a later load
+// supersedes an earlier one.
 class CatalogueLoader {
 public:
     CatalogueLoader(Database &database, SharedValues &values, Messages &messages)
@@ -65,6 +67,9 @@ private:
     Database &database_;
     SharedValues &values_;
     Messages &messages_;
+    // Counts the loads begun on this connection: a load that lets events run
+    // stops when a later one has begun meanwhile.
+    int generation_ = 0;
 };
 
 } // namespace orvala::data

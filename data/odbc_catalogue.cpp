@@ -5,6 +5,7 @@
 #include "data/bulk_catalogue.h"
 #include "data/identifier_quote.h"
 #include "data/odbc_handles.h"
+#include "data/schema_rowset_table.h"
 #include "data/schema_rowsets.h"
 
 namespace orvala::data {
@@ -78,7 +79,7 @@ void OdbcCatalogue::reset()
 QList<CatalogueTable> OdbcCatalogue::tables()
 {
     QList<CatalogueTable> tables;
-    const auto rowset = readSchemaRowset(connection_, dbms_, 20, {}, &lastError_);
+    const auto rowset = readSchemaRowset(connection_, dbms_, adSchemaTables, {}, &lastError_);
     if (!rowset)
         return tables;
     for (int r = 0; r < rowset->rows.size(); ++r) {
@@ -130,7 +131,7 @@ std::optional<QList<CatalogueColumn>> OdbcCatalogue::columns(const QString &tabl
 
 std::optional<QList<PrimaryKeyRow>> OdbcCatalogue::primaryKeysFromRowset(const QString &table, DataError *error)
 {
-    const auto rowset = readSchemaRowset(connection_, dbms_, 28, {QString(), QString(), table}, error);
+    const auto rowset = readSchemaRowset(connection_, dbms_, adSchemaPrimaryKeys, {QString(), QString(), table}, error);
     if (!rowset)
         return std::nullopt;
     QList<PrimaryKeyRow> keys;
@@ -152,7 +153,7 @@ std::optional<QList<PrimaryKeyRow>> OdbcCatalogue::primaryKeys(const QString &ta
 
 std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeysFromRowset(DataError *error)
 {
-    const auto rowset = readSchemaRowset(connection_, dbms_, 27, {}, error);
+    const auto rowset = readSchemaRowset(connection_, dbms_, adSchemaForeignKeys, {}, error);
     if (!rowset)
         return std::nullopt;
     QList<ForeignKeyRow> rows;
@@ -186,7 +187,7 @@ std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeysOfFromRowset(const
     const int session = connection_.session();
     for (const QString &table : tables) {
         for (const QStringList &criteria : {QStringList{{}, {}, {}, {}, {}, table}, QStringList{{}, {}, table}}) {
-            const auto rowset = readSchemaRowset(connection_, dbms_, 27, criteria, error);
+            const auto rowset = readSchemaRowset(connection_, dbms_, adSchemaForeignKeys, criteria, error);
             if (!rowset)
                 return std::nullopt;
             for (int r = 0; r < rowset->rows.size(); ++r) {

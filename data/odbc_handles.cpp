@@ -229,28 +229,30 @@ std::optional<QString> OdbcStatement::text(int column)
     return result;
 }
 
+QList<std::optional<QString>> OdbcStatement::texts(int count)
+{
+    QList<std::optional<QString>> row;
+    row.reserve(count);
+    for (int c = 0; c < count; ++c)
+        row.append(text(c));
+    return row;
+}
+
 std::optional<Rowset> OdbcStatement::readAll(int maxRows, DataError *error)
 {
     Rowset rowset;
     rowset.columns = resultColumnNames(error);
     const int count = static_cast<int>(rowset.columns.size());
-    DataError fetchError;
-    while (fetch(&fetchError)) {
+    const bool complete = forEachRow(*this, error, [&](OdbcStatement &statement) {
         if (maxRows >= 0 && rowset.rows.size() >= maxRows) {
             rowset.truncated = true;
-            break;
+            return false;
         }
-        QList<std::optional<QString>> row;
-        row.reserve(count);
-        for (int c = 0; c < count; ++c)
-            row.append(text(c));
-        rowset.rows.append(std::move(row));
-    }
-    if (!fetchError.message.isEmpty()) {
-        if (error)
-            *error = fetchError;
+        rowset.rows.append(statement.texts(count));
+        return true;
+    });
+    if (!complete)
         return std::nullopt;
-    }
     closeCursor();
     return rowset;
 }

@@ -9,6 +9,7 @@
 #include <sqlext.h>
 
 #include <optional>
+#include <type_traits>
 
 namespace orvala::data {
 
@@ -94,6 +95,8 @@ public:
     bool fetch(DataError *error);
     // Column i (0-based) of the current row as text; nullopt when NULL or unreadable.
     std::optional<QString> text(int column);
+    // The first count columns of the current row as text.
+    QList<std::optional<QString>> texts(int count);
 
     // Reads every remaining row (at most maxRows, -1 = all) as text.
     std::optional<Rowset> readAll(int maxRows, DataError *error);
@@ -103,5 +106,27 @@ private:
     QList<QString> boundValues_;
     QList<SQLLEN> boundLengths_;
 };
+
+// Fetches every remaining row of statement and hands the statement, standing on
+// that row, to fn. fn may return false to stop early (the rest stays unread).
+// Returns false with *error set when a fetch fails.
+template<typename F>
+bool forEachRow(OdbcStatement &statement, DataError *error, F &&fn)
+{
+    DataError fetchError;
+    while (statement.fetch(&fetchError)) {
+        if constexpr (std::is_same_v<std::invoke_result_t<F &, OdbcStatement &>, bool>) {
+            if (!fn(statement))
+                return true;
+        } else {
+            fn(statement);
+        }
+    }
+    if (fetchError.message.isEmpty())
+        return true;
+    if (error)
+        *error = fetchError;
+    return false;
+}
 
 } // namespace orvala::data

@@ -114,7 +114,7 @@ QList<OutColumn> foreignKeyColumns()
 std::optional<Shape> catalogShape(int code)
 {
     switch (code) {
-    case 1: // Catalogs
+    case adSchemaCatalogs:
         return Shape{{{"CATALOG_NAME", col(1)}, {"DESCRIPTION", col(5)}},
                      {"CATALOG_NAME"},
                      [](SQLHSTMT s, const QStringList &) {
@@ -123,7 +123,7 @@ std::optional<Shape> catalogShape(int code)
                                            odbcText(empty), 0);
                      },
                      {}};
-    case 4: // Columns
+    case adSchemaColumns:
         return Shape{{{"TABLE_CATALOG", col(1)},
                       {"TABLE_SCHEMA", col(2)},
                       {"TABLE_NAME", col(3)},
@@ -159,7 +159,7 @@ std::optional<Shape> catalogShape(int code)
                                             column.ptr(), column.len());
                      },
                      {}};
-    case 12: // Indexes
+    case adSchemaIndexes:
         return Shape{{{"TABLE_CATALOG", col(1)},
                       {"TABLE_SCHEMA", col(2)},
                       {"TABLE_NAME", col(3)},
@@ -197,7 +197,7 @@ std::optional<Shape> catalogShape(int code)
                      },
                      [](const Row &r) { return r.value(6).value_or(QString()).toInt() != SQL_TABLE_STAT; },
                      4};
-    case 13: // ColumnPrivileges
+    case adSchemaColumnPrivileges:
         return Shape{{{"GRANTOR", col(5)},
                       {"GRANTEE", col(6)},
                       {"TABLE_CATALOG", col(1)},
@@ -216,7 +216,7 @@ std::optional<Shape> catalogShape(int code)
                      },
                      {},
                      2};
-    case 14: // TablePrivileges
+    case adSchemaTablePrivileges:
         return Shape{{{"GRANTOR", col(4)},
                       {"GRANTEE", col(5)},
                       {"TABLE_CATALOG", col(1)},
@@ -230,7 +230,7 @@ std::optional<Shape> catalogShape(int code)
                          return SQLTablePrivilegesW(s, cat.ptr(), cat.len(), sch.ptr(), sch.len(), tab.ptr(), tab.len());
                      },
                      {}};
-    case 16: // Procedures
+    case adSchemaProcedures:
         return Shape{{{"PROCEDURE_CATALOG", col(1)},
                       {"PROCEDURE_SCHEMA", col(2)},
                       {"PROCEDURE_NAME", col(3)},
@@ -245,7 +245,7 @@ std::optional<Shape> catalogShape(int code)
                          return SQLProceduresW(s, cat.ptr(), cat.len(), sch.ptr(), sch.len(), proc.ptr(), proc.len());
                      },
                      {}};
-    case 17: // Schemata
+    case adSchemaSchemata:
         return Shape{{{"CATALOG_NAME", col(1)},
                       {"SCHEMA_NAME", col(2)},
                       {"SCHEMA_OWNER", none()},
@@ -259,7 +259,7 @@ std::optional<Shape> catalogShape(int code)
                                            odbcText(empty), 0);
                      },
                      [](const Row &r) { return r.value(1).has_value(); }};
-    case 19: // Statistics
+    case adSchemaStatistics:
         return Shape{{{"TABLE_CATALOG", col(1)}, {"TABLE_SCHEMA", col(2)}, {"TABLE_NAME", col(3)}, {"CARDINALITY", col(11)}},
                      {"TABLE_CATALOG", "TABLE_SCHEMA", "TABLE_NAME"},
                      [](SQLHSTMT s, const QStringList &c) {
@@ -269,7 +269,7 @@ std::optional<Shape> catalogShape(int code)
                      },
                      [](const Row &r) { return r.value(6).value_or(QString()).toInt() == SQL_TABLE_STAT; },
                      2};
-    case 20: // Tables
+    case adSchemaTables:
         return Shape{{{"TABLE_CATALOG", col(1)},
                       {"TABLE_SCHEMA", col(2)},
                       {"TABLE_NAME", col(3)},
@@ -282,7 +282,7 @@ std::optional<Shape> catalogShape(int code)
                      {"TABLE_CATALOG", "TABLE_SCHEMA", "TABLE_NAME", "TABLE_TYPE"},
                      tablesCall(0, 1, 2, [](const QStringList &c) { return driverTableTypes(c.value(3)); }),
                      {}};
-    case 22: // ProviderTypes
+    case adSchemaProviderTypes:
         return Shape{{{"TYPE_NAME", col(1)},
                       {"DATA_TYPE", adoType(2, 1, 10)},
                       {"COLUMN_SIZE", col(3)},
@@ -310,7 +310,7 @@ std::optional<Shape> catalogShape(int code)
                      {"DATA_TYPE", "BEST_MATCH"},
                      [](SQLHSTMT s, const QStringList &) { return SQLGetTypeInfoW(s, SQL_ALL_TYPES); },
                      {}};
-    case 23: // Views
+    case adSchemaViews:
         return Shape{{{"TABLE_CATALOG", col(1)},
                       {"TABLE_SCHEMA", col(2)},
                       {"TABLE_NAME", col(3)},
@@ -323,11 +323,11 @@ std::optional<Shape> catalogShape(int code)
                      {"TABLE_CATALOG", "TABLE_SCHEMA", "TABLE_NAME"},
                      tablesCall(0, 1, 2, [](const QStringList &) { return QStringLiteral("VIEW"); }),
                      {}};
-    case 26: // ProcedureParameters
-    case 29: // ProcedureColumns
+    case adSchemaProcedureParameters:
+    case adSchemaProcedureColumns:
     {
         QList<OutColumn> columns;
-        if (code == 26)
+        if (code == adSchemaProcedureParameters)
             columns = {{"PROCEDURE_CATALOG", col(1)},
                        {"PROCEDURE_SCHEMA", col(2)},
                        {"PROCEDURE_NAME", col(3)},
@@ -369,7 +369,7 @@ std::optional<Shape> catalogShape(int code)
                        {"NUMERIC_PRECISION", col(8)},
                        {"NUMERIC_SCALE", col(10)},
                        {"DESCRIPTION", col(13)}};
-        const bool resultColumns = code == 29;
+        const bool resultColumns = code == adSchemaProcedureColumns;
         return Shape{columns,
                      {"PROCEDURE_CATALOG", "PROCEDURE_SCHEMA", "PROCEDURE_NAME",
                       resultColumns ? "COLUMN_NAME" : "PARAMETER_NAME"},
@@ -382,7 +382,7 @@ std::optional<Shape> catalogShape(int code)
                          return (r.value(4).value_or(QString()).toInt() == SQL_RESULT_COL) == resultColumns;
                      }};
     }
-    case 27: // ForeignKeys
+    case adSchemaForeignKeys:
         return Shape{foreignKeyColumns(),
                      {"PK_TABLE_CATALOG", "PK_TABLE_SCHEMA", "PK_TABLE_NAME", "FK_TABLE_CATALOG", "FK_TABLE_SCHEMA",
                       "FK_TABLE_NAME"},
@@ -393,7 +393,7 @@ std::optional<Shape> catalogShape(int code)
                      },
                      {},
                      5};
-    case 28: // PrimaryKeys
+    case adSchemaPrimaryKeys:
         return Shape{{{"TABLE_CATALOG", col(1)},
                       {"TABLE_SCHEMA", col(2)},
                       {"TABLE_NAME", col(3)},
@@ -426,60 +426,60 @@ struct InformationSchemaView {
 const QList<InformationSchemaView> &informationSchemaViews()
 {
     static const QList<InformationSchemaView> views = {
-        {2, "character_sets", {{"CHARACTER_SET_CATALOG", "character_set_catalog"}, {"CHARACTER_SET_SCHEMA", "character_set_schema"},
+        {adSchemaCharacterSets, "character_sets", {{"CHARACTER_SET_CATALOG", "character_set_catalog"}, {"CHARACTER_SET_SCHEMA", "character_set_schema"},
                                {"CHARACTER_SET_NAME", "character_set_name"}, {"FORM_OF_USE", "form_of_use"},
                                {"NUMBER_OF_CHARACTERS", ""}, {"DEFAULT_COLLATE_CATALOG", "default_collate_catalog"},
                                {"DEFAULT_COLLATE_SCHEMA", "default_collate_schema"}, {"DEFAULT_COLLATE_NAME", "default_collate_name"}},
          false},
-        {3, "collations", {{"COLLATION_CATALOG", "collation_catalog"}, {"COLLATION_SCHEMA", "collation_schema"},
+        {adSchemaCollations, "collations", {{"COLLATION_CATALOG", "collation_catalog"}, {"COLLATION_SCHEMA", "collation_schema"},
                            {"COLLATION_NAME", "collation_name"}, {"CHARACTER_SET_CATALOG", ""}, {"CHARACTER_SET_SCHEMA", ""},
                            {"CHARACTER_SET_NAME", ""}, {"PAD_ATTRIBUTE", "pad_attribute"}},
          false},
-        {5, "check_constraints", {{"CONSTRAINT_CATALOG", "constraint_catalog"}, {"CONSTRAINT_SCHEMA", "constraint_schema"},
+        {adSchemaCheckConstraints, "check_constraints", {{"CONSTRAINT_CATALOG", "constraint_catalog"}, {"CONSTRAINT_SCHEMA", "constraint_schema"},
                                   {"CONSTRAINT_NAME", "constraint_name"}, {"CHECK_CLAUSE", "check_clause"}, {"DESCRIPTION", ""}},
          true},
-        {6, "constraint_column_usage", {{"TABLE_CATALOG", "table_catalog"}, {"TABLE_SCHEMA", "table_schema"},
+        {adSchemaConstraintColumnUsage, "constraint_column_usage", {{"TABLE_CATALOG", "table_catalog"}, {"TABLE_SCHEMA", "table_schema"},
                                         {"TABLE_NAME", "table_name"}, {"COLUMN_NAME", "column_name"}, {"COLUMN_GUID", ""},
                                         {"COLUMN_PROPID", ""}, {"CONSTRAINT_CATALOG", "constraint_catalog"},
                                         {"CONSTRAINT_SCHEMA", "constraint_schema"}, {"CONSTRAINT_NAME", "constraint_name"}},
          true},
-        {7, "constraint_table_usage", {{"TABLE_CATALOG", "table_catalog"}, {"TABLE_SCHEMA", "table_schema"},
+        {adSchemaConstraintTableUsage, "constraint_table_usage", {{"TABLE_CATALOG", "table_catalog"}, {"TABLE_SCHEMA", "table_schema"},
                                        {"TABLE_NAME", "table_name"}, {"CONSTRAINT_CATALOG", "constraint_catalog"},
                                        {"CONSTRAINT_SCHEMA", "constraint_schema"}, {"CONSTRAINT_NAME", "constraint_name"}},
          true},
-        {8, "key_column_usage", {{"CONSTRAINT_CATALOG", "constraint_catalog"}, {"CONSTRAINT_SCHEMA", "constraint_schema"},
+        {adSchemaKeyColumnUsage, "key_column_usage", {{"CONSTRAINT_CATALOG", "constraint_catalog"}, {"CONSTRAINT_SCHEMA", "constraint_schema"},
                                  {"CONSTRAINT_NAME", "constraint_name"}, {"TABLE_CATALOG", "table_catalog"},
                                  {"TABLE_SCHEMA", "table_schema"}, {"TABLE_NAME", "table_name"}, {"COLUMN_NAME", "column_name"},
                                  {"COLUMN_GUID", ""}, {"COLUMN_PROPID", ""}, {"ORDINAL_POSITION", "ordinal_position"}},
          true},
-        {9, "referential_constraints", {{"CONSTRAINT_CATALOG", "constraint_catalog"}, {"CONSTRAINT_SCHEMA", "constraint_schema"},
+        {adSchemaReferentialConstraints, "referential_constraints", {{"CONSTRAINT_CATALOG", "constraint_catalog"}, {"CONSTRAINT_SCHEMA", "constraint_schema"},
                                         {"CONSTRAINT_NAME", "constraint_name"}, {"UNIQUE_CONSTRAINT_CATALOG", "unique_constraint_catalog"},
                                         {"UNIQUE_CONSTRAINT_SCHEMA", "unique_constraint_schema"},
                                         {"UNIQUE_CONSTRAINT_NAME", "unique_constraint_name"}, {"MATCH_OPTION", "match_option"},
                                         {"UPDATE_RULE", "update_rule"}, {"DELETE_RULE", "delete_rule"}, {"DESCRIPTION", ""}},
          true},
-        {10, "table_constraints", {{"CONSTRAINT_CATALOG", "constraint_catalog"}, {"CONSTRAINT_SCHEMA", "constraint_schema"},
+        {adSchemaTableConstraints, "table_constraints", {{"CONSTRAINT_CATALOG", "constraint_catalog"}, {"CONSTRAINT_SCHEMA", "constraint_schema"},
                                    {"CONSTRAINT_NAME", "constraint_name"}, {"TABLE_CATALOG", "table_catalog"},
                                    {"TABLE_SCHEMA", "table_schema"}, {"TABLE_NAME", "table_name"},
                                    {"CONSTRAINT_TYPE", "constraint_type"}, {"IS_DEFERRABLE", "is_deferrable"},
                                    {"INITIALLY_DEFERRED", "initially_deferred"}, {"DESCRIPTION", ""}},
          true},
-        {11, "column_domain_usage", {{"DOMAIN_CATALOG", "domain_catalog"}, {"DOMAIN_SCHEMA", "domain_schema"},
+        {adSchemaColumnsDomainUsage, "column_domain_usage", {{"DOMAIN_CATALOG", "domain_catalog"}, {"DOMAIN_SCHEMA", "domain_schema"},
                                      {"DOMAIN_NAME", "domain_name"}, {"TABLE_CATALOG", "table_catalog"},
                                      {"TABLE_SCHEMA", "table_schema"}, {"TABLE_NAME", "table_name"},
                                      {"COLUMN_NAME", "column_name"}, {"COLUMN_GUID", ""}, {"COLUMN_PROPID", ""}},
          true},
-        {15, "usage_privileges", {{"GRANTOR", "grantor"}, {"GRANTEE", "grantee"}, {"OBJECT_CATALOG", "object_catalog"},
+        {adSchemaUsagePrivileges, "usage_privileges", {{"GRANTOR", "grantor"}, {"GRANTEE", "grantee"}, {"OBJECT_CATALOG", "object_catalog"},
                                   {"OBJECT_SCHEMA", "object_schema"}, {"OBJECT_NAME", "object_name"},
                                   {"OBJECT_TYPE", "object_type"}, {"PRIVILEGE_TYPE", "privilege_type"},
                                   {"IS_GRANTABLE", "is_grantable"}},
          false},
-        {24, "view_column_usage", {{"VIEW_CATALOG", "view_catalog"}, {"VIEW_SCHEMA", "view_schema"}, {"VIEW_NAME", "view_name"},
+        {adSchemaViewColumnUsage, "view_column_usage", {{"VIEW_CATALOG", "view_catalog"}, {"VIEW_SCHEMA", "view_schema"}, {"VIEW_NAME", "view_name"},
                                    {"TABLE_CATALOG", "table_catalog"}, {"TABLE_SCHEMA", "table_schema"},
                                    {"TABLE_NAME", "table_name"}, {"COLUMN_NAME", "column_name"}, {"COLUMN_GUID", ""},
                                    {"COLUMN_PROPID", ""}},
          true},
-        {25, "view_table_usage", {{"VIEW_CATALOG", "view_catalog"}, {"VIEW_SCHEMA", "view_schema"}, {"VIEW_NAME", "view_name"},
+        {adSchemaViewTableUsage, "view_table_usage", {{"VIEW_CATALOG", "view_catalog"}, {"VIEW_SCHEMA", "view_schema"}, {"VIEW_NAME", "view_name"},
                                   {"TABLE_CATALOG", "table_catalog"}, {"TABLE_SCHEMA", "table_schema"},
                                   {"TABLE_NAME", "table_name"}},
          true},
@@ -543,7 +543,7 @@ bool addAccessKeyRows(const OdbcConnection &connection, int code, const Shape &s
         return false;
     auto text = [](const QString &s) { return std::optional<QString>(s); };
     auto rule = [](bool cascade) { return std::optional(QString::number(cascade ? SQL_CASCADE : SQL_NO_ACTION)); };
-    if (code == 28)
+    if (code == adSchemaPrimaryKeys)
         for (const AccessKeyColumn &k : keys->primaryKeys)
             addDriverRow(shape, {std::nullopt, std::nullopt, text(k.table), text(k.column), text(QString::number(k.ordinal)),
                                  text(k.name)},
@@ -568,19 +568,12 @@ bool runCatalogCall(const OdbcConnection &connection, const Shape &shape, const 
     const int count = statement.resultColumnCount(error);
     if (count < 0)
         return false;
-    DataError fetchError;
-    while (!builder.full() && statement.fetch(&fetchError)) {
-        Row driverRow;
-        for (int c = 0; c < count; ++c)
-            driverRow.append(statement.text(c));
-        addDriverRow(shape, driverRow, builder);
-    }
-    if (!fetchError.message.isEmpty()) {
-        if (error)
-            *error = fetchError;
-        return false;
-    }
-    return true;
+    if (builder.full())
+        return true;
+    return forEachRow(statement, error, [&](OdbcStatement &s) {
+        addDriverRow(shape, s.texts(count), builder);
+        return !builder.full();
+    });
 }
 
 // The tables a per-table catalog function walks: (catalog, schema, name).
@@ -596,15 +589,10 @@ std::optional<QList<QStringList>> tablesToWalk(const OdbcConnection &connection,
                          error))
         return std::nullopt;
     QList<QStringList> tables;
-    DataError fetchError;
-    while (statement.fetch(&fetchError))
-        tables.append({statement.text(0).value_or(QString()), statement.text(1).value_or(QString()),
-                       statement.text(2).value_or(QString())});
-    if (!fetchError.message.isEmpty()) {
-        if (error)
-            *error = fetchError;
+    if (!forEachRow(statement, error, [&](OdbcStatement &s) {
+            tables.append({s.text(0).value_or(QString()), s.text(1).value_or(QString()), s.text(2).value_or(QString())});
+        }))
         return std::nullopt;
-    }
     return tables;
 }
 
@@ -681,7 +669,7 @@ std::optional<Rowset> readSchemaRowset(const OdbcConnection &connection, DbmsKin
             *error = {QString(), QStringLiteral("The connection is not open")};
         return std::nullopt;
     }
-    if (code == 30)
+    if (code == adSchemaDBInfoKeywords)
         return readKeywords(connection);
     QStringList criteria = givenCriteria;
     if (dbms == DbmsKind::MariaDb) {
@@ -709,20 +697,20 @@ std::optional<Rowset> readSchemaRowset(const OdbcConnection &connection, DbmsKin
     for (const char *name : shape->restrictionColumns)
         builder.filterColumns.append(name ? static_cast<int>(builder.rowset.columns.indexOf(QString::fromLatin1(name))) : -1);
 
-    if (dbms == DbmsKind::Access && (code == 27 || code == 28) && !connection.databaseFile().isEmpty()) {
+    if (dbms == DbmsKind::Access && (code == adSchemaForeignKeys || code == adSchemaPrimaryKeys) && !connection.databaseFile().isEmpty()) {
         if (!addAccessKeyRows(connection, code, *shape, builder, error))
             return std::nullopt;
         return builder.rowset;
     }
     const bool walk = shape->perTableColumn >= 0 && criteria.value(shape->perTableColumn).isEmpty()
-                      && !(code == 27 && !criteria.value(2).isEmpty());
+                      && !(code == adSchemaForeignKeys && !criteria.value(2).isEmpty());
     if (!walk) {
         if (!runCatalogCall(connection, *shape, criteria, builder, error))
             return std::nullopt;
         return builder.rowset;
     }
     // The driver needs a table name: ask table by table, within the catalog and schema given.
-    const int catalogIdx = code == 27 ? 3 : 0;
+    const int catalogIdx = code == adSchemaForeignKeys ? 3 : 0;
     const int session = connection.session();
     const auto tables = tablesToWalk(connection, criteria.value(catalogIdx), criteria.value(catalogIdx + 1), error);
     if (!tables)
