@@ -10,6 +10,7 @@
 #include "tools/filedates/time_text.h"
 #include "tools/filedates/typed_time.h"
 #include "ui/child_window.h"
+#include "ui/folder_tree.h"
 #include "ui/frep.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
@@ -63,15 +64,10 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
     drives_->setMinimumContentsLength(6);
 
     folderModel_ = new QFileSystemModel(this);
-    folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folderModel_->setRootPath(QStringLiteral("/"));
     folders_ = new QTreeView(this);
     folders_->setObjectName(QStringLiteral("Dir1"));
     folders_->setAccessibleName(QStringLiteral("Folder"));
-    folders_->setModel(folderModel_);
-    for (int c = 1; c < folderModel_->columnCount(); ++c)
-        folders_->hideColumn(c);
-    folders_->header()->hide();
+    setUpFolderTree(folders_, folderModel_);
 
     patternBox_ = new QLineEdit(this);
     patternBox_->setObjectName(QStringLiteral("pt"));

@@ -5,6 +5,7 @@
 #include "app/twips.h"
 #include "app/yield_ui.h"
 #include "ui/child_window.h"
+#include "ui/folder_tree.h"
 #include "ui/system_colours.h"
 
 #include <QComboBox>
@@ -31,14 +32,9 @@ frep::frep(SharedValues &values, QWidget *parent)
     drives_->setAccessibleName(QStringLiteral("Drive"));
     drives_->addItems(driveList());
 
-    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    model_->setRootPath(QStringLiteral("/"));
     dirs_->setObjectName(QStringLiteral("Dir1"));
     dirs_->setAccessibleName(QStringLiteral("Folder"));
-    dirs_->setModel(model_);
-    for (int c = 1; c < model_->columnCount(); ++c)
-        dirs_->hideColumn(c);
-    dirs_->header()->hide();
+    setUpFolderTree(dirs_, model_);
 
     for (QWidget *list : {static_cast<QWidget *>(drives_), static_cast<QWidget *>(dirs_)}) {
         const QColor background(128, 128, 255);

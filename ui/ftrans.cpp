@@ -10,6 +10,7 @@
 #include "tools/transform/source_list.h"
 #include "ui/child_window.h"
 #include "ui/fmenu.h"
+#include "ui/folder_tree.h"
 #include "ui/frep.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
@@ -81,15 +82,10 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
     drive_->setAccessibleName(QStringLiteral("Drive"));
     drive_->addItems(frep::driveList());
     folderModel_ = new QFileSystemModel(this);
-    folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    folderModel_->setRootPath(QStringLiteral("/"));
     folders_ = new QTreeView(this);
     folders_->setObjectName(QStringLiteral("Repertoire1"));
     folders_->setAccessibleName(QStringLiteral("Folder"));
-    folders_->setModel(folderModel_);
-    for (int c = 1; c < folderModel_->columnCount(); ++c)
-        folders_->hideColumn(c);
-    folders_->header()->hide();
+    setUpFolderTree(folders_, folderModel_);
     files_ = new QListWidget(this);
     files_->setObjectName(QStringLiteral("File1"));
     files_->setEnabled(false);
