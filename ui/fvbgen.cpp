@@ -10,6 +10,7 @@
 #include "app/yield_ui.h"
 #include "data/connection_strings.h"
 #include "data/database.h"
+#include "data/linked_tables.h"
 #include "gen/safe_file_name.h"
 #include "ui/child_window.h"
 #include "ui/clickable_label.h"
@@ -34,7 +35,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSet>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -390,25 +390,9 @@ void fvbgen::findAssociatedTables()
     QPointer<fvbgen> self(this);
     const auto rows = database_.catalogue().foreignKeysOf(selected);
     yieldUi();
-    if (!self)
+    if (!self || !rows)
         return;
-    const QSet<QString> inSelection(selected.cbegin(), selected.cend());
-    QStringList found;
-    QSet<QString> seen;
-    auto collect = [&](const QString &name) {
-        if (!inSelection.contains(name) && !seen.contains(name)) {
-            seen.insert(name);
-            found.append(name);
-        }
-    };
-    if (rows) {
-        for (const data::ForeignKeyRow &row : *rows) {
-            if (inSelection.contains(row.fkTable))
-                collect(row.pkTable);
-            if (inSelection.contains(row.pkTable))
-                collect(row.fkTable);
-        }
-    }
+    const QStringList found = data::linkedTables(selected, *rows);
     // A name found that is no longer in the source list is still selected.
     tdn_->removeNames(found);
     tdn1_->addNames(found);
