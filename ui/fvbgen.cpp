@@ -97,18 +97,18 @@ fvbgen::fvbgen(fmenu &frame, data::Database &database, GeneratorRunners runners,
 
 void fvbgen::buildControls()
 {
-    tdn_ = new TableNameList(this);
-    tdn_->setObjectName(QStringLiteral("tdn"));
-    tdn_->setAccessibleName(QStringLiteral("DataBase Tables"));
-    tdn1_ = new TableNameList(this);
-    tdn1_->setObjectName(QStringLiteral("tdn1"));
-    tdn1_->setAccessibleName(QStringLiteral("Tables used for Orvala Generator"));
-    s_t_ = textBox(QStringLiteral("s_t"), QStringLiteral("Search a table"), this);
-    s_t_->installEventFilter(this);
-    connect(s_t_, &QLineEdit::textChanged, this, &fvbgen::searchSourceList);
+    sourceList_ = new TableNameList(this);
+    sourceList_->setObjectName(QStringLiteral("tdn"));
+    sourceList_->setAccessibleName(QStringLiteral("DataBase Tables"));
+    selectedList_ = new TableNameList(this);
+    selectedList_->setObjectName(QStringLiteral("tdn1"));
+    selectedList_->setAccessibleName(QStringLiteral("Tables used for Orvala Generator"));
+    searchBox_ = textBox(QStringLiteral("s_t"), QStringLiteral("Search a table"), this);
+    searchBox_->installEventFilter(this);
+    connect(searchBox_, &QLineEdit::textChanged, this, &fvbgen::searchSourceList);
     // Enter or a double click on a table moves the selected tables across, as ">" and "<" do.
-    connect(tdn_, &QListWidget::itemActivated, this, [this] { moveTables(1); });
-    connect(tdn1_, &QListWidget::itemActivated, this, [this] { moveTables(2); });
+    connect(sourceList_, &QListWidget::itemActivated, this, [this] { moveTables(1); });
+    connect(selectedList_, &QListWidget::itemActivated, this, [this] { moveTables(2); });
 
     const char *const moveNames[4] = {"Move all tables", "Move selected tables", "Move selected tables back",
                                       "Move all tables back"};
@@ -122,31 +122,31 @@ void fvbgen::buildControls()
         // A fixed-pitch font keeps the animated blanks in place.
         b->setFont(fixed);
         connect(b, &QPushButton::clicked, this, [this, k] { moveTables(k); });
-        tadd_[k] = b;
+        moveButtons_[k] = b;
     }
-    intelli_ = pictureButton(QStringLiteral("intelli"), QStyle::SP_FileDialogContentsView,
-                             QStringLiteral("Choose one or more table(s) and find the associate tables with foreign keys!"),
-                             this);
-    connect(intelli_, &QPushButton::clicked, this, &fvbgen::findAssociatedTables);
+    linkedTablesButton_ = pictureButton(
+        QStringLiteral("intelli"), QStyle::SP_FileDialogContentsView,
+        QStringLiteral("Choose one or more table(s) and find the associate tables with foreign keys!"), this);
+    connect(linkedTablesButton_, &QPushButton::clicked, this, &fvbgen::findAssociatedTables);
 
-    dbn_ = textBox(QStringLiteral("dbn"), QStringLiteral("VB Prefix"), this);
-    dbn_->setToolTip(QStringLiteral("Click to retrieve Tables!"));
-    dbn_->installEventFilter(this);
-    gnn_ = new QLabel(this);
-    gnn_->setObjectName(QStringLiteral("gnn"));
-    gnn_->setEnabled(false);
-    gwcf_ = new QCheckBox(QStringLiteral("Generate Web Config File"), this);
-    gwcf_->setObjectName(QStringLiteral("gwcf"));
-    gcfk_ = new QCheckBox(QStringLiteral("Generate 'Join Classes' and access for Foreign Keys"), this);
-    gcfk_->setObjectName(QStringLiteral("gcfk"));
+    prefixBox_ = textBox(QStringLiteral("dbn"), QStringLiteral("VB Prefix"), this);
+    prefixBox_->setToolTip(QStringLiteral("Click to retrieve Tables!"));
+    prefixBox_->installEventFilter(this);
+    classFileLabel_ = new QLabel(this);
+    classFileLabel_->setObjectName(QStringLiteral("gnn"));
+    classFileLabel_->setEnabled(false);
+    webConfigBox_ = new QCheckBox(QStringLiteral("Generate Web Config File"), this);
+    webConfigBox_->setObjectName(QStringLiteral("gwcf"));
+    joinClassesBox_ = new QCheckBox(QStringLiteral("Generate 'Join Classes' and access for Foreign Keys"), this);
+    joinClassesBox_->setObjectName(QStringLiteral("gcfk"));
 
-    pn_ = textBox(QStringLiteral("pn"), QStringLiteral("Path"), this);
-    chpth_ = pictureButton(QStringLiteral("chpth(1)"), QStyle::SP_DirOpenIcon, QStringLiteral("Search..."), this);
-    chpth_->setIconSize(QSize(16, 16));
-    connect(chpth_, &QPushButton::clicked, this, &fvbgen::choosePath);
-    png_ = textBox(QStringLiteral("png"), QStringLiteral("Project Name"), this);
-    ppg_ = textBox(QStringLiteral("ppg"), QStringLiteral("Project folder"), this);
-    ppg_->setEnabled(false);
+    pathBox_ = textBox(QStringLiteral("pn"), QStringLiteral("Path"), this);
+    pathButton_ = pictureButton(QStringLiteral("chpth(1)"), QStyle::SP_DirOpenIcon, QStringLiteral("Search..."), this);
+    pathButton_->setIconSize(QSize(16, 16));
+    connect(pathButton_, &QPushButton::clicked, this, &fvbgen::choosePath);
+    projectNameBox_ = textBox(QStringLiteral("png"), QStringLiteral("Project Name"), this);
+    projectFolderBox_ = textBox(QStringLiteral("ppg"), QStringLiteral("Project folder"), this);
+    projectFolderBox_->setEnabled(false);
 
     auto *generateAllButton = pictureButton(QStringLiteral("Command19"), QStyle::SP_DialogApplyButton,
                                             QStringLiteral("Generate all vb.net files and aspx for selected tables!"), this);
@@ -176,64 +176,64 @@ void fvbgen::buildControls()
     QLabel *vbnetLabel = greenLabel(13, QStringLiteral("Generate VB.Net File!"), &fvbgen::generateVbNet);
     QLabel *vb6Label = greenLabel(14, QStringLiteral("Generate VB6 Classes!"), &fvbgen::generateVb6);
 
-    pb1_ = new QProgressBar(this);
-    pb1_->setObjectName(QStringLiteral("pb1"));
-    pb1_->hide();
-    gnl_ = new QPlainTextEdit(this);
-    gnl_->setObjectName(QStringLiteral("gnl"));
-    gnl_->setAccessibleName(QStringLiteral("Generated lines"));
-    gnl_->setReadOnly(true);
-    gnl_->setUndoRedoEnabled(false);
-    gnl_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    gnl_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    gnl_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("pb1"));
+    progressBar_->hide();
+    preview_ = new QPlainTextEdit(this);
+    preview_->setObjectName(QStringLiteral("gnl"));
+    preview_->setAccessibleName(QStringLiteral("Generated lines"));
+    preview_->setReadOnly(true);
+    preview_->setUndoRedoEnabled(false);
+    preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *l_def = new QLabel(QStringLiteral("If generated code is too large, this text box may have not whole "
                                             "information. See created file to get full source code."),
                              this);
     l_def->setObjectName(QStringLiteral("l_def"));
     l_def->setWordWrap(true);
-    cnxstr_ = textBox(QStringLiteral("cnxstr"), QStringLiteral("Connection text"), this);
-    cnxstr_->setEnabled(false);
+    connectionBox_ = textBox(QStringLiteral("cnxstr"), QStringLiteral("Connection text"), this);
+    connectionBox_->setEnabled(false);
 
-    timer2_ = new QTimer(this);
-    timer2_->setObjectName(QStringLiteral("Timer2"));
-    connect(timer2_, &QTimer::timeout, this, &fvbgen::arrowTick);
+    arrowTimer_ = new QTimer(this);
+    arrowTimer_->setObjectName(QStringLiteral("Timer2"));
+    connect(arrowTimer_, &QTimer::timeout, this, &fvbgen::arrowTick);
 
     // Layout: the two lists with the move buttons between them, the inputs and
     // the run buttons on the right, the preview below.
     auto *moves = new QVBoxLayout;
     moves->addStretch(1);
-    for (QPushButton *b : tadd_)
+    for (QPushButton *b : moveButtons_)
         moves->addWidget(b);
     moves->addSpacing(12);
-    moves->addWidget(intelli_);
+    moves->addWidget(linkedTablesButton_);
     moves->addStretch(1);
 
     auto *source = new QVBoxLayout;
     source->addWidget(new QLabel(QStringLiteral("DataBase Tables:"), this));
-    source->addWidget(s_t_);
-    source->addWidget(tdn_, 1);
+    source->addWidget(searchBox_);
+    source->addWidget(sourceList_, 1);
     auto *chosen = new QVBoxLayout;
     chosen->addWidget(new QLabel(QStringLiteral("Tables used for Orvala Generator:"), this));
-    chosen->addWidget(tdn1_, 1);
+    chosen->addWidget(selectedList_, 1);
 
     auto *inputs = new QGridLayout;
     int row = 0;
     inputs->addWidget(new QLabel(QStringLiteral("VB Prefix"), this), row, 0);
-    inputs->addWidget(dbn_, row++, 1, 1, 2);
+    inputs->addWidget(prefixBox_, row++, 1, 1, 2);
     inputs->addWidget(new QLabel(QStringLiteral("Path"), this), row, 0);
-    inputs->addWidget(pn_, row, 1);
-    inputs->addWidget(chpth_, row++, 2);
+    inputs->addWidget(pathBox_, row, 1);
+    inputs->addWidget(pathButton_, row++, 2);
     inputs->addWidget(new QLabel(QStringLiteral("Project Name"), this), row, 0);
-    inputs->addWidget(png_, row++, 1, 1, 2);
-    inputs->addWidget(ppg_, row++, 1, 1, 2);
+    inputs->addWidget(projectNameBox_, row++, 1, 1, 2);
+    inputs->addWidget(projectFolderBox_, row++, 1, 1, 2);
     inputs->addWidget(new QLabel(QStringLiteral("Files to be created"), this), row++, 0, 1, 3);
-    inputs->addWidget(gnn_, row++, 1, 1, 2);
+    inputs->addWidget(classFileLabel_, row++, 1, 1, 2);
     inputs->setRowStretch(row, 1);
 
     auto *options = new QHBoxLayout;
-    options->addWidget(gwcf_);
-    options->addWidget(gcfk_);
+    options->addWidget(webConfigBox_);
+    options->addWidget(joinClassesBox_);
     options->addStretch(1);
 
     auto *runRow = new QHBoxLayout;
@@ -249,9 +249,9 @@ void fvbgen::buildControls()
 
     // The inputs take the larger share of the width, so that a path is readable;
     // the preview takes half of the height the window gains.
-    const QFontMetrics metrics(pn_->font());
-    pn_->setMinimumWidth(24 * metrics.averageCharWidth());
-    gnl_->setMinimumHeight(10 * gnl_->fontMetrics().lineSpacing());
+    const QFontMetrics metrics(pathBox_->font());
+    pathBox_->setMinimumWidth(24 * metrics.averageCharWidth());
+    preview_->setMinimumHeight(10 * preview_->fontMetrics().lineSpacing());
     auto *top = new QHBoxLayout;
     top->addLayout(source, 2);
     top->addLayout(moves);
@@ -262,18 +262,18 @@ void fvbgen::buildControls()
     outer->addLayout(top, 1);
     outer->addLayout(options);
     outer->addLayout(runRow);
-    outer->addWidget(pb1_);
-    outer->addWidget(gnl_, 1);
+    outer->addWidget(progressBar_);
+    outer->addWidget(preview_, 1);
     outer->addWidget(l_def);
-    outer->addWidget(cnxstr_);
+    outer->addWidget(connectionBox_);
 
-    connect(pn_, &QLineEdit::textChanged, this, &fvbgen::pathChanged);
-    connect(pn_, &QLineEdit::editingFinished, this, &fvbgen::pathLeft);
-    connect(dbn_, &QLineEdit::textChanged, this, [this] {
-        png_->setText(dbn_->text() + QStringLiteral("Web"));
+    connect(pathBox_, &QLineEdit::textChanged, this, &fvbgen::pathChanged);
+    connect(pathBox_, &QLineEdit::editingFinished, this, &fvbgen::pathLeft);
+    connect(prefixBox_, &QLineEdit::textChanged, this, [this] {
+        projectNameBox_->setText(prefixBox_->text() + QStringLiteral("Web"));
         refreshDerived();
     });
-    connect(png_, &QLineEdit::textChanged, this, &fvbgen::refreshDerived);
+    connect(projectNameBox_, &QLineEdit::textChanged, this, &fvbgen::refreshDerived);
     connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         if (sub && sub->widget() == this)
             activated();
@@ -287,26 +287,26 @@ void fvbgen::load()
     RestyleForm(this);
 
     values.ProjectPath = context_.settings.read(settings::kProjectPath);
-    pn_->setText(values.ProjectPath);
-    if (pn_->text().isEmpty()) {
+    pathBox_->setText(values.ProjectPath);
+    if (pathBox_->text().isEmpty()) {
         const QString folder = programFolder();
-        pn_->setText(endsWithSeparator(folder) ? folder : folder + QDir::separator());
+        pathBox_->setText(endsWithSeparator(folder) ? folder : folder + QDir::separator());
     }
-    values.ProjectPath = pn_->text();
+    values.ProjectPath = pathBox_->text();
 
-    timer2_->start(500);
+    arrowTimer_->start(500);
 
-    tdn_->clear();
-    tdn1_->clear();
+    sourceList_->clear();
+    selectedList_->clear();
     QStringList tables;
     for (int i = 0; i < frame_.tablesList()->count(); ++i)
         tables.append(frame_.tablesList()->itemText(i));
-    tdn_->addNames(tables);
+    sourceList_->addNames(tables);
 
     // The name comes from the database: it must not lead the files out of the chosen folder.
-    dbn_->setText(gen::defaultPrefix(values.DatabaseName));
-    if (dbn_->text().isEmpty())
-        gnl_->appendPlainText(gen::refusedFileNameText(values.DatabaseName));
+    prefixBox_->setText(gen::defaultPrefix(values.DatabaseName));
+    if (prefixBox_->text().isEmpty())
+        preview_->appendPlainText(gen::refusedFileNameText(values.DatabaseName));
 }
 
 void fvbgen::showEvent(QShowEvent *event)
@@ -320,8 +320,8 @@ void fvbgen::showEvent(QShowEvent *event)
 void fvbgen::activated()
 {
     const QString path = context_.values.ProjectPath;
-    pn_->setText(endsWithSeparator(path) ? path : path + QDir::separator());
-    cnxstr_->setText(frame_.connectionTextBox()->text());
+    pathBox_->setText(endsWithSeparator(path) ? path : path + QDir::separator());
+    connectionBox_->setText(frame_.connectionTextBox()->text());
 }
 
 void fvbgen::pathChanged(const QString &text)
@@ -329,28 +329,28 @@ void fvbgen::pathChanged(const QString &text)
     frame_.statusPanel(3)->setText(text);
     context_.values.ProjectPath = text;
     context_.settings.write(settings::kProjectPath, text);
-    png_->setText(dbn_->text() + QStringLiteral("Web"));
+    projectNameBox_->setText(prefixBox_->text() + QStringLiteral("Web"));
     refreshDerived();
 }
 
 void fvbgen::pathLeft()
 {
-    if (!endsWithSeparator(pn_->text()))
-        pn_->setText(pn_->text() + QDir::separator());
+    if (!endsWithSeparator(pathBox_->text()))
+        pathBox_->setText(pathBox_->text() + QDir::separator());
 }
 
 void fvbgen::refreshDerived()
 {
-    ppg_->setText(pn_->text() + png_->text() + QDir::separator());
-    gnn_->setText(dbn_->text() + QStringLiteral("Classes.vb"));
+    projectFolderBox_->setText(pathBox_->text() + projectNameBox_->text() + QDir::separator());
+    classFileLabel_->setText(prefixBox_->text() + QStringLiteral("Classes.vb"));
 }
 
 bool fvbgen::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press = event->type() == QEvent::MouseButtonPress;
-    if (watched == dbn_ && press)
+    if (watched == prefixBox_ && press)
         readSelectionFile();
-    else if (watched == s_t_ && (press || event->type() == QEvent::MouseButtonDblClick))
+    else if (watched == searchBox_ && (press || event->type() == QEvent::MouseButtonDblClick))
         searchSourceList();
     return QWidget::eventFilter(watched, event);
 }
@@ -359,20 +359,20 @@ void fvbgen::moveTables(int k)
 {
     switch (k) {
     case 0:
-        tdn1_->addNames(tdn_->names());
-        tdn_->clear();
+        selectedList_->addNames(sourceList_->names());
+        sourceList_->clear();
         break;
     case 1:
-        tdn1_->addNames(tdn_->selectedNames());
-        tdn_->removeSelected();
+        selectedList_->addNames(sourceList_->selectedNames());
+        sourceList_->removeSelected();
         break;
     case 2:
-        tdn_->addNames(tdn1_->selectedNames());
-        tdn1_->removeSelected();
+        sourceList_->addNames(selectedList_->selectedNames());
+        selectedList_->removeSelected();
         break;
     case 3:
-        tdn_->addNames(tdn1_->names());
-        tdn1_->clear();
+        sourceList_->addNames(selectedList_->names());
+        selectedList_->clear();
         break;
     default:
         break;
@@ -382,7 +382,7 @@ void fvbgen::moveTables(int k)
 void fvbgen::findAssociatedTables()
 {
     WaitCursor wait;
-    const QStringList selected = tdn1_->names();
+    const QStringList selected = selectedList_->names();
     if (selected.isEmpty())
         return;
     // Only the keys of the selected tables are read; the read lets events run,
@@ -394,22 +394,22 @@ void fvbgen::findAssociatedTables()
         return;
     const QStringList found = data::linkedTables(selected, *rows);
     // A name found that is no longer in the source list is still selected.
-    tdn_->removeNames(found);
-    tdn1_->addNames(found);
+    sourceList_->removeNames(found);
+    selectedList_->addNames(found);
 }
 
 void fvbgen::searchSourceList()
 {
-    const int count = tdn_->count();
+    const int count = sourceList_->count();
     if (count == 0)
         return;
-    const QString wanted = s_t_->text().toUpper();
+    const QString wanted = searchBox_->text().toUpper();
     int row = -1;
     if (wanted.isEmpty()) {
         row = count - 1;
     } else {
         for (int i = 0; i < count; ++i) {
-            if (tdn_->item(i)->text().toUpper() >= wanted) {
+            if (sourceList_->item(i)->text().toUpper() >= wanted) {
                 row = i;
                 break;
             }
@@ -417,21 +417,21 @@ void fvbgen::searchSourceList()
     }
     if (row < 0)
         return;
-    tdn_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    tdn_->scrollToItem(tdn_->item(row));
+    sourceList_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    sourceList_->scrollToItem(sourceList_->item(row));
 }
 
 void fvbgen::readSelectionFile()
 {
-    const auto lines = readTextFile(nativePath(pn_->text() + dbn_->text() + QStringLiteral("tables.txt")));
+    const auto lines = readTextFile(nativePath(pathBox_->text() + prefixBox_->text() + QStringLiteral("tables.txt")));
     if (!lines)
         return;
-    tdn1_->addNames(tdn_->removeNames(*lines));
+    selectedList_->addNames(sourceList_->removeNames(*lines));
 }
 
 void fvbgen::choosePath()
 {
-    context_.values.ProjectPath = pn_->text();
+    context_.values.ProjectPath = pathBox_->text();
     if (picker_) {
         frame_.showChild(picker_);
         return;
@@ -447,21 +447,21 @@ void fvbgen::choosePath()
     frame_.showChild(picker_);
 }
 
-QStringList fvbgen::sourceTables() const { return tdn_->names(); }
-QStringList fvbgen::selectedTables() const { return tdn1_->names(); }
-QString fvbgen::projectName() const { return png_->text(); }
+QStringList fvbgen::sourceTables() const { return sourceList_->names(); }
+QStringList fvbgen::selectedTables() const { return selectedList_->names(); }
+QString fvbgen::projectName() const { return projectNameBox_->text(); }
 
 gen::vbnet::VbNetOptions fvbgen::generationOptions() const
 {
     const SharedValues &values = context_.values;
     gen::vbnet::VbNetOptions o;
-    o.tables = tdn1_->names();
-    o.prefix = dbn_->text();
-    o.projectName = png_->text();
-    o.path = nativePath(pn_->text());
-    o.joinClasses = gcfk_->isChecked();
-    o.webConfig = gwcf_->isChecked();
-    o.connectionText = runners_.fullConnectionText ? runners_.fullConnectionText() : cnxstr_->text();
+    o.tables = selectedList_->names();
+    o.prefix = prefixBox_->text();
+    o.projectName = projectNameBox_->text();
+    o.path = nativePath(pathBox_->text());
+    o.joinClasses = joinClassesBox_->isChecked();
+    o.webConfig = webConfigBox_->isChecked();
+    o.connectionText = runners_.fullConnectionText ? runners_.fullConnectionText() : connectionBox_->text();
     o.dbTypeValue = values.DbTypeValue;
     o.selectedSchema = values.SelectedSchema;
     o.sampleQuerySuffix = values.SampleQuerySuffix;
@@ -485,17 +485,17 @@ void fvbgen::runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd)
     progress.start = [self](int maximum) {
         if (!self)
             return;
-        self->pb1_->setRange(0, maximum);
-        self->pb1_->setValue(0);
-        self->pb1_->show();
+        self->progressBar_->setRange(0, maximum);
+        self->progressBar_->setValue(0);
+        self->progressBar_->show();
     };
     progress.value = [self](int value) {
         if (self)
-            self->pb1_->setValue(value);
+            self->progressBar_->setValue(value);
     };
     progress.finish = [self] {
         if (self)
-            self->pb1_->hide();
+            self->progressBar_->hide();
     };
     const gen::FileSink::Echo echo = [self](const QString &line) {
         if (self)
@@ -515,7 +515,7 @@ void fvbgen::runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd)
     }
     if (self) {
         self->flushPreview();
-        self->pb1_->hide();
+        self->progressBar_->hide();
     }
     if (result.noTables)
         messages.info(QStringLiteral("Choose at least one table!"));
@@ -543,12 +543,12 @@ void fvbgen::flushPreview()
     if (previewPending_.isEmpty())
         return;
     // Every line follows a line end, so the preview starts with an empty line.
-    QTextCursor end(gnl_->document());
+    QTextCursor end(preview_->document());
     end.movePosition(QTextCursor::End);
     end.insertText(previewPending_);
     previewPending_.clear();
-    gnl_->moveCursor(QTextCursor::End);
-    gnl_->ensureCursorVisible();
+    preview_->moveCursor(QTextCursor::End);
+    preview_->ensureCursorVisible();
 }
 
 void fvbgen::generateAll()
@@ -562,11 +562,11 @@ void fvbgen::generateAll()
     QPointer<fvbgen> self(this);
 
     values.GenerateAllMode = 1;
-    gwcf_->setChecked(true);
-    const QStringList tables = tdn1_->names();
+    webConfigBox_->setChecked(true);
+    const QStringList tables = selectedList_->names();
     generateVbNet();
     if (self)
-        self->pb1_->setValue(0);
+        self->progressBar_->setValue(0);
     if (aspxPages)
         aspxPages(tables);
     frame.HighlightMenuButton(1);
@@ -577,11 +577,11 @@ void fvbgen::generateAll()
 void fvbgen::arrowTick()
 {
     arrowPhase_[0] = (arrowPhase_[0] + 1) % 3;
-    tadd_[0]->setText(QString::fromLatin1(kMoveAllCaptions[arrowPhase_[0]][0]));
-    tadd_[3]->setText(QString::fromLatin1(kMoveAllCaptions[arrowPhase_[0]][1]));
+    moveButtons_[0]->setText(QString::fromLatin1(kMoveAllCaptions[arrowPhase_[0]][0]));
+    moveButtons_[3]->setText(QString::fromLatin1(kMoveAllCaptions[arrowPhase_[0]][1]));
     arrowPhase_[1] = (arrowPhase_[1] + 1) % 4;
-    tadd_[1]->setText(QString::fromLatin1(kMoveOneCaptions[arrowPhase_[1]][0]));
-    tadd_[2]->setText(QString::fromLatin1(kMoveOneCaptions[arrowPhase_[1]][1]));
+    moveButtons_[1]->setText(QString::fromLatin1(kMoveOneCaptions[arrowPhase_[1]][0]));
+    moveButtons_[2]->setText(QString::fromLatin1(kMoveOneCaptions[arrowPhase_[1]][1]));
     yieldUi();
 }
 

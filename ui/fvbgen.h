@@ -80,23 +80,23 @@ private:
     data::Database &database_;
     GeneratorRunners runners_;
 
-    TableNameList *tdn_ = nullptr;
-    TableNameList *tdn1_ = nullptr;
-    QLineEdit *s_t_ = nullptr;
-    std::array<QPushButton *, 4> tadd_{};
-    QPushButton *intelli_ = nullptr;
-    QLineEdit *dbn_ = nullptr;
-    QLabel *gnn_ = nullptr;
-    QCheckBox *gwcf_ = nullptr;
-    QCheckBox *gcfk_ = nullptr;
-    QLineEdit *pn_ = nullptr;
-    QPushButton *chpth_ = nullptr;
-    QLineEdit *png_ = nullptr;
-    QLineEdit *ppg_ = nullptr;
-    QProgressBar *pb1_ = nullptr;
-    QPlainTextEdit *gnl_ = nullptr;
-    QLineEdit *cnxstr_ = nullptr;
-    QTimer *timer2_ = nullptr;
+    TableNameList *sourceList_ = nullptr;         // tdn
+    TableNameList *selectedList_ = nullptr;       // tdn1
+    QLineEdit *searchBox_ = nullptr;              // s_t
+    std::array<QPushButton *, 4> moveButtons_{};  // tadd(0) to tadd(3)
+    QPushButton *linkedTablesButton_ = nullptr;   // intelli
+    QLineEdit *prefixBox_ = nullptr;              // dbn
+    QLabel *classFileLabel_ = nullptr;            // gnn
+    QCheckBox *webConfigBox_ = nullptr;           // gwcf
+    QCheckBox *joinClassesBox_ = nullptr;         // gcfk
+    QLineEdit *pathBox_ = nullptr;                // pn
+    QPushButton *pathButton_ = nullptr;           // chpth(1)
+    QLineEdit *projectNameBox_ = nullptr;         // png
+    QLineEdit *projectFolderBox_ = nullptr;       // ppg
+    QProgressBar *progressBar_ = nullptr;         // pb1
+    QPlainTextEdit *preview_ = nullptr;           // gnl
+    QLineEdit *connectionBox_ = nullptr;          // cnxstr
+    QTimer *arrowTimer_ = nullptr;                // Timer2
 
     std::array<int, 2> arrowPhase_{}; // of ">>"/"<<" and of ">"/"<"
     QString previewPending_;          // echoed lines not yet shown
