@@ -97,6 +97,34 @@ fvbgen::fvbgen(fmenu &frame, data::Database &database, GeneratorRunners runners,
 
 void fvbgen::buildControls()
 {
+    // The frames are built in the order of the keyboard focus, which follows
+    // the order in which the controls are made. The two lists with the move
+    // buttons between them and the inputs share the top row, the inputs taking
+    // the larger share of the width so that a path is readable; the options and
+    // the run buttons follow, the preview below.
+    auto *top = new QHBoxLayout;
+    buildTableFrame(top);
+    auto *options = new QHBoxLayout;
+    top->addLayout(buildInputFrame(options), 3);
+    QHBoxLayout *runRow = buildRunFrame();
+
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(top, 1);
+    outer->addLayout(options);
+    outer->addLayout(runRow);
+    buildOutputFrame(outer);
+
+    arrowTimer_ = new QTimer(this);
+    arrowTimer_->setObjectName(QStringLiteral("Timer2"));
+    connect(arrowTimer_, &QTimer::timeout, this, &fvbgen::arrowTick);
+    connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        if (sub && sub->widget() == this)
+            activated();
+    });
+}
+
+void fvbgen::buildTableFrame(QHBoxLayout *row)
+{
     sourceList_ = new TableNameList(this);
     sourceList_->setObjectName(QStringLiteral("tdn"));
     sourceList_->setAccessibleName(QStringLiteral("DataBase Tables"));
@@ -129,6 +157,28 @@ void fvbgen::buildControls()
         QStringLiteral("Choose one or more table(s) and find the associate tables with foreign keys!"), this);
     connect(linkedTablesButton_, &QPushButton::clicked, this, &fvbgen::findAssociatedTables);
 
+    auto *source = new QVBoxLayout;
+    source->addWidget(new QLabel(QStringLiteral("DataBase Tables:"), this));
+    source->addWidget(searchBox_);
+    source->addWidget(sourceList_, 1);
+    auto *moves = new QVBoxLayout;
+    moves->addStretch(1);
+    for (QPushButton *b : moveButtons_)
+        moves->addWidget(b);
+    moves->addSpacing(12);
+    moves->addWidget(linkedTablesButton_);
+    moves->addStretch(1);
+    auto *chosen = new QVBoxLayout;
+    chosen->addWidget(new QLabel(QStringLiteral("Tables used for Orvala Generator:"), this));
+    chosen->addWidget(selectedList_, 1);
+
+    row->addLayout(source, 2);
+    row->addLayout(moves);
+    row->addLayout(chosen, 2);
+}
+
+QGridLayout *fvbgen::buildInputFrame(QHBoxLayout *optionRow)
+{
     prefixBox_ = textBox(QStringLiteral("dbn"), QStringLiteral("VB Prefix"), this);
     prefixBox_->setToolTip(QStringLiteral("Click to retrieve Tables!"));
     prefixBox_->installEventFilter(this);
@@ -141,6 +191,7 @@ void fvbgen::buildControls()
     joinClassesBox_->setObjectName(QStringLiteral("gcfk"));
 
     pathBox_ = textBox(QStringLiteral("pn"), QStringLiteral("Path"), this);
+    pathBox_->setMinimumWidth(24 * QFontMetrics(pathBox_->font()).averageCharWidth());
     pathButton_ = pictureButton(QStringLiteral("chpth(1)"), QStyle::SP_DirOpenIcon, QStringLiteral("Search..."), this);
     pathButton_->setIconSize(QSize(16, 16));
     connect(pathButton_, &QPushButton::clicked, this, &fvbgen::choosePath);
@@ -148,6 +199,36 @@ void fvbgen::buildControls()
     projectFolderBox_ = textBox(QStringLiteral("ppg"), QStringLiteral("Project folder"), this);
     projectFolderBox_->setEnabled(false);
 
+    connect(pathBox_, &QLineEdit::textChanged, this, &fvbgen::pathChanged);
+    connect(pathBox_, &QLineEdit::editingFinished, this, &fvbgen::pathLeft);
+    connect(prefixBox_, &QLineEdit::textChanged, this, [this] {
+        projectNameBox_->setText(prefixBox_->text() + QStringLiteral("Web"));
+        refreshDerived();
+    });
+    connect(projectNameBox_, &QLineEdit::textChanged, this, &fvbgen::refreshDerived);
+
+    optionRow->addWidget(webConfigBox_);
+    optionRow->addWidget(joinClassesBox_);
+    optionRow->addStretch(1);
+
+    auto *inputs = new QGridLayout;
+    int row = 0;
+    inputs->addWidget(new QLabel(QStringLiteral("VB Prefix"), this), row, 0);
+    inputs->addWidget(prefixBox_, row++, 1, 1, 2);
+    inputs->addWidget(new QLabel(QStringLiteral("Path"), this), row, 0);
+    inputs->addWidget(pathBox_, row, 1);
+    inputs->addWidget(pathButton_, row++, 2);
+    inputs->addWidget(new QLabel(QStringLiteral("Project Name"), this), row, 0);
+    inputs->addWidget(projectNameBox_, row++, 1, 1, 2);
+    inputs->addWidget(projectFolderBox_, row++, 1, 1, 2);
+    inputs->addWidget(new QLabel(QStringLiteral("Files to be created"), this), row++, 0, 1, 3);
+    inputs->addWidget(classFileLabel_, row++, 1, 1, 2);
+    inputs->setRowStretch(row, 1);
+    return inputs;
+}
+
+QHBoxLayout *fvbgen::buildRunFrame()
+{
     auto *generateAllButton = pictureButton(QStringLiteral("Command19"), QStyle::SP_DialogApplyButton,
                                             QStringLiteral("Generate all vb.net files and aspx for selected tables!"), this);
     auto *vbnetButton = pictureButton(QStringLiteral("Command11"), QStyle::SP_DialogSaveButton,
@@ -176,6 +257,21 @@ void fvbgen::buildControls()
     QLabel *vbnetLabel = greenLabel(13, QStringLiteral("Generate VB.Net File!"), &fvbgen::generateVbNet);
     QLabel *vb6Label = greenLabel(14, QStringLiteral("Generate VB6 Classes!"), &fvbgen::generateVb6);
 
+    auto *runRow = new QHBoxLayout;
+    const std::pair<QPushButton *, QLabel *> runs[3] = {
+        {generateAllButton, generateAllLabel}, {vbnetButton, vbnetLabel}, {vb6Button, vb6Label}};
+    for (const auto &[button, label] : runs) {
+        button->setFixedSize(48, 40);
+        label->setWordWrap(true);
+        label->setMinimumHeight(40);
+        runRow->addWidget(button);
+        runRow->addWidget(label, 1);
+    }
+    return runRow;
+}
+
+void fvbgen::buildOutputFrame(QVBoxLayout *column)
+{
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("pb1"));
     progressBar_->hide();
@@ -187,97 +283,20 @@ void fvbgen::buildControls()
     preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
     preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto *l_def = new QLabel(QStringLiteral("If generated code is too large, this text box may have not whole "
-                                            "information. See created file to get full source code."),
-                             this);
-    l_def->setObjectName(QStringLiteral("l_def"));
-    l_def->setWordWrap(true);
+    // At least ten lines; the preview and the top row share the height the window gains.
+    preview_->setMinimumHeight(10 * preview_->fontMetrics().lineSpacing());
+    auto *warning = new QLabel(QStringLiteral("If generated code is too large, this text box may have not whole "
+                                              "information. See created file to get full source code."),
+                               this); // l_def
+    warning->setObjectName(QStringLiteral("l_def"));
+    warning->setWordWrap(true);
     connectionBox_ = textBox(QStringLiteral("cnxstr"), QStringLiteral("Connection text"), this);
     connectionBox_->setEnabled(false);
 
-    arrowTimer_ = new QTimer(this);
-    arrowTimer_->setObjectName(QStringLiteral("Timer2"));
-    connect(arrowTimer_, &QTimer::timeout, this, &fvbgen::arrowTick);
-
-    // Layout: the two lists with the move buttons between them, the inputs and
-    // the run buttons on the right, the preview below.
-    auto *moves = new QVBoxLayout;
-    moves->addStretch(1);
-    for (QPushButton *b : moveButtons_)
-        moves->addWidget(b);
-    moves->addSpacing(12);
-    moves->addWidget(linkedTablesButton_);
-    moves->addStretch(1);
-
-    auto *source = new QVBoxLayout;
-    source->addWidget(new QLabel(QStringLiteral("DataBase Tables:"), this));
-    source->addWidget(searchBox_);
-    source->addWidget(sourceList_, 1);
-    auto *chosen = new QVBoxLayout;
-    chosen->addWidget(new QLabel(QStringLiteral("Tables used for Orvala Generator:"), this));
-    chosen->addWidget(selectedList_, 1);
-
-    auto *inputs = new QGridLayout;
-    int row = 0;
-    inputs->addWidget(new QLabel(QStringLiteral("VB Prefix"), this), row, 0);
-    inputs->addWidget(prefixBox_, row++, 1, 1, 2);
-    inputs->addWidget(new QLabel(QStringLiteral("Path"), this), row, 0);
-    inputs->addWidget(pathBox_, row, 1);
-    inputs->addWidget(pathButton_, row++, 2);
-    inputs->addWidget(new QLabel(QStringLiteral("Project Name"), this), row, 0);
-    inputs->addWidget(projectNameBox_, row++, 1, 1, 2);
-    inputs->addWidget(projectFolderBox_, row++, 1, 1, 2);
-    inputs->addWidget(new QLabel(QStringLiteral("Files to be created"), this), row++, 0, 1, 3);
-    inputs->addWidget(classFileLabel_, row++, 1, 1, 2);
-    inputs->setRowStretch(row, 1);
-
-    auto *options = new QHBoxLayout;
-    options->addWidget(webConfigBox_);
-    options->addWidget(joinClassesBox_);
-    options->addStretch(1);
-
-    auto *runRow = new QHBoxLayout;
-    const std::pair<QPushButton *, QLabel *> runs[3] = {
-        {generateAllButton, generateAllLabel}, {vbnetButton, vbnetLabel}, {vb6Button, vb6Label}};
-    for (const auto &[button, label] : runs) {
-        button->setFixedSize(48, 40);
-        label->setWordWrap(true);
-        label->setMinimumHeight(40);
-        runRow->addWidget(button);
-        runRow->addWidget(label, 1);
-    }
-
-    // The inputs take the larger share of the width, so that a path is readable;
-    // the preview takes half of the height the window gains.
-    const QFontMetrics metrics(pathBox_->font());
-    pathBox_->setMinimumWidth(24 * metrics.averageCharWidth());
-    preview_->setMinimumHeight(10 * preview_->fontMetrics().lineSpacing());
-    auto *top = new QHBoxLayout;
-    top->addLayout(source, 2);
-    top->addLayout(moves);
-    top->addLayout(chosen, 2);
-    top->addLayout(inputs, 3);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->addLayout(top, 1);
-    outer->addLayout(options);
-    outer->addLayout(runRow);
-    outer->addWidget(progressBar_);
-    outer->addWidget(preview_, 1);
-    outer->addWidget(l_def);
-    outer->addWidget(connectionBox_);
-
-    connect(pathBox_, &QLineEdit::textChanged, this, &fvbgen::pathChanged);
-    connect(pathBox_, &QLineEdit::editingFinished, this, &fvbgen::pathLeft);
-    connect(prefixBox_, &QLineEdit::textChanged, this, [this] {
-        projectNameBox_->setText(prefixBox_->text() + QStringLiteral("Web"));
-        refreshDerived();
-    });
-    connect(projectNameBox_, &QLineEdit::textChanged, this, &fvbgen::refreshDerived);
-    connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-        if (sub && sub->widget() == this)
-            activated();
-    });
+    column->addWidget(progressBar_);
+    column->addWidget(preview_, 1);
+    column->addWidget(warning);
+    column->addWidget(connectionBox_);
 }
 
 void fvbgen::load()

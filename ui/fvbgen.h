@@ -11,12 +11,15 @@
 #include <utility>
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace orvala {
 struct AppContext;
@@ -65,7 +68,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The controls, one function a frame; buildControls() puts the frames together.
     void buildControls();
+    void buildTableFrame(QHBoxLayout *row);               // the two lists, the search and move buttons
+    QGridLayout *buildInputFrame(QHBoxLayout *optionRow); // prefix, path, project; the options into optionRow
+    QHBoxLayout *buildRunFrame();                         // the run buttons and their green labels
+    void buildOutputFrame(QVBoxLayout *column);           // progress, preview, connection text
     void load();
     void activated();
     void pathChanged(const QString &text);
