@@ -132,8 +132,8 @@ class fconnect::ScreenView : public data::CatalogueLoadView {
 public:
     explicit ScreenView(fconnect &w) : w_(w) {}
     void setConnectedText(const QString &text) override { w_.menu_.connectedLabel()->setText(text); }
-    void setProgressText(const QString &text) override { w_.fmain_->setText(text); }
-    void setCountText(const QString &text) override { w_.pc_->setText(text); }
+    void setProgressText(const QString &text) override { w_.progressText_->setText(text); }
+    void setCountText(const QString &text) override { w_.countText_->setText(text); }
     void setBusy(bool busy) override
     {
         if (busy)
@@ -145,8 +145,8 @@ public:
     void setConnectionText(const QString &text) override { w_.menu_.setConnectionText(text); }
     void clearTables() override { w_.menu_.tablesList()->clear(); }
     void appendTables(const QStringList &names) override { w_.menu_.tablesList()->addItems(names); }
-    void clearSchemas() override { w_.o_->clear(); }
-    void appendSchemas(const QStringList &names) override { appendKeepingText(w_.o_, names); }
+    void clearSchemas() override { w_.oracleSchemaBox_->clear(); }
+    void appendSchemas(const QStringList &names) override { appendKeepingText(w_.oracleSchemaBox_, names); }
 
 private:
     fconnect &w_;
@@ -166,19 +166,19 @@ fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
     grid->addWidget(buildAccessFrame(), 1, 0);
     grid->addWidget(buildOtherFrame(), 1, 1);
 
-    fmain_ = makeProgressText(QStringLiteral("fmain"), this);
-    pc_ = makeProgressText(QStringLiteral("pc"), this);
-    pc_->setAlignment(Qt::AlignRight);
+    progressText_ = makeProgressText(QStringLiteral("fmain"), this);
+    countText_ = makeProgressText(QStringLiteral("pc"), this);
+    countText_->setAlignment(Qt::AlignRight);
     auto *progress = new QHBoxLayout;
-    progress->addWidget(fmain_, 3);
-    progress->addWidget(pc_, 1);
+    progress->addWidget(progressText_, 3);
+    progress->addWidget(countText_, 1);
 
     auto *select = new QLabel(QStringLiteral("Select :"), this);
-    dbo_[0] = new QRadioButton(QStringLiteral("Tables"), this);
-    dbo_[0]->setObjectName(QStringLiteral("dbo(0)"));
-    dbo_[1] = new QRadioButton(QStringLiteral("Views"), this);
-    dbo_[1]->setObjectName(QStringLiteral("dbo(1)"));
-    dbo_[0]->setChecked(true);
+    tablesOption_ = new QRadioButton(QStringLiteral("Tables"), this);
+    tablesOption_->setObjectName(QStringLiteral("dbo(0)"));
+    viewsOption_ = new QRadioButton(QStringLiteral("Views"), this);
+    viewsOption_->setObjectName(QStringLiteral("dbo(1)"));
+    tablesOption_->setChecked(true);
     auto *closeButton = new QPushButton(QStringLiteral("Close Connection"), this);
     closeButton->setObjectName(QStringLiteral("Command6"));
     closeButton->setToolTip(QStringLiteral("Close Connection"));
@@ -186,8 +186,8 @@ fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
     connect(closeButton, &QPushButton::clicked, this, &fconnect::closeConnection);
     auto *options = new QHBoxLayout;
     options->addWidget(select);
-    options->addWidget(dbo_[0]);
-    options->addWidget(dbo_[1]);
+    options->addWidget(tablesOption_);
+    options->addWidget(viewsOption_);
     options->addStretch(1);
     options->addWidget(closeButton);
 
@@ -207,24 +207,40 @@ fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
     v->addStretch(1);
 
     // Keyboard order: each frame top to bottom, its commands last.
-    QWidget *order[] = {db_,  uid_, pwd_, c1_,  o_,   findChild<QWidget *>(QStringLiteral("Command3")),
+    QWidget *order[] = {oracleServiceBox_,
+                        oracleUserBox_,
+                        oraclePasswordBox_,
+                        oracleSavePasswordBox_,
+                        oracleSchemaBox_,
+                        findChild<QWidget *>(QStringLiteral("Command3")),
                         findChild<QWidget *>(QStringLiteral("Command1")),
-                        sdb_, suid_, spwd_, sc1_, so_, spro_, findChild<QWidget *>(QStringLiteral("Command5")),
-                        adb_, findChild<QWidget *>(QStringLiteral("Command15")),
+                        sqlServerCatalogBox_,
+                        sqlServerUserBox_,
+                        sqlServerPasswordBox_,
+                        sqlServerSavePasswordBox_,
+                        sqlServerSourceBox_,
+                        sqlServerProviderBox_,
+                        findChild<QWidget *>(QStringLiteral("Command5")),
+                        accessFileBox_,
+                        findChild<QWidget *>(QStringLiteral("Command15")),
                         findChild<QWidget *>(QStringLiteral("Command12")),
-                        ocnx_, findChild<QWidget *>(QStringLiteral("Command13")), dbo_[0], dbo_[1], closeButton};
+                        otherStringBox_,
+                        findChild<QWidget *>(QStringLiteral("Command13")),
+                        tablesOption_,
+                        viewsOption_,
+                        closeButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     // Load: check boxes and provider from the settings, colours, then the lists.
     SettingsStore &settings = context_.settings;
-    c1_->setChecked(settings.read(settings::kOracleSavePassword) == QLatin1String("1"));
-    sc1_->setChecked(settings.read(settings::kSqlServerSavePassword) == QLatin1String("1"));
+    oracleSavePasswordBox_->setChecked(settings.read(settings::kOracleSavePassword) == QLatin1String("1"));
+    sqlServerSavePasswordBox_->setChecked(settings.read(settings::kSqlServerSavePassword) == QLatin1String("1"));
     const QString provider = settings.read(settings::kSqlServerProvider);
-    spro_->setText(provider.isEmpty() ? QStringLiteral("SQLOLEDB.1") : provider);
+    sqlServerProviderBox_->setText(provider.isEmpty() ? QStringLiteral("SQLOLEDB.1") : provider);
     RestyleForm(this);
     loadLists();
-    setFocusProxy(db_);
+    setFocusProxy(oracleServiceBox_);
 }
 
 fconnect::~fconnect() = default;
@@ -232,89 +248,90 @@ fconnect::~fconnect() = default;
 QWidget *fconnect::buildOracleFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Oracle Connection"), this);
-    db_ = makeList(QStringLiteral("db"), frame);
-    uid_ = makeText(QStringLiteral("uid"), frame);
-    pwd_ = makeText(QStringLiteral("pwd"), frame, true);
-    c1_ = new QCheckBox(QStringLiteral("Save Password"), frame);
-    c1_->setObjectName(QStringLiteral("c1"));
-    o_ = makeList(QStringLiteral("o"), frame);
+    oracleServiceBox_ = makeList(QStringLiteral("db"), frame);
+    oracleUserBox_ = makeText(QStringLiteral("uid"), frame);
+    oraclePasswordBox_ = makeText(QStringLiteral("pwd"), frame, true);
+    oracleSavePasswordBox_ = new QCheckBox(QStringLiteral("Save Password"), frame);
+    oracleSavePasswordBox_->setObjectName(QStringLiteral("c1"));
+    oracleSchemaBox_ = makeList(QStringLiteral("o"), frame);
     auto *connectButton = makePictureButton(QStringLiteral("Command3"), QStyle::SP_DialogApplyButton,
                                             QStringLiteral("Connect"), frame);
     auto *schemaButton = makePictureButton(QStringLiteral("Command1"), QStyle::SP_DialogOkButton,
                                            QStringLiteral("Select Schema"), frame);
 
     auto *form = new QFormLayout(frame);
-    form->addRow(QStringLiteral("&Service"), db_);
-    form->addRow(QStringLiteral("User Id"), uid_);
-    form->addRow(QStringLiteral("Password"), pwd_);
-    form->addRow(QString(), c1_);
+    form->addRow(QStringLiteral("&Service"), oracleServiceBox_);
+    form->addRow(QStringLiteral("User Id"), oracleUserBox_);
+    form->addRow(QStringLiteral("Password"), oraclePasswordBox_);
+    form->addRow(QString(), oracleSavePasswordBox_);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(connectButton);
     buttons->addStretch(1);
     form->addRow(QString(), buttons);
     auto *schemaRow = new QHBoxLayout;
-    schemaRow->addWidget(o_, 1);
+    schemaRow->addWidget(oracleSchemaBox_, 1);
     schemaRow->addWidget(schemaButton);
     form->addRow(QStringLiteral("Schema"), schemaRow);
 
     connect(connectButton, &QPushButton::clicked, this, &fconnect::connectOracle);
     connect(schemaButton, &QPushButton::clicked, this, &fconnect::selectSchema);
-    for (QLineEdit *e : {db_->lineEdit(), uid_, pwd_})
+    for (QLineEdit *e : {oracleServiceBox_->lineEdit(), oracleUserBox_, oraclePasswordBox_})
         connect(e, &QLineEdit::returnPressed, this, &fconnect::connectOracle);
-    connect(o_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::selectSchema);
-    connect(db_, &QComboBox::activated, this, &fconnect::pickService);
-    db_->installEventFilter(this);
-    db_->view()->installEventFilter(this);
+    connect(oracleSchemaBox_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::selectSchema);
+    connect(oracleServiceBox_, &QComboBox::activated, this, &fconnect::pickService);
+    oracleServiceBox_->installEventFilter(this);
+    oracleServiceBox_->view()->installEventFilter(this);
     return frame;
 }
 
 QWidget *fconnect::buildSqlServerFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("SQL Server Connection"), this);
-    sdb_ = makeList(QStringLiteral("sdb"), frame);
-    suid_ = makeText(QStringLiteral("suid"), frame);
-    spwd_ = makeText(QStringLiteral("spwd"), frame, true);
-    sc1_ = new QCheckBox(QStringLiteral("Save Password"), frame);
-    sc1_->setObjectName(QStringLiteral("sc1"));
-    so_ = makeText(QStringLiteral("so"), frame);
-    spro_ = makeText(QStringLiteral("spro"), frame);
+    sqlServerCatalogBox_ = makeList(QStringLiteral("sdb"), frame);
+    sqlServerUserBox_ = makeText(QStringLiteral("suid"), frame);
+    sqlServerPasswordBox_ = makeText(QStringLiteral("spwd"), frame, true);
+    sqlServerSavePasswordBox_ = new QCheckBox(QStringLiteral("Save Password"), frame);
+    sqlServerSavePasswordBox_->setObjectName(QStringLiteral("sc1"));
+    sqlServerSourceBox_ = makeText(QStringLiteral("so"), frame);
+    sqlServerProviderBox_ = makeText(QStringLiteral("spro"), frame);
     auto *connectButton = makePictureButton(QStringLiteral("Command5"), QStyle::SP_DialogApplyButton,
                                             QStringLiteral("Connect"), frame);
 
     auto *form = new QFormLayout(frame);
-    form->addRow(QStringLiteral("Initial &Catalog"), sdb_);
-    form->addRow(QStringLiteral("User Id"), suid_);
-    form->addRow(QStringLiteral("Password"), spwd_);
-    form->addRow(QString(), sc1_);
-    form->addRow(QStringLiteral("Data Source"), so_);
-    form->addRow(QStringLiteral("Provider"), spro_);
+    form->addRow(QStringLiteral("Initial &Catalog"), sqlServerCatalogBox_);
+    form->addRow(QStringLiteral("User Id"), sqlServerUserBox_);
+    form->addRow(QStringLiteral("Password"), sqlServerPasswordBox_);
+    form->addRow(QString(), sqlServerSavePasswordBox_);
+    form->addRow(QStringLiteral("Data Source"), sqlServerSourceBox_);
+    form->addRow(QStringLiteral("Provider"), sqlServerProviderBox_);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(connectButton);
     buttons->addStretch(1);
     form->addRow(QString(), buttons);
 
     connect(connectButton, &QPushButton::clicked, this, &fconnect::connectSqlServer);
-    for (QLineEdit *e : {sdb_->lineEdit(), suid_, spwd_, so_, spro_})
+    for (QLineEdit *e : {sqlServerCatalogBox_->lineEdit(), sqlServerUserBox_, sqlServerPasswordBox_,
+                         sqlServerSourceBox_, sqlServerProviderBox_})
         connect(e, &QLineEdit::returnPressed, this, &fconnect::connectSqlServer);
-    connect(sdb_, &QComboBox::activated, this, &fconnect::pickCatalog);
-    sdb_->installEventFilter(this);
-    sdb_->view()->installEventFilter(this);
+    connect(sqlServerCatalogBox_, &QComboBox::activated, this, &fconnect::pickCatalog);
+    sqlServerCatalogBox_->installEventFilter(this);
+    sqlServerCatalogBox_->view()->installEventFilter(this);
     return frame;
 }
 
 QWidget *fconnect::buildAccessFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Access Connection"), this);
-    adb_ = makeList(QStringLiteral("adb"), frame);
+    accessFileBox_ = makeList(QStringLiteral("adb"), frame);
     auto *searchButton = makePictureButton(QStringLiteral("Command15"), QStyle::SP_DirOpenIcon,
                                            QStringLiteral("Search..."), frame);
     auto *connectButton = makePictureButton(QStringLiteral("Command12"), QStyle::SP_DialogApplyButton,
                                             QStringLiteral("Connect"), frame);
     auto *v = new QVBoxLayout(frame);
     auto *label = new QLabel(QStringLiteral("Full Path and &Database Name (.mdb)"), frame);
-    label->setBuddy(adb_);
+    label->setBuddy(accessFileBox_);
     v->addWidget(label);
-    v->addWidget(adb_);
+    v->addWidget(accessFileBox_);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(searchButton);
     buttons->addWidget(connectButton);
@@ -323,32 +340,32 @@ QWidget *fconnect::buildAccessFrame()
 
     connect(searchButton, &QPushButton::clicked, this, &fconnect::searchAccessFile);
     connect(connectButton, &QPushButton::clicked, this, &fconnect::connectAccess);
-    connect(adb_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::connectAccess);
-    adb_->installEventFilter(this);
-    adb_->view()->installEventFilter(this);
+    connect(accessFileBox_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::connectAccess);
+    accessFileBox_->installEventFilter(this);
+    accessFileBox_->view()->installEventFilter(this);
     return frame;
 }
 
 QWidget *fconnect::buildOtherFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Other Connections"), this);
-    ocnx_ = makeList(QStringLiteral("ocnx"), frame);
+    otherStringBox_ = makeList(QStringLiteral("ocnx"), frame);
     auto *connectButton = makePictureButton(QStringLiteral("Command13"), QStyle::SP_DialogApplyButton,
                                             QStringLiteral("Connect"), frame);
     auto *v = new QVBoxLayout(frame);
     auto *label = new QLabel(QStringLiteral("Full &ADO Connection String"), frame);
-    label->setBuddy(ocnx_);
+    label->setBuddy(otherStringBox_);
     v->addWidget(label);
-    v->addWidget(ocnx_);
+    v->addWidget(otherStringBox_);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(connectButton);
     buttons->addStretch(1);
     v->addLayout(buttons);
 
     connect(connectButton, &QPushButton::clicked, this, &fconnect::connectOther);
-    connect(ocnx_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::connectOther);
-    ocnx_->installEventFilter(this);
-    ocnx_->view()->installEventFilter(this);
+    connect(otherStringBox_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::connectOther);
+    otherStringBox_->installEventFilter(this);
+    otherStringBox_->view()->installEventFilter(this);
     return frame;
 }
 
@@ -363,13 +380,15 @@ void fconnect::showEvent(QShowEvent *event)
 
 void fconnect::loadLists()
 {
-    for (QComboBox *box : {db_, adb_, ocnx_, sdb_})
+    for (QComboBox *box : {oracleServiceBox_, accessFileBox_, otherStringBox_, sqlServerCatalogBox_})
         box->clear();
     QDir::setCurrent(programFolder());
     const data::ConnectionLists lists = data::loadConnectionLists(data::connectionListPath());
     using L = data::ConnectionLists;
-    const std::pair<QComboBox *, L::Kind> boxes[] = {
-        {db_, L::OracleServices}, {adb_, L::AccessFiles}, {ocnx_, L::OtherStrings}, {sdb_, L::SqlServerCatalogs}};
+    const std::pair<QComboBox *, L::Kind> boxes[] = {{oracleServiceBox_, L::OracleServices},
+                                                     {accessFileBox_, L::AccessFiles},
+                                                     {otherStringBox_, L::OtherStrings},
+                                                     {sqlServerCatalogBox_, L::SqlServerCatalogs}};
     for (const auto &[box, kind] : boxes)
         appendKeepingText(box, lists[kind]);
 }
@@ -378,10 +397,10 @@ void fconnect::saveLists()
 {
     data::ConnectionLists lists;
     using L = data::ConnectionLists;
-    lists[L::OracleServices] = itemsOf(db_);
-    lists[L::AccessFiles] = itemsOf(adb_);
-    lists[L::OtherStrings] = itemsOf(ocnx_);
-    lists[L::SqlServerCatalogs] = itemsOf(sdb_);
+    lists[L::OracleServices] = itemsOf(oracleServiceBox_);
+    lists[L::AccessFiles] = itemsOf(accessFileBox_);
+    lists[L::OtherStrings] = itemsOf(otherStringBox_);
+    lists[L::SqlServerCatalogs] = itemsOf(sqlServerCatalogBox_);
     data::saveConnectionLists(data::connectionListPath(), lists);
 }
 
@@ -389,7 +408,7 @@ bool fconnect::eventFilter(QObject *watched, QEvent *event)
 {
     // Delete on an open drop-down forgets the highlighted entry.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        for (QComboBox *box : {db_, adb_, ocnx_, sdb_}) {
+        for (QComboBox *box : {oracleServiceBox_, accessFileBox_, otherStringBox_, sqlServerCatalogBox_}) {
             if (watched == box->view() && box->view()->currentIndex().isValid()) {
                 const QString text = box->currentText();
                 const int row = box->view()->currentIndex().row();
@@ -416,28 +435,29 @@ void fconnect::leaveList(QComboBox *box)
     box->setEditText(text);
     if (box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
         return;
-    if (box == adb_ && text.isEmpty())
+    if (box == accessFileBox_ && text.isEmpty())
         return;
     appendKeepingText(box, {text});
 }
 
 void fconnect::pickService()
 {
-    const QString service = db_->currentText().trimmed();
+    const QString service = oracleServiceBox_->currentText().trimmed();
     if (service.isEmpty())
         return;
-    uid_->setText(context_.settings.read(settings::kOracleUser, service));
-    pwd_->setText(context_.keyring.read(settings::kOraclePasswordService, service).value_or(QString()));
+    oracleUserBox_->setText(context_.settings.read(settings::kOracleUser, service));
+    oraclePasswordBox_->setText(context_.keyring.read(settings::kOraclePasswordService, service).value_or(QString()));
 }
 
 void fconnect::pickCatalog()
 {
-    const QString catalog = sdb_->currentText().trimmed();
+    const QString catalog = sqlServerCatalogBox_->currentText().trimmed();
     if (catalog.isEmpty())
         return;
-    suid_->setText(context_.settings.read(settings::kSqlServerUser, catalog));
-    spwd_->setText(context_.keyring.read(settings::kSqlServerPasswordService, catalog).value_or(QString()));
-    so_->setText(context_.settings.read(settings::kSqlServerSource, catalog));
+    sqlServerUserBox_->setText(context_.settings.read(settings::kSqlServerUser, catalog));
+    sqlServerPasswordBox_->setText(
+        context_.keyring.read(settings::kSqlServerPasswordService, catalog).value_or(QString()));
+    sqlServerSourceBox_->setText(context_.settings.read(settings::kSqlServerSource, catalog));
 }
 
 void fconnect::publish(const data::ConnectionTexts &texts)
@@ -450,7 +470,8 @@ void fconnect::publish(const data::ConnectionTexts &texts)
 data::CatalogueLoadResult fconnect::connectDb()
 {
     ScreenView view(*this);
-    const data::CatalogueLoadRequest request{context_.values.ConnectMode, dbo_[1]->isChecked(), o_->currentText()};
+    const data::CatalogueLoadRequest request{context_.values.ConnectMode, viewsOption_->isChecked(),
+                                             oracleSchemaBox_->currentText()};
     ++loading_;
     const data::CatalogueLoadResult result = loader_.load(request, view);
     --loading_;
@@ -477,8 +498,8 @@ void fconnect::savePassword(const char *service, const QString &account, const Q
 
 void fconnect::connectOracle()
 {
-    const QString service = db_->currentText();
-    publish(data::oracleConnection(service, uid_->text(), pwd_->text()));
+    const QString service = oracleServiceBox_->currentText();
+    publish(data::oracleConnection(service, oracleUserBox_->text(), oraclePasswordBox_->text()));
     SharedValues &v = context_.values;
     v.ConnectMode = 0;
     QPointer<fconnect> alive(this);
@@ -487,11 +508,12 @@ void fconnect::connectOracle()
     v.WildcardChar = QStringLiteral("%");
     v.DbTypeValue = QStringLiteral("Oracle");
     v.SampleQuerySuffix = QStringLiteral(" where rownum<2");
-    context_.settings.write(settings::kOracleUser, service, uid_->text());
-    savePassword(settings::kOraclePasswordService, service, pwd_->text(), c1_->isChecked());
+    context_.settings.write(settings::kOracleUser, service, oracleUserBox_->text());
+    savePassword(settings::kOraclePasswordService, service, oraclePasswordBox_->text(),
+                 oracleSavePasswordBox_->isChecked());
     if (v.IsConnected == 1)
-        leaveList(db_);
-    o_->setFocus(Qt::OtherFocusReason);
+        leaveList(oracleServiceBox_);
+    oracleSchemaBox_->setFocus(Qt::OtherFocusReason);
 }
 
 void fconnect::selectSchema()
@@ -501,16 +523,17 @@ void fconnect::selectSchema()
     QPointer<fconnect> alive(this);
     if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
         return;
-    v.SelectedSchema = o_->currentText();
-    v.DatabaseName = o_->currentText();
+    v.SelectedSchema = oracleSchemaBox_->currentText();
+    v.DatabaseName = oracleSchemaBox_->currentText();
     if (v.IsConnected == 1)
         closeChildWindow(this);
 }
 
 void fconnect::connectSqlServer()
 {
-    const QString catalog = sdb_->currentText();
-    publish(data::sqlServerConnection(spro_->text(), catalog, so_->text(), suid_->text(), spwd_->text()));
+    const QString catalog = sqlServerCatalogBox_->currentText();
+    publish(data::sqlServerConnection(sqlServerProviderBox_->text(), catalog, sqlServerSourceBox_->text(),
+                                      sqlServerUserBox_->text(), sqlServerPasswordBox_->text()));
     SharedValues &v = context_.values;
     v.ConnectMode = 2;
     QPointer<fconnect> alive(this);
@@ -520,20 +543,21 @@ void fconnect::connectSqlServer()
     v.WildcardChar = QStringLiteral("%");
     v.DbTypeValue = QStringLiteral("SqlServer");
     v.SampleQuerySuffix.clear();
-    context_.settings.write(settings::kSqlServerUser, catalog, suid_->text());
-    context_.settings.write(settings::kSqlServerSource, catalog, so_->text());
-    savePassword(settings::kSqlServerPasswordService, catalog, spwd_->text(), sc1_->isChecked());
+    context_.settings.write(settings::kSqlServerUser, catalog, sqlServerUserBox_->text());
+    context_.settings.write(settings::kSqlServerSource, catalog, sqlServerSourceBox_->text());
+    savePassword(settings::kSqlServerPasswordService, catalog, sqlServerPasswordBox_->text(),
+                 sqlServerSavePasswordBox_->isChecked());
     v.DatabaseName = catalog;
     if (v.IsConnected == 1) {
         // Remembered now: a connect made with Enter never leaves the box.
-        leaveList(sdb_);
+        leaveList(sqlServerCatalogBox_);
         closeChildWindow(this);
     }
 }
 
 void fconnect::connectAccess()
 {
-    const QString path = adb_->currentText();
+    const QString path = accessFileBox_->currentText();
     publish(data::accessConnection(path));
     SharedValues &v = context_.values;
     v.ConnectMode = 3;
@@ -546,14 +570,14 @@ void fconnect::connectAccess()
     v.SampleQuerySuffix.clear();
     if (v.IsConnected == 1) {
         // Remembered now: a connect made with Enter never leaves the box.
-        leaveList(adb_);
+        leaveList(accessFileBox_);
         closeChildWindow(this);
     }
 }
 
 void fconnect::connectOther()
 {
-    const QString typed = ocnx_->currentText();
+    const QString typed = otherStringBox_->currentText();
     publish(data::otherConnection(typed));
     SharedValues &v = context_.values;
     v.ConnectMode = 4;
@@ -567,7 +591,7 @@ void fconnect::connectOther()
     v.DatabaseName.clear();
     if (v.IsConnected == 1) {
         // Remembered now: a connect made with Enter never leaves the box.
-        leaveList(ocnx_);
+        leaveList(otherStringBox_);
         closeChildWindow(this);
     }
 }
@@ -575,9 +599,9 @@ void fconnect::connectOther()
 void fconnect::searchAccessFile()
 {
     const QString chosen = chooseFile_(this, QStringLiteral("*.mdb"));
-    adb_->setEditText(chosen);
+    accessFileBox_->setEditText(chosen);
     yieldUi();
-    leaveList(adb_);
+    leaveList(accessFileBox_);
 }
 
 void fconnect::closeConnection()
@@ -604,9 +628,11 @@ void fconnect::closeEvent(QCloseEvent *event)
     QDir::setCurrent(programFolder());
     saveLists();
     SettingsStore &settings = context_.settings;
-    settings.write(settings::kOracleSavePassword, c1_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.write(settings::kSqlServerSavePassword, sc1_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.write(settings::kSqlServerProvider, spro_->text());
+    settings.write(settings::kOracleSavePassword,
+                   oracleSavePasswordBox_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    settings.write(settings::kSqlServerSavePassword,
+                   sqlServerSavePasswordBox_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    settings.write(settings::kSqlServerProvider, sqlServerProviderBox_->text());
     menu_.closeWindowsOfOldConnection();
     if (context_.values.IsConnected == 1)
         menu_.showHintPanel();

@@ -78,22 +78,23 @@ private:
     int loading_ = 0;           // catalogue loads running (they let events run)
     bool closePending_ = false; // a close asked for during a load
 
-    QComboBox *db_ = nullptr;
-    QLineEdit *uid_ = nullptr;
-    QLineEdit *pwd_ = nullptr;
-    QCheckBox *c1_ = nullptr;
-    QComboBox *o_ = nullptr;
-    QComboBox *sdb_ = nullptr;
-    QLineEdit *suid_ = nullptr;
-    QLineEdit *spwd_ = nullptr;
-    QCheckBox *sc1_ = nullptr;
-    QLineEdit *so_ = nullptr;
-    QLineEdit *spro_ = nullptr;
-    QComboBox *adb_ = nullptr;
-    QComboBox *ocnx_ = nullptr;
-    QLineEdit *fmain_ = nullptr;
-    QLineEdit *pc_ = nullptr;
-    QRadioButton *dbo_[2] = {};
+    QComboBox *oracleServiceBox_ = nullptr;          // db
+    QLineEdit *oracleUserBox_ = nullptr;             // uid
+    QLineEdit *oraclePasswordBox_ = nullptr;         // pwd
+    QCheckBox *oracleSavePasswordBox_ = nullptr;     // c1
+    QComboBox *oracleSchemaBox_ = nullptr;           // o
+    QComboBox *sqlServerCatalogBox_ = nullptr;       // sdb
+    QLineEdit *sqlServerUserBox_ = nullptr;          // suid
+    QLineEdit *sqlServerPasswordBox_ = nullptr;      // spwd
+    QCheckBox *sqlServerSavePasswordBox_ = nullptr;  // sc1
+    QLineEdit *sqlServerSourceBox_ = nullptr;        // so
+    QLineEdit *sqlServerProviderBox_ = nullptr;      // spro
+    QComboBox *accessFileBox_ = nullptr;             // adb
+    QComboBox *otherStringBox_ = nullptr;            // ocnx
+    QLineEdit *progressText_ = nullptr;              // fmain
+    QLineEdit *countText_ = nullptr;                 // pc
+    QRadioButton *tablesOption_ = nullptr;           // dbo(0)
+    QRadioButton *viewsOption_ = nullptr;            // dbo(1)
 };
 
 } // namespace orvala::ui
