@@ -14,6 +14,7 @@
 #include "ui/child_window.h"
 #include "ui/fmenu.h"
 #include "ui/pictures.h"
+#include "ui/remembered_list.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 
@@ -21,22 +22,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QAbstractItemView>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -45,41 +39,6 @@ namespace orvala::ui {
 namespace {
 
 const QString kNotConnected = QStringLiteral("Not connected");
-
-QComboBox *makeList(const QString &name, QWidget *parent)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    // Entries are added when the box is left, not on Enter (Enter connects).
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    box->setMinimumContentsLength(14);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return box;
-}
-
-QLineEdit *makeText(const QString &name, QWidget *parent, bool password = false)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    if (password)
-        edit->setEchoMode(QLineEdit::Password);
-    return edit;
-}
-
-QPushButton *makePictureButton(const QString &name, QStyle::StandardPixmap picture, const QString &tip,
-                               QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(picture));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QLineEdit *makeProgressText(const QString &name, QWidget *parent)
 {
@@ -90,26 +49,6 @@ QLineEdit *makeProgressText(const QString &name, QWidget *parent)
     edit->setFocusPolicy(Qt::NoFocus);
     setForeground(edit, QColor(255, 0, 0));
     return edit;
-}
-
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
-    return items;
-}
-
-// Adds names without moving the box's text (a new first item would become its text).
-void appendKeepingText(QComboBox *box, const QStringList &names)
-{
-    const QString text = box->currentText();
-    const int index = box->currentIndex();
-    box->addItems(names);
-    if (box->isEditable() && index < 0) {
-        box->setCurrentIndex(-1);
-        box->setEditText(text);
-    }
 }
 
 QString chooseDatabaseFile(QWidget *parent, const QString &initialName)
@@ -207,28 +146,14 @@ fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
     v->addStretch(1);
 
     // Keyboard order: each frame top to bottom, its commands last.
-    QWidget *order[] = {oracleServiceBox_,
-                        oracleUserBox_,
-                        oraclePasswordBox_,
-                        oracleSavePasswordBox_,
-                        oracleSchemaBox_,
-                        findChild<QWidget *>(QStringLiteral("Command3")),
-                        findChild<QWidget *>(QStringLiteral("Command1")),
-                        sqlServerCatalogBox_,
-                        sqlServerUserBox_,
-                        sqlServerPasswordBox_,
-                        sqlServerSavePasswordBox_,
-                        sqlServerSourceBox_,
-                        sqlServerProviderBox_,
-                        findChild<QWidget *>(QStringLiteral("Command5")),
-                        accessFileBox_,
-                        findChild<QWidget *>(QStringLiteral("Command15")),
-                        findChild<QWidget *>(QStringLiteral("Command12")),
-                        otherStringBox_,
-                        findChild<QWidget *>(QStringLiteral("Command13")),
-                        tablesOption_,
-                        viewsOption_,
-                        closeButton};
+    auto button = [this](const char *name) { return findChild<QWidget *>(QString::fromLatin1(name)); };
+    QWidget *order[] = {oracleServiceBox_, oracleUserBox_, oraclePasswordBox_, oracleSavePasswordBox_,
+                        oracleSchemaBox_, button("Command3"), button("Command1"),
+                        sqlServerCatalogBox_, sqlServerUserBox_, sqlServerPasswordBox_, sqlServerSavePasswordBox_,
+                        sqlServerSourceBox_, sqlServerProviderBox_, button("Command5"),
+                        accessFileBox_, button("Command15"), button("Command12"),
+                        otherStringBox_, button("Command13"),
+                        tablesOption_, viewsOption_, closeButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -245,130 +170,6 @@ fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
 
 fconnect::~fconnect() = default;
 
-QWidget *fconnect::buildOracleFrame()
-{
-    auto *frame = new QGroupBox(QStringLiteral("Oracle Connection"), this);
-    oracleServiceBox_ = makeList(QStringLiteral("db"), frame);
-    oracleUserBox_ = makeText(QStringLiteral("uid"), frame);
-    oraclePasswordBox_ = makeText(QStringLiteral("pwd"), frame, true);
-    oracleSavePasswordBox_ = new QCheckBox(QStringLiteral("Save Password"), frame);
-    oracleSavePasswordBox_->setObjectName(QStringLiteral("c1"));
-    oracleSchemaBox_ = makeList(QStringLiteral("o"), frame);
-    auto *connectButton = makePictureButton(QStringLiteral("Command3"), QStyle::SP_DialogApplyButton,
-                                            QStringLiteral("Connect"), frame);
-    auto *schemaButton = makePictureButton(QStringLiteral("Command1"), QStyle::SP_DialogOkButton,
-                                           QStringLiteral("Select Schema"), frame);
-
-    auto *form = new QFormLayout(frame);
-    form->addRow(QStringLiteral("&Service"), oracleServiceBox_);
-    form->addRow(QStringLiteral("User Id"), oracleUserBox_);
-    form->addRow(QStringLiteral("Password"), oraclePasswordBox_);
-    form->addRow(QString(), oracleSavePasswordBox_);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(connectButton);
-    buttons->addStretch(1);
-    form->addRow(QString(), buttons);
-    auto *schemaRow = new QHBoxLayout;
-    schemaRow->addWidget(oracleSchemaBox_, 1);
-    schemaRow->addWidget(schemaButton);
-    form->addRow(QStringLiteral("Schema"), schemaRow);
-
-    connect(connectButton, &QPushButton::clicked, this, &fconnect::connectOracle);
-    connect(schemaButton, &QPushButton::clicked, this, &fconnect::selectSchema);
-    for (QLineEdit *e : {oracleServiceBox_->lineEdit(), oracleUserBox_, oraclePasswordBox_})
-        connect(e, &QLineEdit::returnPressed, this, &fconnect::connectOracle);
-    connect(oracleSchemaBox_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::selectSchema);
-    connect(oracleServiceBox_, &QComboBox::activated, this, &fconnect::pickService);
-    oracleServiceBox_->installEventFilter(this);
-    oracleServiceBox_->view()->installEventFilter(this);
-    return frame;
-}
-
-QWidget *fconnect::buildSqlServerFrame()
-{
-    auto *frame = new QGroupBox(QStringLiteral("SQL Server Connection"), this);
-    sqlServerCatalogBox_ = makeList(QStringLiteral("sdb"), frame);
-    sqlServerUserBox_ = makeText(QStringLiteral("suid"), frame);
-    sqlServerPasswordBox_ = makeText(QStringLiteral("spwd"), frame, true);
-    sqlServerSavePasswordBox_ = new QCheckBox(QStringLiteral("Save Password"), frame);
-    sqlServerSavePasswordBox_->setObjectName(QStringLiteral("sc1"));
-    sqlServerSourceBox_ = makeText(QStringLiteral("so"), frame);
-    sqlServerProviderBox_ = makeText(QStringLiteral("spro"), frame);
-    auto *connectButton = makePictureButton(QStringLiteral("Command5"), QStyle::SP_DialogApplyButton,
-                                            QStringLiteral("Connect"), frame);
-
-    auto *form = new QFormLayout(frame);
-    form->addRow(QStringLiteral("Initial &Catalog"), sqlServerCatalogBox_);
-    form->addRow(QStringLiteral("User Id"), sqlServerUserBox_);
-    form->addRow(QStringLiteral("Password"), sqlServerPasswordBox_);
-    form->addRow(QString(), sqlServerSavePasswordBox_);
-    form->addRow(QStringLiteral("Data Source"), sqlServerSourceBox_);
-    form->addRow(QStringLiteral("Provider"), sqlServerProviderBox_);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(connectButton);
-    buttons->addStretch(1);
-    form->addRow(QString(), buttons);
-
-    connect(connectButton, &QPushButton::clicked, this, &fconnect::connectSqlServer);
-    for (QLineEdit *e : {sqlServerCatalogBox_->lineEdit(), sqlServerUserBox_, sqlServerPasswordBox_,
-                         sqlServerSourceBox_, sqlServerProviderBox_})
-        connect(e, &QLineEdit::returnPressed, this, &fconnect::connectSqlServer);
-    connect(sqlServerCatalogBox_, &QComboBox::activated, this, &fconnect::pickCatalog);
-    sqlServerCatalogBox_->installEventFilter(this);
-    sqlServerCatalogBox_->view()->installEventFilter(this);
-    return frame;
-}
-
-QWidget *fconnect::buildAccessFrame()
-{
-    auto *frame = new QGroupBox(QStringLiteral("Access Connection"), this);
-    accessFileBox_ = makeList(QStringLiteral("adb"), frame);
-    auto *searchButton = makePictureButton(QStringLiteral("Command15"), QStyle::SP_DirOpenIcon,
-                                           QStringLiteral("Search..."), frame);
-    auto *connectButton = makePictureButton(QStringLiteral("Command12"), QStyle::SP_DialogApplyButton,
-                                            QStringLiteral("Connect"), frame);
-    auto *v = new QVBoxLayout(frame);
-    auto *label = new QLabel(QStringLiteral("Full Path and &Database Name (.mdb)"), frame);
-    label->setBuddy(accessFileBox_);
-    v->addWidget(label);
-    v->addWidget(accessFileBox_);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(searchButton);
-    buttons->addWidget(connectButton);
-    buttons->addStretch(1);
-    v->addLayout(buttons);
-
-    connect(searchButton, &QPushButton::clicked, this, &fconnect::searchAccessFile);
-    connect(connectButton, &QPushButton::clicked, this, &fconnect::connectAccess);
-    connect(accessFileBox_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::connectAccess);
-    accessFileBox_->installEventFilter(this);
-    accessFileBox_->view()->installEventFilter(this);
-    return frame;
-}
-
-QWidget *fconnect::buildOtherFrame()
-{
-    auto *frame = new QGroupBox(QStringLiteral("Other Connections"), this);
-    otherStringBox_ = makeList(QStringLiteral("ocnx"), frame);
-    auto *connectButton = makePictureButton(QStringLiteral("Command13"), QStyle::SP_DialogApplyButton,
-                                            QStringLiteral("Connect"), frame);
-    auto *v = new QVBoxLayout(frame);
-    auto *label = new QLabel(QStringLiteral("Full &ADO Connection String"), frame);
-    label->setBuddy(otherStringBox_);
-    v->addWidget(label);
-    v->addWidget(otherStringBox_);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(connectButton);
-    buttons->addStretch(1);
-    v->addLayout(buttons);
-
-    connect(connectButton, &QPushButton::clicked, this, &fconnect::connectOther);
-    connect(otherStringBox_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::connectOther);
-    otherStringBox_->installEventFilter(this);
-    otherStringBox_->view()->installEventFilter(this);
-    return frame;
-}
-
 void fconnect::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -380,64 +181,28 @@ void fconnect::showEvent(QShowEvent *event)
 
 void fconnect::loadLists()
 {
-    for (QComboBox *box : {oracleServiceBox_, accessFileBox_, otherStringBox_, sqlServerCatalogBox_})
-        box->clear();
     QDir::setCurrent(programFolder());
     const data::ConnectionLists lists = data::loadConnectionLists(data::connectionListPath());
-    using L = data::ConnectionLists;
-    const std::pair<QComboBox *, L::Kind> boxes[] = {{oracleServiceBox_, L::OracleServices},
-                                                     {accessFileBox_, L::AccessFiles},
-                                                     {otherStringBox_, L::OtherStrings},
-                                                     {sqlServerCatalogBox_, L::SqlServerCatalogs}};
-    for (const auto &[box, kind] : boxes)
-        appendKeepingText(box, lists[kind]);
+    const auto boxes = rememberedLists();
+    for (size_t kind = 0; kind < boxes.size(); ++kind) {
+        boxes[kind]->clear();
+        appendKeepingText(boxes[kind], lists.entries[kind]);
+    }
 }
 
 void fconnect::saveLists()
 {
     data::ConnectionLists lists;
-    using L = data::ConnectionLists;
-    lists[L::OracleServices] = itemsOf(oracleServiceBox_);
-    lists[L::AccessFiles] = itemsOf(accessFileBox_);
-    lists[L::OtherStrings] = itemsOf(otherStringBox_);
-    lists[L::SqlServerCatalogs] = itemsOf(sqlServerCatalogBox_);
+    const auto boxes = rememberedLists();
+    for (size_t kind = 0; kind < boxes.size(); ++kind)
+        lists.entries[kind] = boxes[kind]->entries();
     data::saveConnectionLists(data::connectionListPath(), lists);
 }
 
-bool fconnect::eventFilter(QObject *watched, QEvent *event)
+std::array<RememberedList *, data::ConnectionLists::kKinds> fconnect::rememberedLists() const
 {
-    // Delete on an open drop-down forgets the highlighted entry.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        for (QComboBox *box : {oracleServiceBox_, accessFileBox_, otherStringBox_, sqlServerCatalogBox_}) {
-            if (watched == box->view() && box->view()->currentIndex().isValid()) {
-                const QString text = box->currentText();
-                const int row = box->view()->currentIndex().row();
-                const QString removed = box->itemText(row);
-                box->removeItem(row);
-                // A text left in the box would be remembered again when the box is left.
-                box->setEditText(text == removed ? QString() : text);
-                return true;
-            }
-        }
-    }
-    if (event->type() == QEvent::FocusOut) {
-        auto *box = qobject_cast<QComboBox *>(watched);
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (box && reason != Qt::PopupFocusReason)
-            leaveList(box);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void fconnect::leaveList(QComboBox *box)
-{
-    const QString text = box->currentText().trimmed();
-    box->setEditText(text);
-    if (box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-        return;
-    if (box == accessFileBox_ && text.isEmpty())
-        return;
-    appendKeepingText(box, {text});
+    // In the order of the kinds the list file numbers them.
+    return {oracleServiceBox_, accessFileBox_, otherStringBox_, sqlServerCatalogBox_};
 }
 
 void fconnect::pickService()
@@ -446,7 +211,8 @@ void fconnect::pickService()
     if (service.isEmpty())
         return;
     oracleUserBox_->setText(context_.settings.read(settings::kOracleUser, service));
-    oraclePasswordBox_->setText(context_.keyring.read(settings::kOraclePasswordService, service).value_or(QString()));
+    oraclePasswordBox_->setText(
+        context_.keyring.read(settings::kOraclePasswordService, service).value_or(QString()));
 }
 
 void fconnect::pickCatalog()
@@ -467,10 +233,12 @@ void fconnect::publish(const data::ConnectionTexts &texts)
     menu_.setConnectionText(texts.generatorText);
 }
 
-data::CatalogueLoadResult fconnect::connectDb()
+bool fconnect::loadCatalogue(int connectMode)
 {
+    context_.values.ConnectMode = connectMode;
+    QPointer<fconnect> alive(this);
     ScreenView view(*this);
-    const data::CatalogueLoadRequest request{context_.values.ConnectMode, viewsOption_->isChecked(),
+    const data::CatalogueLoadRequest request{connectMode, viewsOption_->isChecked(),
                                              oracleSchemaBox_->currentText()};
     ++loading_;
     const data::CatalogueLoadResult result = loader_.load(request, view);
@@ -481,7 +249,16 @@ data::CatalogueLoadResult fconnect::connectDb()
         closePending_ = false;
         QTimer::singleShot(0, this, [this] { closeChildWindow(this); });
     }
-    return result;
+    return result != data::CatalogueLoadResult::Superseded && alive;
+}
+
+void fconnect::closeWhenConnected(RememberedList *list)
+{
+    if (context_.values.IsConnected != 1)
+        return;
+    // Remembered now: a connect made with Enter never leaves the box.
+    list->remember();
+    closeChildWindow(this);
 }
 
 void fconnect::savePassword(const char *service, const QString &account, const QString &password, bool save)
@@ -500,29 +277,26 @@ void fconnect::connectOracle()
 {
     const QString service = oracleServiceBox_->currentText();
     publish(data::oracleConnection(service, oracleUserBox_->text(), oraclePasswordBox_->text()));
-    SharedValues &v = context_.values;
-    v.ConnectMode = 0;
-    QPointer<fconnect> alive(this);
-    if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
+    if (!loadCatalogue(0))
         return;
+    SharedValues &v = context_.values;
     v.WildcardChar = QStringLiteral("%");
     v.DbTypeValue = QStringLiteral("Oracle");
     v.SampleQuerySuffix = QStringLiteral(" where rownum<2");
     context_.settings.write(settings::kOracleUser, service, oracleUserBox_->text());
     savePassword(settings::kOraclePasswordService, service, oraclePasswordBox_->text(),
                  oracleSavePasswordBox_->isChecked());
+    // The window stays open to choose a schema.
     if (v.IsConnected == 1)
-        leaveList(oracleServiceBox_);
+        oracleServiceBox_->remember();
     oracleSchemaBox_->setFocus(Qt::OtherFocusReason);
 }
 
 void fconnect::selectSchema()
 {
-    SharedValues &v = context_.values;
-    v.ConnectMode = 1;
-    QPointer<fconnect> alive(this);
-    if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
+    if (!loadCatalogue(1))
         return;
+    SharedValues &v = context_.values;
     v.SelectedSchema = oracleSchemaBox_->currentText();
     v.DatabaseName = oracleSchemaBox_->currentText();
     if (v.IsConnected == 1)
@@ -534,11 +308,9 @@ void fconnect::connectSqlServer()
     const QString catalog = sqlServerCatalogBox_->currentText();
     publish(data::sqlServerConnection(sqlServerProviderBox_->text(), catalog, sqlServerSourceBox_->text(),
                                       sqlServerUserBox_->text(), sqlServerPasswordBox_->text()));
-    SharedValues &v = context_.values;
-    v.ConnectMode = 2;
-    QPointer<fconnect> alive(this);
-    if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
+    if (!loadCatalogue(2))
         return;
+    SharedValues &v = context_.values;
     v.SelectedCatalog = catalog;
     v.WildcardChar = QStringLiteral("%");
     v.DbTypeValue = QStringLiteral("SqlServer");
@@ -548,52 +320,36 @@ void fconnect::connectSqlServer()
     savePassword(settings::kSqlServerPasswordService, catalog, sqlServerPasswordBox_->text(),
                  sqlServerSavePasswordBox_->isChecked());
     v.DatabaseName = catalog;
-    if (v.IsConnected == 1) {
-        // Remembered now: a connect made with Enter never leaves the box.
-        leaveList(sqlServerCatalogBox_);
-        closeChildWindow(this);
-    }
+    closeWhenConnected(sqlServerCatalogBox_);
 }
 
 void fconnect::connectAccess()
 {
     const QString path = accessFileBox_->currentText();
     publish(data::accessConnection(path));
-    SharedValues &v = context_.values;
-    v.ConnectMode = 3;
-    QPointer<fconnect> alive(this);
-    if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
+    if (!loadCatalogue(3))
         return;
+    SharedValues &v = context_.values;
     v.DatabaseName = data::accessDatabaseName(path);
     v.WildcardChar = QStringLiteral("%");
     v.DbTypeValue = QStringLiteral("OleDB");
     v.SampleQuerySuffix.clear();
-    if (v.IsConnected == 1) {
-        // Remembered now: a connect made with Enter never leaves the box.
-        leaveList(accessFileBox_);
-        closeChildWindow(this);
-    }
+    closeWhenConnected(accessFileBox_);
 }
 
 void fconnect::connectOther()
 {
     const QString typed = otherStringBox_->currentText();
     publish(data::otherConnection(typed));
-    SharedValues &v = context_.values;
-    v.ConnectMode = 4;
-    QPointer<fconnect> alive(this);
-    if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
+    if (!loadCatalogue(4))
         return;
+    SharedValues &v = context_.values;
     v.WildcardChar = QStringLiteral("%");
     // An ODBC string must be opened by the generated application's ODBC provider.
     v.DbTypeValue = data::otherDbTypeValue(typed);
     v.SampleQuerySuffix.clear();
     v.DatabaseName.clear();
-    if (v.IsConnected == 1) {
-        // Remembered now: a connect made with Enter never leaves the box.
-        leaveList(otherStringBox_);
-        closeChildWindow(this);
-    }
+    closeWhenConnected(otherStringBox_);
 }
 
 void fconnect::searchAccessFile()
@@ -601,7 +357,7 @@ void fconnect::searchAccessFile()
     const QString chosen = chooseFile_(this, QStringLiteral("*.mdb"));
     accessFileBox_->setEditText(chosen);
     yieldUi();
-    leaveList(accessFileBox_);
+    accessFileBox_->remember();
 }
 
 void fconnect::closeConnection()
