@@ -107,8 +107,8 @@ void fvbgen::buildControls()
     s_t_->installEventFilter(this);
     connect(s_t_, &QLineEdit::textChanged, this, &fvbgen::searchSourceList);
     // Enter or a double click on a table moves the selected tables across, as ">" and "<" do.
-    connect(tdn_, &QListWidget::itemActivated, this, [this] { moveTables(1); });
-    connect(tdn1_, &QListWidget::itemActivated, this, [this] { moveTables(2); });
+    connect(tdn_, &QAbstractItemView::activated, this, [this] { moveTables(1); });
+    connect(tdn1_, &QAbstractItemView::activated, this, [this] { moveTables(2); });
 
     const char *const moveNames[4] = {"Move all tables", "Move selected tables", "Move selected tables back",
                                       "Move all tables back"};
@@ -425,7 +425,7 @@ void fvbgen::searchSourceList()
         row = count - 1;
     } else {
         for (int i = 0; i < count; ++i) {
-            if (tdn_->item(i)->text().toUpper() >= wanted) {
+            if (tdn_->nameAt(i).toUpper() >= wanted) {
                 row = i;
                 break;
             }
@@ -434,7 +434,7 @@ void fvbgen::searchSourceList()
     if (row < 0)
         return;
     tdn_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    tdn_->scrollToItem(tdn_->item(row));
+    tdn_->scrollTo(tdn_->currentIndex());
 }
 
 void fvbgen::readSelectionFile()

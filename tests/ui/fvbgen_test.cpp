@@ -16,7 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -162,26 +162,27 @@ struct GeneratorWindowTest : ::testing::Test {
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    QListWidget *list(const char *name) { return child<QListWidget>(QString::fromLatin1(name)); }
+    QListView *list(const char *name) { return child<QListView>(QString::fromLatin1(name)); }
     QLineEdit *box(const char *name) { return child<QLineEdit>(QString::fromLatin1(name)); }
     QProgressBar *bar() { return child<QProgressBar>(QStringLiteral("pb1")); }
     void click(const QString &name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton); }
 
-    static QStringList items(QListWidget *l)
+    static QStringList items(QListView *l)
     {
         QStringList names;
-        for (int i = 0; i < l->count(); ++i)
-            names.append(l->item(i)->text());
+        for (int i = 0; i < l->model()->rowCount(); ++i)
+            names.append(l->model()->index(i, 0).data().toString());
         return names;
     }
     // Ctrl+click on each named item, as a user picks several tables.
-    static void pick(QListWidget *l, const QStringList &names)
+    static void pick(QListView *l, const QStringList &names)
     {
         for (const QString &name : names) {
-            const auto found = l->findItems(name, Qt::MatchExactly);
+            const auto found = l->model()->match(l->model()->index(0, 0), Qt::DisplayRole, name, -1,
+                                                 Qt::MatchExactly | Qt::MatchCaseSensitive);
             ASSERT_EQ(found.size(), 1) << name.toStdString();
             QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              l->visualItemRect(found.front()).center());
+                              l->visualRect(found.front()).center());
         }
     }
     void retype(const char *name, const QString &text)
@@ -241,8 +242,8 @@ TEST_F(GeneratorWindowTest, WithoutSavedPathTheProgramFolderIsUsedAndSaved)
 TEST_F(GeneratorWindowTest, MoveButtonsMoveSelectedOrAllTables)
 {
     open();
-    QListWidget *source = list("tdn");
-    QListWidget *chosen = list("tdn1");
+    QListView *source = list("tdn");
+    QListView *chosen = list("tdn1");
 
     click(QStringLiteral("tadd(1)")); // nothing selected
     EXPECT_EQ(items(source), kShop);
@@ -278,7 +279,7 @@ TEST_F(GeneratorWindowTest, SearchSelectsTheFirstTableAtOrAfterTheText)
 {
     open({QStringLiteral("ORDERS"), QStringLiteral("CUSTOMERS"), QStringLiteral("categories"),
           QStringLiteral("ADDRESSES")});
-    QListWidget *source = list("tdn");
+    QListView *source = list("tdn");
     struct Case {
         const char *typed;
         const char *selected;
@@ -288,10 +289,10 @@ TEST_F(GeneratorWindowTest, SearchSelectsTheFirstTableAtOrAfterTheText)
                           {"b", "categories"}, {"ORDERS", "ORDERS"}};
     for (const Case &c : cases) {
         retype("s_t", QString::fromLatin1(c.typed));
-        ASSERT_NE(source->currentItem(), nullptr) << c.typed;
-        EXPECT_EQ(source->currentItem()->text(), QString::fromLatin1(c.selected)) << c.typed;
-        EXPECT_EQ(source->selectedItems().size(), 1) << c.typed;
-        EXPECT_TRUE(source->currentItem()->isSelected()) << c.typed;
+        ASSERT_TRUE(source->currentIndex().isValid()) << c.typed;
+        EXPECT_EQ(source->currentIndex().data().toString(), QString::fromLatin1(c.selected)) << c.typed;
+        EXPECT_EQ(source->selectionModel()->selectedIndexes().size(), 1) << c.typed;
+        EXPECT_TRUE(source->selectionModel()->isSelected(source->currentIndex())) << c.typed;
     }
 }
 
@@ -308,8 +309,8 @@ TEST_F(GeneratorWindowTest, AssociatedTablesAreAddedOneStepAtATime)
     c.addForeignKey(foreignKey(QStringLiteral("ARCHIVE"), QStringLiteral("CUSTOMERS")));
     open({QStringLiteral("CATEGORIES"), QStringLiteral("CUSTOMERS"), QStringLiteral("EMPLOYEES"),
           QStringLiteral("LINES"), QStringLiteral("ORDERS"), QStringLiteral("PRODUCTS"), QStringLiteral("SUPPLIERS")});
-    QListWidget *source = list("tdn");
-    QListWidget *chosen = list("tdn1");
+    QListView *source = list("tdn");
+    QListView *chosen = list("tdn1");
 
     click(QStringLiteral("intelli")); // nothing selected
     EXPECT_TRUE(items(chosen).isEmpty());
@@ -607,8 +608,8 @@ TEST_F(GeneratorWindowTest, ThousandsOfTablesMoveInOneChangeOfEachList)
     for (int i = 0; i < 3000; ++i)
         many.append((i % 3 ? QStringLiteral("t_%1") : QStringLiteral("T_%1")).arg(i * 7919 % 3001));
     open(many);
-    QListWidget *source = list("tdn");
-    QListWidget *chosen = list("tdn1");
+    QListView *source = list("tdn");
+    QListView *chosen = list("tdn1");
     EXPECT_EQ(items(source), sortedIgnoringCase(many));
 
     QSignalSpy chosenInserted(chosen->model(), &QAbstractItemModel::rowsInserted);
@@ -623,8 +624,8 @@ TEST_F(GeneratorWindowTest, ThousandsOfTablesMoveInOneChangeOfEachList)
     QItemSelection everyOther;
     QStringList back;
     QStringList stay;
-    for (int r = 0; r < chosen->count(); ++r) {
-        (r % 2 ? stay : back).append(chosen->item(r)->text());
+    for (int r = 0; r < chosen->model()->rowCount(); ++r) {
+        (r % 2 ? stay : back).append(chosen->model()->index(r, 0).data().toString());
         if (r % 2 == 0)
             everyOther.select(chosen->model()->index(r, 0), chosen->model()->index(r, 0));
     }
