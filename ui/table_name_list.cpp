@@ -66,6 +66,7 @@ QString TableNameList::nameAt(int row) const { return sorted_.index(row, 0).data
 
 QStringList TableNameList::selectedNames() const
 {
+    // Not selectedRows(): it tests each row against every range, quadratic on a scattered selection.
     QModelIndexList rows = selectionModel()->selectedIndexes();
     std::sort(rows.begin(), rows.end());
     QStringList result;
@@ -80,7 +81,7 @@ void TableNameList::removeSelected()
     if (!selectionModel()->hasSelection())
         return;
     const QStringList all = names_.stringList();
-    std::vector<bool> selected(all.size(), false);
+    std::vector<bool> selected(all.size(), false); // by row of the unsorted names
     for (const QModelIndex &index : selectionModel()->selectedIndexes())
         selected[sorted_.mapToSource(index).row()] = true;
     QStringList kept;
