@@ -58,6 +58,7 @@ protected:
 private:
     class ScreenView;
 
+    // The four frames, built in fconnect_frames.cpp.
     QWidget *buildOracleFrame();
     QWidget *buildSqlServerFrame();
     QWidget *buildAccessFrame();
