@@ -16,7 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -155,19 +155,19 @@ static void BM_MoveAllTablesInTheBuilder(benchmark::State &state)
     frame->show();
     frame->showChild(window);
     QCoreApplication::processEvents();
-    auto *chosen = window->findChild<QListWidget *>(QStringLiteral("tdn1"));
+    auto *chosen = window->findChild<QListView *>(QStringLiteral("tdn1"));
     auto button = [window](int k) { return window->findChild<QPushButton *>(QStringLiteral("tadd(%1)").arg(k)); };
 
     for (auto _ : state) {
         button(0)->click();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (chosen->count() != tableCount) {
+        if (chosen->model()->rowCount() != tableCount) {
             state.SkipWithError("not every table was moved");
             break;
         }
         QItemSelection everyOther;
-        for (int r = 0; r < chosen->count(); r += 2)
+        for (int r = 0; r < chosen->model()->rowCount(); r += 2)
             everyOther.select(chosen->model()->index(r, 0), chosen->model()->index(r, 0));
         chosen->selectionModel()->select(everyOther, QItemSelectionModel::ClearAndSelect);
         state.ResumeTiming();

@@ -101,8 +101,10 @@ faspxgen::faspxgen(AppContext &context, data::Database &database, SelectionSourc
     tables_->setAccessibleName(QStringLiteral("DataBase Tables"));
     tablesHeading->setBuddy(filter_);
 
-    for (int i = 0; i < 4; ++i)
-        boxes_[i] = makeBox(QStringLiteral("tb2(%1)").arg(i), false, this);
+    tableBox_ = makeBox(QStringLiteral("tb2(0)"), false, this);
+    markupFileBox_ = makeBox(QStringLiteral("tb2(1)"), false, this);
+    codeBehindFileBox_ = makeBox(QStringLiteral("tb2(2)"), false, this);
+    projectNameBox_ = makeBox(QStringLiteral("tb2(3)"), false, this);
     path_ = makeBox(QStringLiteral("pn2"), true, this);
     path_->setAccessibleName(QStringLiteral("Path"));
     path_->installEventFilter(this);
@@ -118,8 +120,8 @@ faspxgen::faspxgen(AppContext &context, data::Database &database, SelectionSourc
     auto *runLabel = new ClickableLabel(QStringLiteral("Generate ASPX!"), this);
     runLabel->setObjectName(QStringLiteral("Etiquette6(17)"));
     setTag(runLabel, QStringLiteral("1"));
-    for (int i = 0; i < 2; ++i)
-        previews_[i] = makePreview(QStringLiteral("gasp(%1)").arg(i), this);
+    markupPreview_ = makePreview(QStringLiteral("gasp(0)"), this);
+    codeBehindPreview_ = makePreview(QStringLiteral("gasp(1)"), this);
 
     // Places are free: the table list on the left, the page boxes and previews on the right.
     auto *left = new QVBoxLayout;
@@ -129,14 +131,14 @@ faspxgen::faspxgen(AppContext &context, data::Database &database, SelectionSourc
 
     auto *form = new QGridLayout;
     form->addWidget(makeLabel(QStringLiteral("Etiquette6(18)"), QStringLiteral("Table"), this), 0, 0);
-    form->addWidget(boxes_[0], 0, 1, 1, 2);
+    form->addWidget(tableBox_, 0, 1, 1, 2);
     form->addWidget(makeLabel(QStringLiteral("l_an(2)"), QStringLiteral("Files to be created"), this, QStringLiteral("1")), 1, 0, 1, 3);
     form->addWidget(makeLabel(QStringLiteral("Etiquette6(19)"), QStringLiteral("aspx"), this), 2, 0);
-    form->addWidget(boxes_[1], 2, 1, 1, 2);
+    form->addWidget(markupFileBox_, 2, 1, 1, 2);
     form->addWidget(makeLabel(QStringLiteral("Etiquette6(20)"), QStringLiteral("aspx.vb"), this), 3, 0);
-    form->addWidget(boxes_[2], 3, 1, 1, 2);
+    form->addWidget(codeBehindFileBox_, 3, 1, 1, 2);
     form->addWidget(makeLabel(QStringLiteral("Etiquette6(21)"), QStringLiteral("VS Projet Name"), this), 4, 0);
-    form->addWidget(boxes_[3], 4, 1, 1, 2);
+    form->addWidget(projectNameBox_, 4, 1, 1, 2);
     auto *pathLabel = makeLabel(QStringLiteral("Etiquette6(16)"), QStringLiteral("Path"), this);
     pathLabel->setBuddy(path_);
     form->addWidget(pathLabel, 5, 0);
@@ -152,8 +154,8 @@ faspxgen::faspxgen(AppContext &context, data::Database &database, SelectionSourc
     auto *views = new QGridLayout;
     views->addWidget(makeLabel(QStringLiteral("l_an(3)"), QStringLiteral("Aspx"), this, QStringLiteral("1")), 0, 0);
     views->addWidget(makeLabel(QStringLiteral("l_an(4)"), QStringLiteral("Aspx.Vb"), this, QStringLiteral("1")), 0, 1);
-    views->addWidget(previews_[0], 1, 0);
-    views->addWidget(previews_[1], 1, 1);
+    views->addWidget(markupPreview_, 1, 0);
+    views->addWidget(codeBehindPreview_, 1, 1);
 
     auto *right = new QVBoxLayout;
     right->addLayout(form);
@@ -163,12 +165,12 @@ faspxgen::faspxgen(AppContext &context, data::Database &database, SelectionSourc
     outer->addLayout(right, 3);
 
     connect(filter_, &QLineEdit::textChanged, this, &faspxgen::typeAhead);
-    connect(tables_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { boxes_[0]->setText(item->text()); });
+    connect(tables_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { tableBox_->setText(item->text()); });
     connect(tables_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
         if (item)
-            boxes_[0]->setText(item->text());
+            tableBox_->setText(item->text());
     });
-    connect(boxes_[0], &QLineEdit::textChanged, this, &faspxgen::tableChanged);
+    connect(tableBox_, &QLineEdit::textChanged, this, &faspxgen::tableChanged);
     connect(pick, &QToolButton::clicked, this, &faspxgen::openPathPicker);
     connect(run, &QToolButton::clicked, this, [this] { generate(); });
     connect(runLabel, &ClickableLabel::clicked, this, [this] { generate(); });
@@ -211,7 +213,7 @@ void faspxgen::activate()
 {
     path_->setText(withSeparator(context_.values.ProjectPath));
     const GeneratorSelection selection = selection_ ? selection_() : GeneratorSelection{};
-    boxes_[3]->setText(selection.projectName);
+    projectNameBox_->setText(selection.projectName);
     QStringList tables = selection.tables;
     // A sorted list box: its order is the one the type-ahead relies on.
     std::stable_sort(tables.begin(), tables.end(),
@@ -240,13 +242,13 @@ void faspxgen::typeAhead(const QString &filter)
         return;
     tables_->setCurrentRow(found);
     tables_->scrollToItem(tables_->item(found));
-    boxes_[0]->setText(tables_->item(found)->text());
+    tableBox_->setText(tables_->item(found)->text());
 }
 
 void faspxgen::tableChanged(const QString &table)
 {
-    boxes_[1]->setText(gen::aspx::markupFileName(table));
-    boxes_[2]->setText(gen::aspx::codeBehindFileName(table));
+    markupFileBox_->setText(gen::aspx::markupFileName(table));
+    codeBehindFileBox_->setText(gen::aspx::codeBehindFileName(table));
 }
 
 void faspxgen::completePath()
@@ -281,7 +283,7 @@ void faspxgen::appendPreview(QPlainTextEdit *box, const QString &line)
 
 gen::aspx::AspxResult faspxgen::generateTable(const QString &table, const QList<data::ForeignKeyRow> *foreignKeys)
 {
-    boxes_[0]->setText(table);
+    tableBox_->setText(table);
     return generate(foreignKeys);
 }
 
@@ -289,8 +291,8 @@ gen::aspx::AspxResult faspxgen::generate(const QList<data::ForeignKeyRow> *forei
 {
     SharedValues &values = context_.values;
     gen::aspx::AspxOptions options;
-    options.table = boxes_[0]->text();
-    options.projectName = boxes_[3]->text();
+    options.table = tableBox_->text();
+    options.projectName = projectNameBox_->text();
     options.path = withSeparator(nativePath(path_->text()));
     for (int i = 0; i < tables_->count(); ++i)
         options.offeredTables.append(tables_->item(i)->text());
@@ -307,15 +309,15 @@ gen::aspx::AspxResult faspxgen::generate(const QList<data::ForeignKeyRow> *forei
     gen::aspx::AspxProgress progress;
     progress.begin = [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        previews_[0]->clear();
-        previews_[1]->clear();
+        markupPreview_->clear();
+        codeBehindPreview_->clear();
     };
     progress.status = [this](const QString &text) {
         status_->setText(text);
         status_->repaint();
     };
-    progress.markup = [this](const QString &line) { appendPreview(previews_[0], line); };
-    progress.codeBehind = [this](const QString &line) { appendPreview(previews_[1], line); };
+    progress.markup = [this](const QString &line) { appendPreview(markupPreview_, line); };
+    progress.codeBehind = [this](const QString &line) { appendPreview(codeBehindPreview_, line); };
     progress.end = [this] {
         status_->clear();
         QApplication::restoreOverrideCursor();

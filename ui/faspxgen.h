@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
 class QLabel;
@@ -56,12 +55,16 @@ private:
     data::Database &database_;
     SelectionSource selection_;
 
-    QLineEdit *filter_;           // s_t2
-    QListWidget *tables_;         // tdn2
-    std::array<QLineEdit *, 4> boxes_{}; // tb2(0)..tb2(3)
-    QLineEdit *path_;             // pn2
-    QLabel *status_;              // stasp
-    std::array<QPlainTextEdit *, 2> previews_{}; // gasp(0), gasp(1)
+    QLineEdit *filter_;                 // s_t2
+    QListWidget *tables_;               // tdn2
+    QLineEdit *tableBox_;               // tb2(0)
+    QLineEdit *markupFileBox_;          // tb2(1)
+    QLineEdit *codeBehindFileBox_;      // tb2(2)
+    QLineEdit *projectNameBox_;         // tb2(3)
+    QLineEdit *path_;                   // pn2
+    QLabel *status_;                    // stasp
+    QPlainTextEdit *markupPreview_;     // gasp(0)
+    QPlainTextEdit *codeBehindPreview_; // gasp(1)
 };
 
 } // namespace orvala::ui

@@ -14,6 +14,7 @@
 #include "ui/child_window.h"
 #include "ui/fmenu.h"
 #include "ui/pictures.h"
+#include "ui/remembered_list.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 
@@ -21,22 +22,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QAbstractItemView>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -45,41 +39,6 @@ namespace orvala::ui {
 namespace {
 
 const QString kNotConnected = QStringLiteral("Not connected");
-
-QComboBox *makeList(const QString &name, QWidget *parent)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    // Entries are added when the box is left, not on Enter (Enter connects).
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    box->setMinimumContentsLength(14);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return box;
-}
-
-QLineEdit *makeText(const QString &name, QWidget *parent, bool password = false)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    if (password)
-        edit->setEchoMode(QLineEdit::Password);
-    return edit;
-}
-
-QPushButton *makePictureButton(const QString &name, QStyle::StandardPixmap picture, const QString &tip,
-                               QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(picture));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QLineEdit *makeProgressText(const QString &name, QWidget *parent)
 {
@@ -90,26 +49,6 @@ QLineEdit *makeProgressText(const QString &name, QWidget *parent)
     edit->setFocusPolicy(Qt::NoFocus);
     setForeground(edit, QColor(255, 0, 0));
     return edit;
-}
-
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
-    return items;
-}
-
-// Adds names without moving the box's text (a new first item would become its text).
-void appendKeepingText(QComboBox *box, const QStringList &names)
-{
-    const QString text = box->currentText();
-    const int index = box->currentIndex();
-    box->addItems(names);
-    if (box->isEditable() && index < 0) {
-        box->setCurrentIndex(-1);
-        box->setEditText(text);
-    }
 }
 
 QString chooseDatabaseFile(QWidget *parent, const QString &initialName)
@@ -132,8 +71,8 @@ class fconnect::ScreenView : public data::CatalogueLoadView {
 public:
     explicit ScreenView(fconnect &w) : w_(w) {}
     void setConnectedText(const QString &text) override { w_.menu_.connectedLabel()->setText(text); }
-    void setProgressText(const QString &text) override { w_.fmain_->setText(text); }
-    void setCountText(const QString &text) override { w_.pc_->setText(text); }
+    void setProgressText(const QString &text) override { w_.progressText_->setText(text); }
+    void setCountText(const QString &text) override { w_.countText_->setText(text); }
     void setBusy(bool busy) override
     {
         if (busy)
@@ -145,8 +84,8 @@ public:
     void setConnectionText(const QString &text) override { w_.menu_.setConnectionText(text); }
     void clearTables() override { w_.menu_.tablesList()->clear(); }
     void appendTables(const QStringList &names) override { w_.menu_.tablesList()->addItems(names); }
-    void clearSchemas() override { w_.o_->clear(); }
-    void appendSchemas(const QStringList &names) override { appendKeepingText(w_.o_, names); }
+    void clearSchemas() override { w_.oracleSchemaBox_->clear(); }
+    void appendSchemas(const QStringList &names) override { appendKeepingText(w_.oracleSchemaBox_, names); }
 
 private:
     fconnect &w_;
@@ -166,19 +105,19 @@ fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
     grid->addWidget(buildAccessFrame(), 1, 0);
     grid->addWidget(buildOtherFrame(), 1, 1);
 
-    fmain_ = makeProgressText(QStringLiteral("fmain"), this);
-    pc_ = makeProgressText(QStringLiteral("pc"), this);
-    pc_->setAlignment(Qt::AlignRight);
+    progressText_ = makeProgressText(QStringLiteral("fmain"), this);
+    countText_ = makeProgressText(QStringLiteral("pc"), this);
+    countText_->setAlignment(Qt::AlignRight);
     auto *progress = new QHBoxLayout;
-    progress->addWidget(fmain_, 3);
-    progress->addWidget(pc_, 1);
+    progress->addWidget(progressText_, 3);
+    progress->addWidget(countText_, 1);
 
     auto *select = new QLabel(QStringLiteral("Select :"), this);
-    dbo_[0] = new QRadioButton(QStringLiteral("Tables"), this);
-    dbo_[0]->setObjectName(QStringLiteral("dbo(0)"));
-    dbo_[1] = new QRadioButton(QStringLiteral("Views"), this);
-    dbo_[1]->setObjectName(QStringLiteral("dbo(1)"));
-    dbo_[0]->setChecked(true);
+    tablesOption_ = new QRadioButton(QStringLiteral("Tables"), this);
+    tablesOption_->setObjectName(QStringLiteral("dbo(0)"));
+    viewsOption_ = new QRadioButton(QStringLiteral("Views"), this);
+    viewsOption_->setObjectName(QStringLiteral("dbo(1)"));
+    tablesOption_->setChecked(true);
     auto *closeButton = new QPushButton(QStringLiteral("Close Connection"), this);
     closeButton->setObjectName(QStringLiteral("Command6"));
     closeButton->setToolTip(QStringLiteral("Close Connection"));
@@ -186,8 +125,8 @@ fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
     connect(closeButton, &QPushButton::clicked, this, &fconnect::closeConnection);
     auto *options = new QHBoxLayout;
     options->addWidget(select);
-    options->addWidget(dbo_[0]);
-    options->addWidget(dbo_[1]);
+    options->addWidget(tablesOption_);
+    options->addWidget(viewsOption_);
     options->addStretch(1);
     options->addWidget(closeButton);
 
@@ -207,150 +146,29 @@ fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
     v->addStretch(1);
 
     // Keyboard order: each frame top to bottom, its commands last.
-    QWidget *order[] = {db_,  uid_, pwd_, c1_,  o_,   findChild<QWidget *>(QStringLiteral("Command3")),
-                        findChild<QWidget *>(QStringLiteral("Command1")),
-                        sdb_, suid_, spwd_, sc1_, so_, spro_, findChild<QWidget *>(QStringLiteral("Command5")),
-                        adb_, findChild<QWidget *>(QStringLiteral("Command15")),
-                        findChild<QWidget *>(QStringLiteral("Command12")),
-                        ocnx_, findChild<QWidget *>(QStringLiteral("Command13")), dbo_[0], dbo_[1], closeButton};
+    auto button = [this](const char *name) { return findChild<QWidget *>(QString::fromLatin1(name)); };
+    QWidget *order[] = {oracleServiceBox_, oracleUserBox_, oraclePasswordBox_, oracleSavePasswordBox_,
+                        oracleSchemaBox_, button("Command3"), button("Command1"),
+                        sqlServerCatalogBox_, sqlServerUserBox_, sqlServerPasswordBox_, sqlServerSavePasswordBox_,
+                        sqlServerSourceBox_, sqlServerProviderBox_, button("Command5"),
+                        accessFileBox_, button("Command15"), button("Command12"),
+                        otherStringBox_, button("Command13"),
+                        tablesOption_, viewsOption_, closeButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     // Load: check boxes and provider from the settings, colours, then the lists.
     SettingsStore &settings = context_.settings;
-    c1_->setChecked(settings.read(settings::kOracleSavePassword) == QLatin1String("1"));
-    sc1_->setChecked(settings.read(settings::kSqlServerSavePassword) == QLatin1String("1"));
+    oracleSavePasswordBox_->setChecked(settings.read(settings::kOracleSavePassword) == QLatin1String("1"));
+    sqlServerSavePasswordBox_->setChecked(settings.read(settings::kSqlServerSavePassword) == QLatin1String("1"));
     const QString provider = settings.read(settings::kSqlServerProvider);
-    spro_->setText(provider.isEmpty() ? QStringLiteral("SQLOLEDB.1") : provider);
+    sqlServerProviderBox_->setText(provider.isEmpty() ? QStringLiteral("SQLOLEDB.1") : provider);
     RestyleForm(this);
     loadLists();
-    setFocusProxy(db_);
+    setFocusProxy(oracleServiceBox_);
 }
 
 fconnect::~fconnect() = default;
-
-QWidget *fconnect::buildOracleFrame()
-{
-    auto *frame = new QGroupBox(QStringLiteral("Oracle Connection"), this);
-    db_ = makeList(QStringLiteral("db"), frame);
-    uid_ = makeText(QStringLiteral("uid"), frame);
-    pwd_ = makeText(QStringLiteral("pwd"), frame, true);
-    c1_ = new QCheckBox(QStringLiteral("Save Password"), frame);
-    c1_->setObjectName(QStringLiteral("c1"));
-    o_ = makeList(QStringLiteral("o"), frame);
-    auto *connectButton = makePictureButton(QStringLiteral("Command3"), QStyle::SP_DialogApplyButton,
-                                            QStringLiteral("Connect"), frame);
-    auto *schemaButton = makePictureButton(QStringLiteral("Command1"), QStyle::SP_DialogOkButton,
-                                           QStringLiteral("Select Schema"), frame);
-
-    auto *form = new QFormLayout(frame);
-    form->addRow(QStringLiteral("&Service"), db_);
-    form->addRow(QStringLiteral("User Id"), uid_);
-    form->addRow(QStringLiteral("Password"), pwd_);
-    form->addRow(QString(), c1_);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(connectButton);
-    buttons->addStretch(1);
-    form->addRow(QString(), buttons);
-    auto *schemaRow = new QHBoxLayout;
-    schemaRow->addWidget(o_, 1);
-    schemaRow->addWidget(schemaButton);
-    form->addRow(QStringLiteral("Schema"), schemaRow);
-
-    connect(connectButton, &QPushButton::clicked, this, &fconnect::connectOracle);
-    connect(schemaButton, &QPushButton::clicked, this, &fconnect::selectSchema);
-    for (QLineEdit *e : {db_->lineEdit(), uid_, pwd_})
-        connect(e, &QLineEdit::returnPressed, this, &fconnect::connectOracle);
-    connect(o_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::selectSchema);
-    connect(db_, &QComboBox::activated, this, &fconnect::pickService);
-    db_->installEventFilter(this);
-    db_->view()->installEventFilter(this);
-    return frame;
-}
-
-QWidget *fconnect::buildSqlServerFrame()
-{
-    auto *frame = new QGroupBox(QStringLiteral("SQL Server Connection"), this);
-    sdb_ = makeList(QStringLiteral("sdb"), frame);
-    suid_ = makeText(QStringLiteral("suid"), frame);
-    spwd_ = makeText(QStringLiteral("spwd"), frame, true);
-    sc1_ = new QCheckBox(QStringLiteral("Save Password"), frame);
-    sc1_->setObjectName(QStringLiteral("sc1"));
-    so_ = makeText(QStringLiteral("so"), frame);
-    spro_ = makeText(QStringLiteral("spro"), frame);
-    auto *connectButton = makePictureButton(QStringLiteral("Command5"), QStyle::SP_DialogApplyButton,
-                                            QStringLiteral("Connect"), frame);
-
-    auto *form = new QFormLayout(frame);
-    form->addRow(QStringLiteral("Initial &Catalog"), sdb_);
-    form->addRow(QStringLiteral("User Id"), suid_);
-    form->addRow(QStringLiteral("Password"), spwd_);
-    form->addRow(QString(), sc1_);
-    form->addRow(QStringLiteral("Data Source"), so_);
-    form->addRow(QStringLiteral("Provider"), spro_);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(connectButton);
-    buttons->addStretch(1);
-    form->addRow(QString(), buttons);
-
-    connect(connectButton, &QPushButton::clicked, this, &fconnect::connectSqlServer);
-    for (QLineEdit *e : {sdb_->lineEdit(), suid_, spwd_, so_, spro_})
-        connect(e, &QLineEdit::returnPressed, this, &fconnect::connectSqlServer);
-    connect(sdb_, &QComboBox::activated, this, &fconnect::pickCatalog);
-    sdb_->installEventFilter(this);
-    sdb_->view()->installEventFilter(this);
-    return frame;
-}
-
-QWidget *fconnect::buildAccessFrame()
-{
-    auto *frame = new QGroupBox(QStringLiteral("Access Connection"), this);
-    adb_ = makeList(QStringLiteral("adb"), frame);
-    auto *searchButton = makePictureButton(QStringLiteral("Command15"), QStyle::SP_DirOpenIcon,
-                                           QStringLiteral("Search..."), frame);
-    auto *connectButton = makePictureButton(QStringLiteral("Command12"), QStyle::SP_DialogApplyButton,
-                                            QStringLiteral("Connect"), frame);
-    auto *v = new QVBoxLayout(frame);
-    auto *label = new QLabel(QStringLiteral("Full Path and &Database Name (.mdb)"), frame);
-    label->setBuddy(adb_);
-    v->addWidget(label);
-    v->addWidget(adb_);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(searchButton);
-    buttons->addWidget(connectButton);
-    buttons->addStretch(1);
-    v->addLayout(buttons);
-
-    connect(searchButton, &QPushButton::clicked, this, &fconnect::searchAccessFile);
-    connect(connectButton, &QPushButton::clicked, this, &fconnect::connectAccess);
-    connect(adb_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::connectAccess);
-    adb_->installEventFilter(this);
-    adb_->view()->installEventFilter(this);
-    return frame;
-}
-
-QWidget *fconnect::buildOtherFrame()
-{
-    auto *frame = new QGroupBox(QStringLiteral("Other Connections"), this);
-    ocnx_ = makeList(QStringLiteral("ocnx"), frame);
-    auto *connectButton = makePictureButton(QStringLiteral("Command13"), QStyle::SP_DialogApplyButton,
-                                            QStringLiteral("Connect"), frame);
-    auto *v = new QVBoxLayout(frame);
-    auto *label = new QLabel(QStringLiteral("Full &ADO Connection String"), frame);
-    label->setBuddy(ocnx_);
-    v->addWidget(label);
-    v->addWidget(ocnx_);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(connectButton);
-    buttons->addStretch(1);
-    v->addLayout(buttons);
-
-    connect(connectButton, &QPushButton::clicked, this, &fconnect::connectOther);
-    connect(ocnx_->lineEdit(), &QLineEdit::returnPressed, this, &fconnect::connectOther);
-    ocnx_->installEventFilter(this);
-    ocnx_->view()->installEventFilter(this);
-    return frame;
-}
 
 void fconnect::showEvent(QShowEvent *event)
 {
@@ -363,81 +181,49 @@ void fconnect::showEvent(QShowEvent *event)
 
 void fconnect::loadLists()
 {
-    for (QComboBox *box : {db_, adb_, ocnx_, sdb_})
-        box->clear();
     QDir::setCurrent(programFolder());
     const data::ConnectionLists lists = data::loadConnectionLists(data::connectionListPath());
-    using L = data::ConnectionLists;
-    const std::pair<QComboBox *, L::Kind> boxes[] = {
-        {db_, L::OracleServices}, {adb_, L::AccessFiles}, {ocnx_, L::OtherStrings}, {sdb_, L::SqlServerCatalogs}};
-    for (const auto &[box, kind] : boxes)
-        appendKeepingText(box, lists[kind]);
+    const auto boxes = rememberedLists();
+    for (size_t kind = 0; kind < boxes.size(); ++kind) {
+        boxes[kind]->clear();
+        appendKeepingText(boxes[kind], lists.entries[kind]);
+    }
 }
 
 void fconnect::saveLists()
 {
     data::ConnectionLists lists;
-    using L = data::ConnectionLists;
-    lists[L::OracleServices] = itemsOf(db_);
-    lists[L::AccessFiles] = itemsOf(adb_);
-    lists[L::OtherStrings] = itemsOf(ocnx_);
-    lists[L::SqlServerCatalogs] = itemsOf(sdb_);
+    const auto boxes = rememberedLists();
+    for (size_t kind = 0; kind < boxes.size(); ++kind)
+        lists.entries[kind] = boxes[kind]->entries();
     data::saveConnectionLists(data::connectionListPath(), lists);
 }
 
-bool fconnect::eventFilter(QObject *watched, QEvent *event)
+std::array<RememberedList *, data::ConnectionLists::kKinds> fconnect::rememberedLists() const
 {
-    // Delete on an open drop-down forgets the highlighted entry.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        for (QComboBox *box : {db_, adb_, ocnx_, sdb_}) {
-            if (watched == box->view() && box->view()->currentIndex().isValid()) {
-                const QString text = box->currentText();
-                const int row = box->view()->currentIndex().row();
-                const QString removed = box->itemText(row);
-                box->removeItem(row);
-                // A text left in the box would be remembered again when the box is left.
-                box->setEditText(text == removed ? QString() : text);
-                return true;
-            }
-        }
-    }
-    if (event->type() == QEvent::FocusOut) {
-        auto *box = qobject_cast<QComboBox *>(watched);
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (box && reason != Qt::PopupFocusReason)
-            leaveList(box);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void fconnect::leaveList(QComboBox *box)
-{
-    const QString text = box->currentText().trimmed();
-    box->setEditText(text);
-    if (box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-        return;
-    if (box == adb_ && text.isEmpty())
-        return;
-    appendKeepingText(box, {text});
+    // In the order of the kinds the list file numbers them.
+    return {oracleServiceBox_, accessFileBox_, otherStringBox_, sqlServerCatalogBox_};
 }
 
 void fconnect::pickService()
 {
-    const QString service = db_->currentText().trimmed();
+    const QString service = oracleServiceBox_->currentText().trimmed();
     if (service.isEmpty())
         return;
-    uid_->setText(context_.settings.read(settings::kOracleUser, service));
-    pwd_->setText(context_.keyring.read(settings::kOraclePasswordService, service).value_or(QString()));
+    oracleUserBox_->setText(context_.settings.read(settings::kOracleUser, service));
+    oraclePasswordBox_->setText(
+        context_.keyring.read(settings::kOraclePasswordService, service).value_or(QString()));
 }
 
 void fconnect::pickCatalog()
 {
-    const QString catalog = sdb_->currentText().trimmed();
+    const QString catalog = sqlServerCatalogBox_->currentText().trimmed();
     if (catalog.isEmpty())
         return;
-    suid_->setText(context_.settings.read(settings::kSqlServerUser, catalog));
-    spwd_->setText(context_.keyring.read(settings::kSqlServerPasswordService, catalog).value_or(QString()));
-    so_->setText(context_.settings.read(settings::kSqlServerSource, catalog));
+    sqlServerUserBox_->setText(context_.settings.read(settings::kSqlServerUser, catalog));
+    sqlServerPasswordBox_->setText(
+        context_.keyring.read(settings::kSqlServerPasswordService, catalog).value_or(QString()));
+    sqlServerSourceBox_->setText(context_.settings.read(settings::kSqlServerSource, catalog));
 }
 
 void fconnect::publish(const data::ConnectionTexts &texts)
@@ -447,10 +233,13 @@ void fconnect::publish(const data::ConnectionTexts &texts)
     menu_.setConnectionText(texts.generatorText);
 }
 
-data::CatalogueLoadResult fconnect::connectDb()
+bool fconnect::loadCatalogue(int connectMode)
 {
+    context_.values.ConnectMode = connectMode;
+    QPointer<fconnect> alive(this);
     ScreenView view(*this);
-    const data::CatalogueLoadRequest request{context_.values.ConnectMode, dbo_[1]->isChecked(), o_->currentText()};
+    const data::CatalogueLoadRequest request{connectMode, viewsOption_->isChecked(),
+                                             oracleSchemaBox_->currentText()};
     ++loading_;
     const data::CatalogueLoadResult result = loader_.load(request, view);
     --loading_;
@@ -460,7 +249,16 @@ data::CatalogueLoadResult fconnect::connectDb()
         closePending_ = false;
         QTimer::singleShot(0, this, [this] { closeChildWindow(this); });
     }
-    return result;
+    return result != data::CatalogueLoadResult::Superseded && alive;
+}
+
+void fconnect::closeWhenConnected(RememberedList *list)
+{
+    if (context_.values.IsConnected != 1)
+        return;
+    // Remembered now: a connect made with Enter never leaves the box.
+    list->remember();
+    closeChildWindow(this);
 }
 
 void fconnect::savePassword(const char *service, const QString &account, const QString &password, bool save)
@@ -477,107 +275,89 @@ void fconnect::savePassword(const char *service, const QString &account, const Q
 
 void fconnect::connectOracle()
 {
-    const QString service = db_->currentText();
-    publish(data::oracleConnection(service, uid_->text(), pwd_->text()));
-    SharedValues &v = context_.values;
-    v.ConnectMode = 0;
-    QPointer<fconnect> alive(this);
-    if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
+    const QString service = oracleServiceBox_->currentText();
+    publish(data::oracleConnection(service, oracleUserBox_->text(), oraclePasswordBox_->text()));
+    if (!loadCatalogue(0))
         return;
+    SharedValues &v = context_.values;
     v.WildcardChar = QStringLiteral("%");
     v.DbTypeValue = QStringLiteral("Oracle");
     v.SampleQuerySuffix = QStringLiteral(" where rownum<2");
-    context_.settings.write(settings::kOracleUser, service, uid_->text());
-    savePassword(settings::kOraclePasswordService, service, pwd_->text(), c1_->isChecked());
+    context_.settings.write(settings::kOracleUser, service, oracleUserBox_->text());
+    savePassword(settings::kOraclePasswordService, service, oraclePasswordBox_->text(),
+                 oracleSavePasswordBox_->isChecked());
+    // The window stays open to choose a schema.
     if (v.IsConnected == 1)
-        leaveList(db_);
-    o_->setFocus(Qt::OtherFocusReason);
+        oracleServiceBox_->remember();
+    oracleSchemaBox_->setFocus(Qt::OtherFocusReason);
 }
 
 void fconnect::selectSchema()
 {
-    SharedValues &v = context_.values;
-    v.ConnectMode = 1;
-    QPointer<fconnect> alive(this);
-    if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
+    if (!loadCatalogue(1))
         return;
-    v.SelectedSchema = o_->currentText();
-    v.DatabaseName = o_->currentText();
+    SharedValues &v = context_.values;
+    v.SelectedSchema = oracleSchemaBox_->currentText();
+    v.DatabaseName = oracleSchemaBox_->currentText();
     if (v.IsConnected == 1)
         closeChildWindow(this);
 }
 
 void fconnect::connectSqlServer()
 {
-    const QString catalog = sdb_->currentText();
-    publish(data::sqlServerConnection(spro_->text(), catalog, so_->text(), suid_->text(), spwd_->text()));
-    SharedValues &v = context_.values;
-    v.ConnectMode = 2;
-    QPointer<fconnect> alive(this);
-    if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
+    const QString catalog = sqlServerCatalogBox_->currentText();
+    publish(data::sqlServerConnection(sqlServerProviderBox_->text(), catalog, sqlServerSourceBox_->text(),
+                                      sqlServerUserBox_->text(), sqlServerPasswordBox_->text()));
+    if (!loadCatalogue(2))
         return;
+    SharedValues &v = context_.values;
     v.SelectedCatalog = catalog;
     v.WildcardChar = QStringLiteral("%");
     v.DbTypeValue = QStringLiteral("SqlServer");
     v.SampleQuerySuffix.clear();
-    context_.settings.write(settings::kSqlServerUser, catalog, suid_->text());
-    context_.settings.write(settings::kSqlServerSource, catalog, so_->text());
-    savePassword(settings::kSqlServerPasswordService, catalog, spwd_->text(), sc1_->isChecked());
+    context_.settings.write(settings::kSqlServerUser, catalog, sqlServerUserBox_->text());
+    context_.settings.write(settings::kSqlServerSource, catalog, sqlServerSourceBox_->text());
+    savePassword(settings::kSqlServerPasswordService, catalog, sqlServerPasswordBox_->text(),
+                 sqlServerSavePasswordBox_->isChecked());
     v.DatabaseName = catalog;
-    if (v.IsConnected == 1) {
-        // Remembered now: a connect made with Enter never leaves the box.
-        leaveList(sdb_);
-        closeChildWindow(this);
-    }
+    closeWhenConnected(sqlServerCatalogBox_);
 }
 
 void fconnect::connectAccess()
 {
-    const QString path = adb_->currentText();
+    const QString path = accessFileBox_->currentText();
     publish(data::accessConnection(path));
-    SharedValues &v = context_.values;
-    v.ConnectMode = 3;
-    QPointer<fconnect> alive(this);
-    if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
+    if (!loadCatalogue(3))
         return;
+    SharedValues &v = context_.values;
     v.DatabaseName = data::accessDatabaseName(path);
     v.WildcardChar = QStringLiteral("%");
     v.DbTypeValue = QStringLiteral("OleDB");
     v.SampleQuerySuffix.clear();
-    if (v.IsConnected == 1) {
-        // Remembered now: a connect made with Enter never leaves the box.
-        leaveList(adb_);
-        closeChildWindow(this);
-    }
+    closeWhenConnected(accessFileBox_);
 }
 
 void fconnect::connectOther()
 {
-    const QString typed = ocnx_->currentText();
+    const QString typed = otherStringBox_->currentText();
     publish(data::otherConnection(typed));
-    SharedValues &v = context_.values;
-    v.ConnectMode = 4;
-    QPointer<fconnect> alive(this);
-    if (connectDb() == data::CatalogueLoadResult::Superseded || !alive)
+    if (!loadCatalogue(4))
         return;
+    SharedValues &v = context_.values;
     v.WildcardChar = QStringLiteral("%");
     // An ODBC string must be opened by the generated application's ODBC provider.
     v.DbTypeValue = data::otherDbTypeValue(typed);
     v.SampleQuerySuffix.clear();
     v.DatabaseName.clear();
-    if (v.IsConnected == 1) {
-        // Remembered now: a connect made with Enter never leaves the box.
-        leaveList(ocnx_);
-        closeChildWindow(this);
-    }
+    closeWhenConnected(otherStringBox_);
 }
 
 void fconnect::searchAccessFile()
 {
     const QString chosen = chooseFile_(this, QStringLiteral("*.mdb"));
-    adb_->setEditText(chosen);
+    accessFileBox_->setEditText(chosen);
     yieldUi();
-    leaveList(adb_);
+    accessFileBox_->remember();
 }
 
 void fconnect::closeConnection()
@@ -604,9 +384,11 @@ void fconnect::closeEvent(QCloseEvent *event)
     QDir::setCurrent(programFolder());
     saveLists();
     SettingsStore &settings = context_.settings;
-    settings.write(settings::kOracleSavePassword, c1_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.write(settings::kSqlServerSavePassword, sc1_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.write(settings::kSqlServerProvider, spro_->text());
+    settings.write(settings::kOracleSavePassword,
+                   oracleSavePasswordBox_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    settings.write(settings::kSqlServerSavePassword,
+                   sqlServerSavePasswordBox_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    settings.write(settings::kSqlServerProvider, sqlServerProviderBox_->text());
     menu_.closeWindowsOfOldConnection();
     if (context_.values.IsConnected == 1)
         menu_.showHintPanel();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/catalogue_loader.h"
+#include "data/connection_list.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -24,6 +26,7 @@ struct ConnectionTexts;
 namespace orvala::ui {
 
 class fmenu;
+class RememberedList;
 
 // The connection window: four ways into a database (an Oracle service, a SQL
 // Server catalog, an Access or SQLite file, any connection string), each
@@ -51,22 +54,26 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     class ScreenView;
 
+    // The four frames, built in fconnect_frames.cpp.
     QWidget *buildOracleFrame();
     QWidget *buildSqlServerFrame();
     QWidget *buildAccessFrame();
     QWidget *buildOtherFrame();
     void loadLists();
     void saveLists();
-    void leaveList(QComboBox *box);
+    std::array<RememberedList *, data::ConnectionLists::kKinds> rememberedLists() const;
     void pickService();
     void pickCatalog();
     void publish(const data::ConnectionTexts &texts);
-    data::CatalogueLoadResult connectDb();
+    // Loads the catalogue in the given mode; false when the command must stop
+    // there (a newer load took over, or the window is gone).
+    bool loadCatalogue(int connectMode);
+    // After a connect that opened: remembers the list's text and closes the window.
+    void closeWhenConnected(RememberedList *list);
     void savePassword(const char *service, const QString &account, const QString &password, bool save);
 
     fmenu &menu_;
@@ -78,22 +85,23 @@ private:
     int loading_ = 0;           // catalogue loads running (they let events run)
     bool closePending_ = false; // a close asked for during a load
 
-    QComboBox *db_ = nullptr;
-    QLineEdit *uid_ = nullptr;
-    QLineEdit *pwd_ = nullptr;
-    QCheckBox *c1_ = nullptr;
-    QComboBox *o_ = nullptr;
-    QComboBox *sdb_ = nullptr;
-    QLineEdit *suid_ = nullptr;
-    QLineEdit *spwd_ = nullptr;
-    QCheckBox *sc1_ = nullptr;
-    QLineEdit *so_ = nullptr;
-    QLineEdit *spro_ = nullptr;
-    QComboBox *adb_ = nullptr;
-    QComboBox *ocnx_ = nullptr;
-    QLineEdit *fmain_ = nullptr;
-    QLineEdit *pc_ = nullptr;
-    QRadioButton *dbo_[2] = {};
+    RememberedList *oracleServiceBox_ = nullptr;    // db
+    QLineEdit *oracleUserBox_ = nullptr;            // uid
+    QLineEdit *oraclePasswordBox_ = nullptr;        // pwd
+    QCheckBox *oracleSavePasswordBox_ = nullptr;    // c1
+    QComboBox *oracleSchemaBox_ = nullptr;          // o
+    RememberedList *sqlServerCatalogBox_ = nullptr; // sdb
+    QLineEdit *sqlServerUserBox_ = nullptr;         // suid
+    QLineEdit *sqlServerPasswordBox_ = nullptr;     // spwd
+    QCheckBox *sqlServerSavePasswordBox_ = nullptr; // sc1
+    QLineEdit *sqlServerSourceBox_ = nullptr;       // so
+    QLineEdit *sqlServerProviderBox_ = nullptr;     // spro
+    RememberedList *accessFileBox_ = nullptr;       // adb
+    RememberedList *otherStringBox_ = nullptr;      // ocnx
+    QLineEdit *progressText_ = nullptr;             // fmain
+    QLineEdit *countText_ = nullptr;                // pc
+    QRadioButton *tablesOption_ = nullptr;          // dbo(0)
+    QRadioButton *viewsOption_ = nullptr;           // dbo(1)
 };
 
 } // namespace orvala::ui

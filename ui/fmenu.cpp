@@ -84,15 +84,15 @@ fmenu::fmenu(AppContext &context, QWidget *parent)
     status->setObjectName(QStringLiteral("st1"));
     status->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i) {
-        panels_[i] = new QLabel(status);
-        panels_[i]->setObjectName(QStringLiteral("st1_panel%1").arg(i + 1));
-        panels_[i]->setFrameShape(QFrame::Panel);
-        panels_[i]->setFrameShadow(QFrame::Sunken);
-        panels_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        statusPanels_[i] = new QLabel(status);
+        statusPanels_[i]->setObjectName(QStringLiteral("st1_panel%1").arg(i + 1));
+        statusPanels_[i]->setFrameShape(QFrame::Panel);
+        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        statusPanels_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    status->addWidget(panels_[0], 1);
-    status->addPermanentWidget(panels_[1]);
-    status->addPermanentWidget(panels_[2], 1);
+    status->addWidget(statusPanels_[0], 1);
+    status->addPermanentWidget(statusPanels_[1]);
+    status->addPermanentWidget(statusPanels_[2], 1);
     outer->addWidget(status);
 
     auto *body = new QHBoxLayout;
@@ -110,12 +110,12 @@ fmenu::fmenu(AppContext &context, QWidget *parent)
     outer->addLayout(body, 1);
     setCentralWidget(central);
 
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(10);
-    connect(timer1_, &QTimer::timeout, this, &fmenu::hintTick);
-    timer2_ = new QTimer(this);
-    timer2_->setInterval(500);
-    connect(timer2_, &QTimer::timeout, this, &fmenu::clockTick);
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setInterval(10);
+    connect(hintTimer_, &QTimer::timeout, this, &fmenu::hintTick);
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setInterval(500);
+    connect(clockTimer_, &QTimer::timeout, this, &fmenu::clockTick);
 
     resize(1100, 760);
 }
@@ -129,8 +129,8 @@ QWidget *fmenu::buildLeftPanel()
     v->setContentsMargins(8, 6, 8, 6);
     v->setSpacing(4);
 
-    version_ = makeLabel(QStringLiteral("Label3"), QString(), 9.75, QColor(0, 64, 0), panel);
-    version_->setAlignment(Qt::AlignCenter);
+    versionLabel_ = makeLabel(QStringLiteral("Label3"), QString(), 9.75, QColor(0, 64, 0), panel);
+    versionLabel_->setAlignment(Qt::AlignCenter);
 
     const QSize buttonSize(twipsToPixels(2295), twipsToPixels(495));
     for (int i = 0; i < kToolCount; ++i) {
@@ -142,19 +142,19 @@ QWidget *fmenu::buildLeftPanel()
         b->setToolTip(QString::fromLatin1(kToolTitles[i]));
         b->setAccessibleName(QString::fromLatin1(kToolTitles[i]));
         connect(b, &QPushButton::clicked, this, [this, i] { leftPanelClick(i); });
-        buttons_[i] = b;
+        toolButtons_[i] = b;
     }
     auto heading = [&](int index, const char *text) {
         return makeLabel(QStringLiteral("Label6(%1)").arg(index), QString::fromLatin1(text), 0,
                          QColor(0, 0, 192), panel);
     };
 
-    connected_ = makeLabel(QStringLiteral("Label5"), QString(), 13.5, QColor(192, 0, 0), panel);
-    connected_->setAlignment(Qt::AlignCenter);
+    connectedLabel_ = makeLabel(QStringLiteral("Label5"), QString(), 13.5, QColor(192, 0, 0), panel);
+    connectedLabel_->setAlignment(Qt::AlignCenter);
 
-    tables_ = new QComboBox(panel);
-    tables_->setObjectName(QStringLiteral("tables"));
-    tables_->setAccessibleName(QStringLiteral("Current Tables"));
+    tablesBox_ = new QComboBox(panel);
+    tablesBox_->setObjectName(QStringLiteral("tables"));
+    tablesBox_->setAccessibleName(QStringLiteral("Current Tables"));
 
     auto *contact = new ClickableLabel(QStringLiteral("Contact us!"), panel);
     contact->setObjectName(QStringLiteral("trv3"));
@@ -166,17 +166,17 @@ QWidget *fmenu::buildLeftPanel()
     contact->setAlignment(Qt::AlignCenter);
     connect(contact, &ClickableLabel::clicked, this, &fmenu::openContact);
 
-    v->addWidget(version_);
-    v->addWidget(buttons_[0], 0, Qt::AlignHCenter);
+    v->addWidget(versionLabel_);
+    v->addWidget(toolButtons_[0], 0, Qt::AlignHCenter);
     v->addWidget(heading(0, "Builders"));
     for (int i : {1, 2, 4})
-        v->addWidget(buttons_[i], 0, Qt::AlignHCenter);
+        v->addWidget(toolButtons_[i], 0, Qt::AlignHCenter);
     v->addWidget(heading(1, "Tools"));
     for (int i : {3, 5, 6, 7})
-        v->addWidget(buttons_[i], 0, Qt::AlignHCenter);
-    v->addWidget(connected_);
+        v->addWidget(toolButtons_[i], 0, Qt::AlignHCenter);
+    v->addWidget(connectedLabel_);
     v->addWidget(heading(2, "Current Tables"));
-    v->addWidget(tables_);
+    v->addWidget(tablesBox_);
     v->addWidget(contact);
     v->addStretch(1);
     return panel;
@@ -198,20 +198,20 @@ QWidget *fmenu::buildTopPanel()
     image2->setPixmap(bannerPicture(1, QSize(240, 52)));
 
     // A long text shows its start; the tool tip shows all of it.
-    cnxstr_ = new ElidedLineEdit(panel);
-    cnxstr_->setObjectName(QStringLiteral("cnxstr"));
-    cnxstr_->setFrame(false);
-    cnxstr_->setAlignment(Qt::AlignCenter);
-    cnxstr_->setAccessibleName(QStringLiteral("Connection text for generated code"));
+    connectionTextBox_ = new ElidedLineEdit(panel);
+    connectionTextBox_->setObjectName(QStringLiteral("cnxstr"));
+    connectionTextBox_->setFrame(false);
+    connectionTextBox_->setAlignment(Qt::AlignCenter);
+    connectionTextBox_->setAccessibleName(QStringLiteral("Connection text for generated code"));
     // What the user types here is what gets generated; masked passwords left as
     // they are keep their real values.
-    connect(cnxstr_, &QLineEdit::textEdited, this,
+    connect(connectionTextBox_, &QLineEdit::textEdited, this,
             [this](const QString &text) { connectionText_ = data::unmaskPasswords(text, connectionText_); });
-    QFont f = cnxstr_->font();
+    QFont f = connectionTextBox_->font();
     f.setBold(true);
-    cnxstr_->setFont(f);
-    setBackground(cnxstr_, buttonFace());
-    setForeground(cnxstr_, QColor(255, 0, 0));
+    connectionTextBox_->setFont(f);
+    setBackground(connectionTextBox_, buttonFace());
+    setForeground(connectionTextBox_, QColor(255, 0, 0));
 
     auto *help = new QPushButton(panel);
     help->setObjectName(QStringLiteral("Command16"));
@@ -233,7 +233,7 @@ QWidget *fmenu::buildTopPanel()
     connect(exit, &QPushButton::clicked, this, [this] { exitHandler_(); });
 
     h->addWidget(image1);
-    h->addWidget(cnxstr_, 1);
+    h->addWidget(connectionTextBox_, 1);
     h->addWidget(help);
     h->addWidget(exit);
     h->addWidget(image2);
@@ -242,24 +242,24 @@ QWidget *fmenu::buildTopPanel()
 
 QWidget *fmenu::buildHintPanel()
 {
-    hint_ = new QFrame;
-    hint_->setObjectName(QStringLiteral("hlp1"));
-    hint_->setFixedWidth(twipsToPixels(hintWidthTwips_));
-    auto *v = new QVBoxLayout(hint_);
+    hintPanel_ = new QFrame;
+    hintPanel_->setObjectName(QStringLiteral("hlp1"));
+    hintPanel_->setFixedWidth(twipsToPixels(hintWidthTwips_));
+    auto *v = new QVBoxLayout(hintPanel_);
     const QColor colour(255, 224, 192);
     const QString text1 = QStringLiteral("You are now connected to your DataBase. Choose your Net Builder on the left");
     const QString text2 = QStringLiteral("or choose here a tool to modify your source files or to browse your DataBase");
     const QString arrows(20, QLatin1Char('<'));
     QLabel *labels[4] = {
-        makeLabel(QStringLiteral("Label6(3)"), text1, 0, colour, hint_),
-        makeLabel(QStringLiteral("Label6(4)"), arrows, 0, colour, hint_),
-        makeLabel(QStringLiteral("Label6(5)"), text2, 0, colour, hint_),
-        makeLabel(QStringLiteral("Label6(6)"), arrows, 0, colour, hint_),
+        makeLabel(QStringLiteral("Label6(3)"), text1, 0, colour, hintPanel_),
+        makeLabel(QStringLiteral("Label6(4)"), arrows, 0, colour, hintPanel_),
+        makeLabel(QStringLiteral("Label6(5)"), text2, 0, colour, hintPanel_),
+        makeLabel(QStringLiteral("Label6(6)"), arrows, 0, colour, hintPanel_),
     };
-    arrows_[0] = labels[1];
-    arrows_[1] = labels[3];
+    hintArrows_[0] = labels[1];
+    hintArrows_[1] = labels[3];
     // The arrow's place is counted in characters: a fixed-pitch font keeps it exact.
-    for (QLabel *a : arrows_) {
+    for (QLabel *a : hintArrows_) {
         QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         mono.setBold(true);
         a->setFont(mono);
@@ -273,7 +273,7 @@ QWidget *fmenu::buildHintPanel()
     v->addWidget(labels[2]);
     v->addWidget(labels[3]);
     v->addStretch(2);
-    return hint_;
+    return hintPanel_;
 }
 
 void fmenu::openContact()
@@ -295,30 +295,30 @@ void fmenu::startUp()
 {
     SharedValues &v = context_.values;
     v.HelpPagePath = QStringLiteral("help\\help_orvl.html");
-    version_->setText(QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
-    panels_[0]->setText(QStringLiteral("Not connected"));
-    panels_[1]->setText(clockText());
-    panels_[2]->setText(QDir::toNativeSeparators(QDir::currentPath()));
+    versionLabel_->setText(QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
+    statusPanels_[0]->setText(QStringLiteral("Not connected"));
+    statusPanels_[1]->setText(clockText());
+    statusPanels_[2]->setText(QDir::toNativeSeparators(QDir::currentPath()));
     RestyleForm(this);
     setBackground(mdi_, applicationWorkspace());
     mdi_->setBackground(applicationWorkspace());
-    setBackground(hint_, applicationWorkspace());
+    setBackground(hintPanel_, applicationWorkspace());
     leftPanelClick(0);
     if (tools_[0])
         setWindowIcon(tools_[0]->windowIcon());
     v.WildcardChar = QStringLiteral("%");
     v.columnTypes.fill();
     v.GenerateAllMode = 0;
-    timer1_->start();
-    timer2_->start();
+    hintTimer_->start();
+    clockTimer_->start();
 }
 
 void fmenu::colourButtons(int cyanIndex)
 {
-    for (QPushButton *b : buttons_)
+    for (QPushButton *b : toolButtons_)
         setBackground(b, kButtonColour);
     if (cyanIndex >= 0 && cyanIndex < kToolCount)
-        setBackground(buttons_[cyanIndex], kActiveButtonColour);
+        setBackground(toolButtons_[cyanIndex], kActiveButtonColour);
 }
 
 void fmenu::HighlightMenuButton(int index)
@@ -328,7 +328,7 @@ void fmenu::HighlightMenuButton(int index)
 
 void fmenu::leftPanelClick(int index)
 {
-    hint_->hide();
+    hintPanel_->hide();
     colourButtons(index);
     if (index < 0 || index >= kToolCount)
         return;
@@ -383,16 +383,16 @@ void fmenu::onSubWindowActivated(QMdiSubWindow *sub)
 void fmenu::showHintPanel()
 {
     hintWidthTwips_ = kHintPanelWidthTwips;
-    hint_->setFixedWidth(twipsToPixels(hintWidthTwips_));
+    hintPanel_->setFixedWidth(twipsToPixels(hintWidthTwips_));
     context_.values.HelpPanelCountdown = kHintCountdownStart;
-    hint_->show();
+    hintPanel_->show();
 }
 
 void fmenu::setConnectionText(const QString &text)
 {
     connectionText_ = text;
-    cnxstr_->setText(data::maskPasswords(text));
-    cnxstr_->setCursorPosition(0); // edited from its start
+    connectionTextBox_->setText(data::maskPasswords(text));
+    connectionTextBox_->setCursorPosition(0); // edited from its start
 }
 
 void fmenu::showStatusMessage(const QString &text)
@@ -418,22 +418,22 @@ void fmenu::closeWindowsOfOldConnection()
 
 void fmenu::hintTick()
 {
-    if (hint_->isHidden())
+    if (hintPanel_->isHidden())
         return;
     const HintTick tick = hintPanelTick(context_.values.HelpPanelCountdown, hintWidthTwips_);
     if (tick.arrowCaption) {
-        arrows_[0]->setText(*tick.arrowCaption);
-        arrows_[1]->setText(*tick.arrowCaption);
+        hintArrows_[0]->setText(*tick.arrowCaption);
+        hintArrows_[1]->setText(*tick.arrowCaption);
     }
     if (tick.widthTwips != hintWidthTwips_) {
         hintWidthTwips_ = tick.widthTwips;
-        hint_->setFixedWidth(twipsToPixels(hintWidthTwips_));
+        hintPanel_->setFixedWidth(twipsToPixels(hintWidthTwips_));
     }
 }
 
 void fmenu::clockTick()
 {
-    panels_[1]->setText(clockText());
+    statusPanels_[1]->setText(clockText());
     yieldUi();
 }
 

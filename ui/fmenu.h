@@ -71,9 +71,9 @@ public:
 
     QMdiArea *mdiArea() const { return mdi_; }
     // Written by the connection window and the catalogue load, read by the generators.
-    QLabel *statusPanel(int panel) const { return panels_[panel - 1]; } // 1 to 3
-    QComboBox *tablesList() const { return tables_; }
-    QLineEdit *connectionTextBox() const { return cnxstr_; }
+    QLabel *statusPanel(int panel) const { return statusPanels_[panel - 1]; } // 1 to 3
+    QComboBox *tablesList() const { return tablesBox_; }
+    QLineEdit *connectionTextBox() const { return connectionTextBox_; }
     // The connection text for generated code: kept whole for the generators,
     // shown in the box with its passwords masked.
     void setConnectionText(const QString &text);
@@ -84,7 +84,7 @@ public:
     // catalogue (every tool window but the connection window and the CSS
     // builder), the help viewer and the path picker.
     void closeWindowsOfOldConnection();
-    QLabel *connectedLabel() const { return connected_; }
+    QLabel *connectedLabel() const { return connectedLabel_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -101,18 +101,18 @@ private:
     std::array<QPointer<QWidget>, kToolCount> tools_;
     QPointer<QWidget> help_;
 
-    std::array<QPushButton *, kToolCount> buttons_{};
-    QLabel *version_ = nullptr;   // Label3
-    QLabel *connected_ = nullptr; // Label5
-    QComboBox *tables_ = nullptr;
-    QLineEdit *cnxstr_ = nullptr;
+    std::array<QPushButton *, kToolCount> toolButtons_{}; // Command(0)..Command(7)
+    QLabel *versionLabel_ = nullptr;                      // Label3
+    QLabel *connectedLabel_ = nullptr;                    // Label5
+    QComboBox *tablesBox_ = nullptr;                      // tables
+    QLineEdit *connectionTextBox_ = nullptr;              // cnxstr
     QString connectionText_;
-    QLabel *panels_[3] = {};
-    QFrame *hint_ = nullptr;      // hlp1
-    QLabel *arrows_[2] = {};      // Label6(4), Label6(6)
+    QLabel *statusPanels_[3] = {};                        // st1 panels 1 to 3
+    QFrame *hintPanel_ = nullptr;                         // hlp1
+    QLabel *hintArrows_[2] = {};                          // Label6(4), Label6(6)
     QMdiArea *mdi_ = nullptr;
-    QTimer *timer1_ = nullptr;
-    QTimer *timer2_ = nullptr;
+    QTimer *hintTimer_ = nullptr;                         // Timer1
+    QTimer *clockTimer_ = nullptr;                        // Timer2
     int hintWidthTwips_ = 2730;
     std::function<void()> exitHandler_;
     std::function<void(const QUrl &)> urlOpener_;

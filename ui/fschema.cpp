@@ -63,61 +63,61 @@ fschema::fschema(AppContext &context, data::Database &database, QWidget *parent)
     setObjectName(QStringLiteral("fschema"));
     setWindowTitle(QStringLiteral("Schema Browser"));
 
-    auto *schLabel = new QLabel(QStringLiteral("SchemaEnum &Value"), this);
-    sch_ = new QComboBox(this);
-    sch_->setObjectName(QStringLiteral("sch"));
-    sch_->setMaxVisibleItems(20);
-    schLabel->setBuddy(sch_);
+    auto *rowsetLabel = new QLabel(QStringLiteral("SchemaEnum &Value"), this);
+    rowsetBox_ = new QComboBox(this);
+    rowsetBox_->setObjectName(QStringLiteral("sch"));
+    rowsetBox_->setMaxVisibleItems(20);
+    rowsetLabel->setBuddy(rowsetBox_);
     auto *displayButton = new QPushButton(QStringLiteral("Display!"), this);
     displayButton->setObjectName(QStringLiteral("Command2"));
     displayButton->setDefault(true);
     auto *top = new QHBoxLayout;
-    top->addWidget(schLabel);
-    top->addWidget(sch_, 1);
+    top->addWidget(rowsetLabel);
+    top->addWidget(rowsetBox_, 1);
     top->addWidget(displayButton);
 
     auto *frame = new QGroupBox(QStringLiteral("Criteria"), this);
     auto *grid = new QGridLayout(frame);
     for (int i = 0; i < data::kMaxRestrictions; ++i) {
-        lcr_[i] = new QLabel(frame);
-        lcr_[i]->setObjectName(QStringLiteral("lcr(%1)").arg(i));
+        criteriaLabels_[i] = new QLabel(frame);
+        criteriaLabels_[i]->setObjectName(QStringLiteral("lcr(%1)").arg(i));
         auto *list = new CriteriaList(frame);
         list->setObjectName(QStringLiteral("vcr(%1)").arg(i));
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->beforePopup = [this, i] { fillCriteriaChoices(i); };
         connect(list->lineEdit(), &QLineEdit::returnPressed, this, &fschema::display);
-        lcr_[i]->setBuddy(list);
-        vcr_[i] = list;
+        criteriaLabels_[i]->setBuddy(list);
+        criteriaBoxes_[i] = list;
         const int row = i % 6;
         const int column = i < 6 ? 0 : 2;
-        grid->addWidget(lcr_[i], row, column);
+        grid->addWidget(criteriaLabels_[i], row, column);
         grid->addWidget(list, row, column + 1);
-        lcr_[i]->hide();
+        criteriaLabels_[i]->hide();
         list->hide();
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    ss2_ = new QTreeWidget(this);
-    ss2_->setObjectName(QStringLiteral("ss2"));
-    ss2_->setRootIsDecorated(false);
-    ss2_->setUniformRowHeights(true);
-    ss2_->setAlternatingRowColors(true);
-    ss2_->setColumnCount(0);
-    ss2_->header()->setStretchLastSection(true);
+    rowsList_ = new QTreeWidget(this);
+    rowsList_->setObjectName(QStringLiteral("ss2"));
+    rowsList_->setRootIsDecorated(false);
+    rowsList_->setUniformRowHeights(true);
+    rowsList_->setAlternatingRowColors(true);
+    rowsList_->setColumnCount(0);
+    rowsList_->header()->setStretchLastSection(true);
 
     auto *v = new QVBoxLayout(this);
     v->addLayout(top);
     v->addWidget(frame);
-    v->addWidget(ss2_, 1);
+    v->addWidget(rowsList_, 1);
 
     RestyleForm(this);
-    sch_->addItems(data::schemaRowsetNames());
-    sch_->setCurrentIndex(-1);
-    connect(sch_, &QComboBox::activated, this, &fschema::chooseRowset);
+    rowsetBox_->addItems(data::schemaRowsetNames());
+    rowsetBox_->setCurrentIndex(-1);
+    connect(rowsetBox_, &QComboBox::activated, this, &fschema::chooseRowset);
     connect(displayButton, &QPushButton::clicked, this, &fschema::display);
-    setFocusProxy(sch_);
+    setFocusProxy(rowsetBox_);
 }
 
 void fschema::showEvent(QShowEvent *event)
@@ -133,7 +133,7 @@ QStringList fschema::criteria() const
 {
     QStringList values;
     for (int i = 0; i < criteriaCount_; ++i)
-        values.append(vcr_[i]->currentText());
+        values.append(criteriaBoxes_[i]->currentText());
     return values;
 }
 
@@ -142,24 +142,24 @@ void fschema::chooseRowset(int code)
     std::optional<BusyCursor> busy(std::in_place);
     code_ = code;
     for (int i = 0; i < data::kMaxRestrictions; ++i) {
-        vcr_[i]->hide();
-        vcr_[i]->clear();
-        vcr_[i]->clearEditText();
-        lcr_[i]->hide();
+        criteriaBoxes_[i]->hide();
+        criteriaBoxes_[i]->clear();
+        criteriaBoxes_[i]->clearEditText();
+        criteriaLabels_[i]->hide();
     }
     restrictions_ = data::restrictionColumns(code);
     criteriaCount_ = 0;
     for (int i = 0; i < restrictions_.size(); ++i) {
-        lcr_[i]->setText(restrictions_[i].toLower());
-        lcr_[i]->show();
-        vcr_[i]->show();
+        criteriaLabels_[i]->setText(restrictions_[i].toLower());
+        criteriaLabels_[i]->show();
+        criteriaBoxes_[i]->show();
         ++criteriaCount_;
     }
     const SharedValues &v = context_.values;
     if (v.ConnectMode == 1)
-        vcr_[1]->setEditText(v.SelectedSchema);
+        criteriaBoxes_[1]->setEditText(v.SelectedSchema);
     if (v.ConnectMode == 2)
-        vcr_[0]->setEditText(v.SelectedCatalog);
+        criteriaBoxes_[0]->setEditText(v.SelectedCatalog);
 
     data::DataError error;
     // The read lets events run (the window may close meanwhile).
@@ -177,13 +177,13 @@ void fschema::chooseRowset(int code)
 void fschema::fillCriteriaChoices(int k)
 {
     BusyCursor busy;
-    QComboBox *list = vcr_[k];
+    QComboBox *list = criteriaBoxes_[k];
     const QString text = list->currentText();
     list->clear();
     if (criteriaRowset_) {
         QStringList earlier;
         for (int i = 0; i < k; ++i)
-            earlier.append(vcr_[i]->currentText());
+            earlier.append(criteriaBoxes_[i]->currentText());
         list->addItems(data::criteriaChoices(*criteriaRowset_, restrictions_, k, earlier));
     }
     // Opening the list must not change what the user typed.
@@ -210,9 +210,9 @@ void fschema::display()
         return;
     }
 
-    ss2_->clear();
-    ss2_->setColumnCount(rowset->columns.size());
-    ss2_->setHeaderLabels(rowset->columns);
+    rowsList_->clear();
+    rowsList_->setColumnCount(rowset->columns.size());
+    rowsList_->setHeaderLabels(rowset->columns);
     const qsizetype shown = std::min<qsizetype>(rowset->rows.size(), data::kMaxDisplayedRows);
     QList<QTreeWidgetItem *> items;
     items.reserve(shown);
@@ -222,11 +222,11 @@ void fschema::display()
             cells.append(data::displayText(value));
         items.append(new QTreeWidgetItem(cells));
     }
-    ss2_->addTopLevelItems(items);
+    rowsList_->addTopLevelItems(items);
     // Columns as wide as their headings and values, within a cap; the last one takes the rest.
-    for (int c = 0; c + 1 < ss2_->columnCount(); ++c) {
-        ss2_->resizeColumnToContents(c);
-        ss2_->setColumnWidth(c, std::min(ss2_->columnWidth(c), kMaxColumnWidth));
+    for (int c = 0; c + 1 < rowsList_->columnCount(); ++c) {
+        rowsList_->resizeColumnToContents(c);
+        rowsList_->setColumnWidth(c, std::min(rowsList_->columnWidth(c), kMaxColumnWidth));
     }
     if (rowset->rows.size() > data::kMaxDisplayedRows) {
         busy.reset();

@@ -44,10 +44,10 @@ private:
     std::optional<data::Rowset> criteriaRowset_;
     bool placed_ = false;
 
-    QComboBox *sch_ = nullptr;
-    std::array<QLabel *, data::kMaxRestrictions> lcr_{};
-    std::array<QComboBox *, data::kMaxRestrictions> vcr_{};
-    QTreeWidget *ss2_ = nullptr;
+    QComboBox *rowsetBox_ = nullptr;                                  // sch
+    std::array<QLabel *, data::kMaxRestrictions> criteriaLabels_{};   // lcr(0)..
+    std::array<QComboBox *, data::kMaxRestrictions> criteriaBoxes_{}; // vcr(0)..
+    QTreeWidget *rowsList_ = nullptr;                                 // ss2
 };
 
 } // namespace orvala::ui

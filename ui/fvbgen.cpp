@@ -194,7 +194,7 @@ void fvbgen::searchSourceList()
         row = count - 1;
     } else {
         for (int i = 0; i < count; ++i) {
-            if (sourceList_->item(i)->text().toUpper() >= wanted) {
+            if (sourceList_->nameAt(i).toUpper() >= wanted) {
                 row = i;
                 break;
             }
@@ -203,7 +203,7 @@ void fvbgen::searchSourceList()
     if (row < 0)
         return;
     sourceList_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    sourceList_->scrollToItem(sourceList_->item(row));
+    sourceList_->scrollTo(sourceList_->currentIndex());
 }
 
 void fvbgen::readSelectionFile()

@@ -91,8 +91,8 @@ void fvbgen::buildTableFrame(QHBoxLayout *row)
     searchBox_->installEventFilter(this);
     connect(searchBox_, &QLineEdit::textChanged, this, &fvbgen::searchSourceList);
     // Enter or a double click on a table moves the selected tables across, as ">" and "<" do.
-    connect(sourceList_, &QListWidget::itemActivated, this, [this] { moveTables(1); });
-    connect(selectedList_, &QListWidget::itemActivated, this, [this] { moveTables(2); });
+    connect(sourceList_, &QAbstractItemView::activated, this, [this] { moveTables(1); });
+    connect(selectedList_, &QAbstractItemView::activated, this, [this] { moveTables(2); });
 
     const char *const moveNames[4] = {"Move all tables", "Move selected tables", "Move selected tables back",
                                       "Move all tables back"};

@@ -3,85 +3,76 @@
 #include <QHash>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace orvala::ui {
 
-namespace {
-
-// Ignoring case; names equal but for case keep a fixed order.
-bool listOrder(const QString &a, const QString &b)
+bool TableNameList::ListOrder::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
+    const QString a = left.data().toString();
+    const QString b = right.data().toString();
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
 }
 
-} // namespace
-
-TableNameList::TableNameList(QWidget *parent) : QListWidget(parent)
+TableNameList::TableNameList(QWidget *parent) : QListView(parent)
 {
+    sorted_.setSourceModel(&names_);
+    sorted_.sort(0);
+    setModel(&sorted_);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The list sorts itself in addNames(); the widget's own sort is case sensitive.
-    setSortingEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
 }
 
-void TableNameList::replaceAll(const QStringList &sorted, const QStringList &selected)
+void TableNameList::replaceAll(const QStringList &names, const QStringList &selected)
 {
-    // One removal and one insertion of all rows instead of one model signal per name.
-    setUpdatesEnabled(false);
-    clear();
-    addItems(sorted);
-    if (!selected.isEmpty()) {
-        QHash<QString, int> reselect;
-        for (const QString &name : selected)
-            ++reselect[name];
-        QItemSelection selection;
-        for (int i = 0; i < count(); ++i) {
-            auto it = reselect.find(item(i)->text());
-            if (it != reselect.end() && *it > 0) {
-                --*it;
-                selection.select(model()->index(i, 0), model()->index(i, 0));
-            }
+    // One reset of the model instead of one model signal per name; the proxy sorts once.
+    names_.setStringList(names);
+    if (selected.isEmpty())
+        return;
+    QHash<QString, int> reselect;
+    for (const QString &name : selected)
+        ++reselect[name];
+    QItemSelection selection;
+    for (int row = 0; row < sorted_.rowCount(); ++row) {
+        const QModelIndex index = sorted_.index(row, 0);
+        auto it = reselect.find(index.data().toString());
+        if (it != reselect.end() && *it > 0) {
+            --*it;
+            selection.select(index, index);
         }
-        selectionModel()->select(selection, QItemSelectionModel::Select);
     }
-    setUpdatesEnabled(true);
+    selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
 void TableNameList::addNames(const QStringList &names)
 {
     if (names.isEmpty())
         return;
-    QStringList added = names;
-    std::sort(added.begin(), added.end(), listOrder);
-    const QStringList current = this->names();
-    QStringList merged;
-    merged.reserve(current.size() + added.size());
-    std::merge(current.cbegin(), current.cend(), added.cbegin(), added.cend(), std::back_inserter(merged), listOrder);
-    replaceAll(merged, selectedNames());
+    replaceAll(names_.stringList() + names, selectedNames());
 }
 
 QStringList TableNameList::names() const
 {
     QStringList result;
     result.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        result.append(item(i)->text());
+    for (int row = 0; row < count(); ++row)
+        result.append(nameAt(row));
     return result;
 }
 
+QString TableNameList::nameAt(int row) const { return sorted_.index(row, 0).data().toString(); }
+
 QStringList TableNameList::selectedNames() const
 {
-    QList<int> rows;
-    for (const QModelIndex &index : selectionModel()->selectedIndexes())
-        rows.append(index.row());
+    // Not selectedRows(): it tests each row against every range, quadratic on a scattered selection.
+    QModelIndexList rows = selectionModel()->selectedIndexes();
     std::sort(rows.begin(), rows.end());
     QStringList result;
     result.reserve(rows.size());
-    for (int row : rows)
-        result.append(item(row)->text());
+    for (const QModelIndex &index : rows)
+        result.append(index.data().toString());
     return result;
 }
 
@@ -89,13 +80,15 @@ void TableNameList::removeSelected()
 {
     if (!selectionModel()->hasSelection())
         return;
-    std::vector<bool> selected(count(), false);
+    const QStringList all = names_.stringList();
+    std::vector<bool> selected(all.size(), false); // by row of the unsorted names
     for (const QModelIndex &index : selectionModel()->selectedIndexes())
-        selected[index.row()] = true;
+        selected[sorted_.mapToSource(index).row()] = true;
     QStringList kept;
-    for (int i = 0; i < count(); ++i) {
+    kept.reserve(all.size());
+    for (qsizetype i = 0; i < all.size(); ++i) {
         if (!selected[i])
-            kept.append(item(i)->text());
+            kept.append(all[i]);
     }
     replaceAll(kept, {});
 }
@@ -107,14 +100,13 @@ QStringList TableNameList::removeNames(const QStringList &names)
         ++wanted[name];
     QHash<QString, int> present;
     QStringList kept;
-    for (int i = 0; i < count(); ++i) {
-        const QString text = item(i)->text();
-        auto it = wanted.find(text);
+    for (const QString &name : names_.stringList()) {
+        auto it = wanted.find(name);
         if (it != wanted.end() && *it > 0) {
             --*it;
-            ++present[text];
+            ++present[name];
         } else {
-            kept.append(text);
+            kept.append(name);
         }
     }
     QStringList removed;
@@ -130,6 +122,13 @@ QStringList TableNameList::removeNames(const QStringList &names)
     // Items not removed keep their selection.
     replaceAll(kept, selectedNames());
     return removed;
+}
+
+void TableNameList::clear() { names_.setStringList({}); }
+
+void TableNameList::setCurrentRow(int row, QItemSelectionModel::SelectionFlags command)
+{
+    selectionModel()->setCurrentIndex(sorted_.index(row, 0), command);
 }
 
 } // namespace orvala::ui

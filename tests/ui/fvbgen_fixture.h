@@ -14,7 +14,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -153,26 +153,27 @@ struct GeneratorWindowTest : ::testing::Test {
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    QListWidget *list(const char *name) { return child<QListWidget>(QString::fromLatin1(name)); }
+    QListView *list(const char *name) { return child<QListView>(QString::fromLatin1(name)); }
     QLineEdit *box(const char *name) { return child<QLineEdit>(QString::fromLatin1(name)); }
     QProgressBar *bar() { return child<QProgressBar>(QStringLiteral("pb1")); }
     void click(const QString &name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton); }
 
-    static QStringList items(QListWidget *l)
+    static QStringList items(QListView *l)
     {
         QStringList names;
-        for (int i = 0; i < l->count(); ++i)
-            names.append(l->item(i)->text());
+        for (int i = 0; i < l->model()->rowCount(); ++i)
+            names.append(l->model()->index(i, 0).data().toString());
         return names;
     }
     // Ctrl+click on each named item, as a user picks several tables.
-    static void pick(QListWidget *l, const QStringList &names)
+    static void pick(QListView *l, const QStringList &names)
     {
         for (const QString &name : names) {
-            const auto found = l->findItems(name, Qt::MatchExactly);
+            const auto found = l->model()->match(l->model()->index(0, 0), Qt::DisplayRole, name, -1,
+                                                 Qt::MatchExactly | Qt::MatchCaseSensitive);
             ASSERT_EQ(found.size(), 1) << name.toStdString();
             QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              l->visualItemRect(found.front()).center());
+                              l->visualRect(found.front()).center());
         }
     }
     void retype(const char *name, const QString &text)

@@ -32,8 +32,8 @@ QStringList sortedIgnoringCase(QStringList names)
 TEST_F(GeneratorWindowTest, MoveButtonsMoveSelectedOrAllTables)
 {
     open();
-    QListWidget *source = list("tdn");
-    QListWidget *chosen = list("tdn1");
+    QListView *source = list("tdn");
+    QListView *chosen = list("tdn1");
 
     click(QStringLiteral("tadd(1)")); // nothing selected
     EXPECT_EQ(items(source), kShop);
@@ -69,7 +69,7 @@ TEST_F(GeneratorWindowTest, SearchSelectsTheFirstTableAtOrAfterTheText)
 {
     open({QStringLiteral("ORDERS"), QStringLiteral("CUSTOMERS"), QStringLiteral("categories"),
           QStringLiteral("ADDRESSES")});
-    QListWidget *source = list("tdn");
+    QListView *source = list("tdn");
     struct Case {
         const char *typed;
         const char *selected;
@@ -79,10 +79,10 @@ TEST_F(GeneratorWindowTest, SearchSelectsTheFirstTableAtOrAfterTheText)
                           {"b", "categories"}, {"ORDERS", "ORDERS"}};
     for (const Case &c : cases) {
         retype("s_t", QString::fromLatin1(c.typed));
-        ASSERT_NE(source->currentItem(), nullptr) << c.typed;
-        EXPECT_EQ(source->currentItem()->text(), QString::fromLatin1(c.selected)) << c.typed;
-        EXPECT_EQ(source->selectedItems().size(), 1) << c.typed;
-        EXPECT_TRUE(source->currentItem()->isSelected()) << c.typed;
+        ASSERT_TRUE(source->currentIndex().isValid()) << c.typed;
+        EXPECT_EQ(source->currentIndex().data().toString(), QString::fromLatin1(c.selected)) << c.typed;
+        EXPECT_EQ(source->selectionModel()->selectedIndexes().size(), 1) << c.typed;
+        EXPECT_TRUE(source->selectionModel()->isSelected(source->currentIndex())) << c.typed;
     }
 }
 
@@ -99,8 +99,8 @@ TEST_F(GeneratorWindowTest, AssociatedTablesAreAddedOneStepAtATime)
     c.addForeignKey(foreignKey(QStringLiteral("ARCHIVE"), QStringLiteral("CUSTOMERS")));
     open({QStringLiteral("CATEGORIES"), QStringLiteral("CUSTOMERS"), QStringLiteral("EMPLOYEES"),
           QStringLiteral("LINES"), QStringLiteral("ORDERS"), QStringLiteral("PRODUCTS"), QStringLiteral("SUPPLIERS")});
-    QListWidget *source = list("tdn");
-    QListWidget *chosen = list("tdn1");
+    QListView *source = list("tdn");
+    QListView *chosen = list("tdn1");
 
     click(QStringLiteral("intelli")); // nothing selected
     EXPECT_TRUE(items(chosen).isEmpty());
@@ -177,8 +177,8 @@ TEST_F(GeneratorWindowTest, ThousandsOfTablesMoveInOneChangeOfEachList)
     for (int i = 0; i < 3000; ++i)
         many.append((i % 3 ? QStringLiteral("t_%1") : QStringLiteral("T_%1")).arg(i * 7919 % 3001));
     open(many);
-    QListWidget *source = list("tdn");
-    QListWidget *chosen = list("tdn1");
+    QListView *source = list("tdn");
+    QListView *chosen = list("tdn1");
     EXPECT_EQ(items(source), sortedIgnoringCase(many));
 
     QSignalSpy chosenInserted(chosen->model(), &QAbstractItemModel::rowsInserted);
@@ -193,8 +193,8 @@ TEST_F(GeneratorWindowTest, ThousandsOfTablesMoveInOneChangeOfEachList)
     QItemSelection everyOther;
     QStringList back;
     QStringList stay;
-    for (int r = 0; r < chosen->count(); ++r) {
-        (r % 2 ? stay : back).append(chosen->item(r)->text());
+    for (int r = 0; r < chosen->model()->rowCount(); ++r) {
+        (r % 2 ? stay : back).append(chosen->model()->index(r, 0).data().toString());
         if (r % 2 == 0)
             everyOther.select(chosen->model()->index(r, 0), chosen->model()->index(r, 0));
     }
