@@ -1,7 +1,6 @@
 #include "data/information_schema_views.h"
 
 #include "data/odbc_handles.h"
-#include "data/schema_rowset_table.h"
 
 #include <QHash>
 

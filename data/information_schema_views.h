@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/dbms_kind.h"
+#include "data/schema_rowset_table.h"
 
 #include <QStringList>
 
@@ -13,7 +14,7 @@ class OdbcConnection;
 
 // An INFORMATION_SCHEMA view that serves a schema rowset on databases that have it.
 struct InformationSchemaView {
-    int code;
+    SchemaRowset code;
     const char *view;
     // The rowset's columns; the view column of each is its name in lower case.
     QList<const char *> columns;

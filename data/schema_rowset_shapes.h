@@ -23,6 +23,7 @@ struct CatalogArgument {
     QString (*convert)(const QString &) = nullptr; // turns the criterion into the driver's form
 };
 
+// The ODBC catalog functions rowsets are read with (SQLTables ... SQLGetTypeInfo).
 enum class CatalogFunction {
     Tables,
     Columns,
