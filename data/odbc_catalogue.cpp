@@ -39,14 +39,12 @@ std::optional<QList<CatalogueColumn>> describeResult(const OdbcStatement &statem
         SQLWCHAR unused[64] = {};
         SQLColAttributeW(statement.handle(), static_cast<SQLUSMALLINT>(i), SQL_DESC_UNSIGNED, unused, sizeof(unused),
                          nullptr, &isUnsigned);
-        const QString type = QString(reinterpret_cast<const QChar *>(typeName),
-                                     std::min<qsizetype>(typeNameBytes / 2, std::size(typeName) - 1));
+        const QString type = odbcString(typeName, std::min<qsizetype>(typeNameBytes / 2, std::size(typeName) - 1));
         // Character and integer columns only: the driver flags every non-numeric type unsigned.
         const bool unsignedInteger = isUnsigned == SQL_TRUE
                                      && (sqlType == SQL_TINYINT || sqlType == SQL_SMALLINT || sqlType == SQL_INTEGER
                                          || sqlType == SQL_BIGINT);
-        columns.append({QString(reinterpret_cast<const QChar *>(name),
-                                std::min<qsizetype>(nameLength, std::size(name) - 1)),
+        columns.append({odbcString(name, std::min<qsizetype>(nameLength, std::size(name) - 1)),
                         adoTypeCode(sqlType, type, unsignedInteger), static_cast<qint64>(size)});
     }
     return columns;

@@ -7,9 +7,16 @@ namespace orvala::data {
 
 namespace {
 
-QString fromOdbc(const SQLWCHAR *text, qsizetype length)
+// The text a driver call writes into a buffer of Units characters; empty when the call
+// fails. call(buffer, size in bytes, where the length in bytes goes).
+template<qsizetype Units, typename Length, typename Call>
+QString bufferText(Call &&call)
 {
-    return QString(reinterpret_cast<const QChar *>(text), length);
+    SQLWCHAR buffer[Units] = {};
+    Length bytes = 0;
+    if (!odbcSucceeded(call(buffer, static_cast<Length>(sizeof(buffer)), &bytes)))
+        return {};
+    return odbcString(buffer, std::min<qsizetype>(bytes / 2, Units - 1));
 }
 
 } // namespace
@@ -25,7 +32,7 @@ DataError odbcDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle, const QString
     if (!odbcSucceeded(rc))
         return {QString(), fallback.isEmpty() ? QStringLiteral("The ODBC call failed without a diagnostic") : fallback};
     const qsizetype shown = std::min<qsizetype>(length, static_cast<qsizetype>(std::size(message)) - 1);
-    return {fromOdbc(state, 5), fromOdbc(message, shown).trimmed()};
+    return {odbcString(state, 5), odbcString(message, shown).trimmed()};
 }
 
 SQLHENV OdbcEnvironment::handle()
@@ -98,11 +105,9 @@ QString OdbcConnection::currentCatalog() const
 {
     if (!connected_)
         return {};
-    SQLWCHAR buffer[1024] = {};
-    SQLINTEGER bytes = 0;
-    if (!odbcSucceeded(SQLGetConnectAttrW(dbc_, SQL_ATTR_CURRENT_CATALOG, buffer, sizeof(buffer), &bytes)))
-        return {};
-    return fromOdbc(buffer, std::min<qsizetype>(bytes / 2, std::size(buffer) - 1));
+    return bufferText<1024, SQLINTEGER>([this](SQLWCHAR *buffer, SQLINTEGER size, SQLINTEGER *bytes) {
+        return SQLGetConnectAttrW(dbc_, SQL_ATTR_CURRENT_CATALOG, buffer, size, bytes);
+    });
 }
 
 QString OdbcConnection::infoText(SQLUSMALLINT infoType) const
@@ -110,11 +115,9 @@ QString OdbcConnection::infoText(SQLUSMALLINT infoType) const
     if (!connected_)
         return {};
     // A fixed buffer: some drivers do not answer a size query with a null buffer.
-    SQLWCHAR buffer[8192] = {};
-    SQLSMALLINT bytes = 0;
-    if (!odbcSucceeded(SQLGetInfoW(dbc_, infoType, buffer, sizeof(buffer), &bytes)))
-        return {};
-    return fromOdbc(buffer, std::min<qsizetype>(bytes / 2, std::size(buffer) - 1));
+    return bufferText<8192, SQLSMALLINT>([this, infoType](SQLWCHAR *buffer, SQLSMALLINT size, SQLSMALLINT *bytes) {
+        return SQLGetInfoW(dbc_, infoType, buffer, size, bytes);
+    });
 }
 
 OdbcStatement::OdbcStatement(const OdbcConnection &connection)
@@ -193,7 +196,7 @@ QStringList OdbcStatement::resultColumnNames(DataError *error) const
         SQLWCHAR name[512] = {};
         SQLSMALLINT length = 0;
         SQLColAttributeW(stmt_, static_cast<SQLUSMALLINT>(i), SQL_DESC_LABEL, name, sizeof(name), &length, nullptr);
-        names.append(fromOdbc(name, std::min<qsizetype>(length / 2, std::size(name) - 1)));
+        names.append(odbcString(name, std::min<qsizetype>(length / 2, std::size(name) - 1)));
     }
     return names;
 }
@@ -211,21 +214,9 @@ bool OdbcStatement::fetch(DataError *error)
 std::optional<QString> OdbcStatement::text(int column)
 {
     QString result;
-    SQLWCHAR chunk[2048];
-    for (;;) {
-        SQLLEN indicator = 0;
-        const SQLRETURN rc = SQLGetData(stmt_, static_cast<SQLUSMALLINT>(column + 1), SQL_C_WCHAR, chunk,
-                                        sizeof(chunk), &indicator);
-        if (rc == SQL_NO_DATA)
-            break;
-        if (!odbcSucceeded(rc) || indicator == SQL_NULL_DATA)
-            return std::nullopt;
-        const qsizetype room = static_cast<qsizetype>(std::size(chunk)) - 1;
-        const qsizetype got = (indicator == SQL_NO_TOTAL || indicator / 2 > room) ? room : indicator / 2;
-        result.append(fromOdbc(chunk, got));
-        if (rc == SQL_SUCCESS)
-            break;
-    }
+    if (!readInPieces<SQLWCHAR>(stmt_, static_cast<SQLUSMALLINT>(column + 1), SQL_C_WCHAR,
+                                [&](const SQLWCHAR *piece, qsizetype units) { result.append(odbcString(piece, units)); }))
+        return std::nullopt;
     return result;
 }
 

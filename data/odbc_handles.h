@@ -8,6 +8,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <iterator>
 #include <optional>
 #include <type_traits>
 
@@ -23,6 +24,33 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC must use 2-byte SQ
 inline SQLWCHAR *odbcText(const QString &text)
 {
     return reinterpret_cast<SQLWCHAR *>(const_cast<QChar *>(text.constData()));
+}
+inline QString odbcString(const SQLWCHAR *text, qsizetype length)
+{
+    return QString(reinterpret_cast<const QChar *>(text), length);
+}
+
+// Reads a column of the current row piece by piece while the driver has more
+// (SQL_SUCCESS_WITH_INFO), handing each piece to append(units, count). The
+// driver ends a text piece with a terminator, so it holds one unit less than
+// a binary one. Returns false at a NULL or a failed read.
+template<typename Unit, typename Append>
+bool readInPieces(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, Append &&append)
+{
+    Unit chunk[4096 / sizeof(Unit)];
+    const qsizetype room = static_cast<qsizetype>(std::size(chunk)) - (cType == SQL_C_BINARY ? 0 : 1);
+    for (;;) {
+        SQLLEN indicator = 0;
+        const SQLRETURN rc = SQLGetData(statement, column, cType, chunk, sizeof(chunk), &indicator);
+        if (rc == SQL_NO_DATA)
+            return true;
+        if (!odbcSucceeded(rc) || indicator == SQL_NULL_DATA)
+            return false;
+        const qsizetype units = static_cast<qsizetype>(indicator / static_cast<SQLLEN>(sizeof(Unit)));
+        append(chunk, (indicator == SQL_NO_TOTAL || units > room) ? room : units);
+        if (rc == SQL_SUCCESS)
+            return true;
+    }
 }
 
 // An ODBC 3 environment; one per process is enough, so it is shared.

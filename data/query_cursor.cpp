@@ -7,15 +7,6 @@
 
 namespace orvala::data {
 
-namespace {
-
-QString fromWide(const SQLWCHAR *text, qsizetype length)
-{
-    return QString(reinterpret_cast<const QChar *>(text), length);
-}
-
-} // namespace
-
 bool ResultColumn::isNumber() const
 {
     switch (sqlType) {
@@ -214,8 +205,8 @@ bool QueryCursor::execute(const QString &sql, const QList<QueryParameter> &param
         SQLWCHAR typeName[256] = {};
         SQLSMALLINT typeNameBytes = 0;
         SQLColAttributeW(stmt_, i, SQL_DESC_TYPE_NAME, typeName, sizeof(typeName), &typeNameBytes, nullptr);
-        const QString type = fromWide(typeName, std::min<qsizetype>(typeNameBytes / 2, std::size(typeName) - 1));
-        columns_.append({fromWide(name, std::min<qsizetype>(nameLength, std::size(name) - 1)), sqlType,
+        const QString type = odbcString(typeName, std::min<qsizetype>(typeNameBytes / 2, std::size(typeName) - 1));
+        columns_.append({odbcString(name, std::min<qsizetype>(nameLength, std::size(name) - 1)), sqlType,
                          adoTypeCode(sqlType, type, false)});
     }
     return true;
@@ -275,18 +266,10 @@ QVariant QueryCursor::cell(int column)
     }
     case SQL_BINARY: case SQL_VARBINARY: case SQL_LONGVARBINARY: {
         QByteArray bytes;
-        char chunk[4096];
-        for (;;) {
-            const SQLRETURN rc = SQLGetData(stmt_, col, SQL_C_BINARY, chunk, sizeof chunk, &indicator);
-            if (rc == SQL_NO_DATA)
-                break;
-            if (!odbcSucceeded(rc) || indicator == SQL_NULL_DATA)
-                return bytes.isEmpty() ? QVariant() : QVariant(bytes);
-            const qsizetype got = (indicator == SQL_NO_TOTAL || indicator > SQLLEN(sizeof chunk)) ? sizeof chunk : indicator;
-            bytes.append(chunk, got);
-            if (rc == SQL_SUCCESS)
-                break;
-        }
+        if (!readInPieces<char>(stmt_, col, SQL_C_BINARY,
+                                [&](const char *piece, qsizetype count) { bytes.append(piece, count); })
+            && bytes.isEmpty())
+            return {};
         return bytes;
     }
     default:
@@ -295,19 +278,10 @@ QVariant QueryCursor::cell(int column)
     // Text, decimals (kept exact), and any value the driver would not convert:
     // its text form rather than nothing.
     QString result;
-    SQLWCHAR chunk[2048];
-    for (;;) {
-        const SQLRETURN rc = SQLGetData(stmt_, col, SQL_C_WCHAR, chunk, sizeof chunk, &indicator);
-        if (rc == SQL_NO_DATA)
-            break;
-        if (!odbcSucceeded(rc) || indicator == SQL_NULL_DATA)
-            return result.isEmpty() ? QVariant() : QVariant(result);
-        const qsizetype room = static_cast<qsizetype>(std::size(chunk)) - 1;
-        const qsizetype got = (indicator == SQL_NO_TOTAL || indicator / 2 > room) ? room : indicator / 2;
-        result.append(fromWide(chunk, got));
-        if (rc == SQL_SUCCESS)
-            break;
-    }
+    if (!readInPieces<SQLWCHAR>(stmt_, col, SQL_C_WCHAR,
+                                [&](const SQLWCHAR *piece, qsizetype units) { result.append(odbcString(piece, units)); })
+        && result.isEmpty())
+        return {};
     return result;
 }
 

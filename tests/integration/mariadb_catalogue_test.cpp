@@ -1,5 +1,6 @@
 // Type codes (signed and unsigned) and foreign keys on MariaDB.
 #include "database_fixture.h"
+#include "rowset_columns.h"
 
 namespace orvala::test {
 namespace {
@@ -67,6 +68,11 @@ TEST_F(MariadbCatalogue, CompositePrimaryKey)
     EXPECT_EQ(keys->at(0).column, QStringLiteral("warehouse_id"));
     EXPECT_EQ(keys->at(1).column, QStringLiteral("product_id"));
     EXPECT_EQ(keys->at(0).name, QStringLiteral("PRIMARY"));
+}
+
+TEST_F(MariadbCatalogue, EachServedRowsetHasItsColumns)
+{
+    expectRowsetColumns(*db, {1, 4, 12, 13, 14, 16, 17, 19, 20, 22, 23, 26, 27, 28, 29, 30});
 }
 
 } // namespace

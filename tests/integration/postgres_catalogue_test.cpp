@@ -1,6 +1,7 @@
 // The catalogue and schema rowsets on PostgreSQL: two schemas, keys within and
 // across them, a view, a composite key, an empty table, a name with an apostrophe.
 #include "database_fixture.h"
+#include "rowset_columns.h"
 
 namespace orvala::test {
 namespace {
@@ -152,6 +153,11 @@ TEST_F(PostgresCatalogue, RowsetsServedByTheDriverOrInformationSchema)
         data::DataError error;
         EXPECT_TRUE(db->openSchema(code, {}, &error, 50).has_value()) << code << ": " << error.text().toStdString();
     }
+}
+
+TEST_F(PostgresCatalogue, EachServedRowsetHasItsColumns)
+{
+    expectRowsetColumns(*db, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30});
 }
 
 TEST_F(PostgresCatalogue, WrongPasswordGivesTheServerDiagnostic)

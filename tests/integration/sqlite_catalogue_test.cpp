@@ -1,6 +1,7 @@
 // The catalogue and schema rowsets on SQLite through its ODBC driver, on the
 // sample database and on small databases made for one case.
 #include "database_fixture.h"
+#include "rowset_columns.h"
 
 #include "app/yield_ui.h"
 #include "data/schema_rowsets.h"
@@ -110,6 +111,11 @@ TEST_F(SqliteCatalogue, UnsupportedRowsetsGiveTheProviderMessage)
         EXPECT_FALSE(db->openSchema(code, {}, &error).has_value()) << code;
         EXPECT_EQ(error.message, QStringLiteral("Schema rowset not supported by this provider")) << code;
     }
+}
+
+TEST_F(SqliteCatalogue, EachServedRowsetHasItsColumns)
+{
+    expectRowsetColumns(*db, {1, 4, 12, 14, 16, 17, 19, 20, 22, 23, 26, 27, 28, 29, 30});
 }
 
 TEST_F(SqliteCatalogue, TablesRowsetFiltersByTypeAndStopsAtMaxRows)
