@@ -9,7 +9,7 @@
 #include "data/database.h"
 #include "data/memory_catalogue.h"
 #include "benchmark_schemas.h"
-#include "gen/vbnet/vbnet_generator.h"
+#include "gen/generate_run.h"
 #include "ui/application.h"
 #include "ui/fmenu.h"
 #include "ui/fvbgen.h"
@@ -62,8 +62,8 @@ static void BM_PreviewOfARun(benchmark::State &state)
     NoDatabase database;
 
     ui::GeneratorRunners runners;
-    runners.vbnet = [&](const gen::vbnet::VbNetOptions &, const gen::FileSink::Echo &echo,
-                        const gen::vbnet::VbNetProgress &) {
+    runners.run = [&](gen::RunKind, const gen::vbnet::VbNetOptions &, const gen::FileSink::Echo &echo,
+                      const gen::RunProgress &) {
         for (int i = 0; i < lineCount; ++i)
             echo(line);
         return gen::vbnet::VbNetResult{};
@@ -107,9 +107,12 @@ static void BM_GenerationFromSqliteWithPreview(benchmark::State &state)
     settings.write(settings::kProjectPath, out.path() + QLatin1Char('/'));
 
     ui::GeneratorRunners runners;
-    runners.vbnet = [&](const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
-                        const gen::vbnet::VbNetProgress &progress) {
-        return gen::vbnet::runVbNetGeneration(options, database.catalogue(), values.columnTypes, echo, progress);
+    runners.run = [&](gen::RunKind kind, const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
+                      const gen::RunProgress &progress) {
+        gen::RunInputs run(kind, options, database.catalogue(), values.columnTypes);
+        run.echo = echo;
+        run.progress = progress;
+        return gen::runGeneration(run);
     };
     QStringList names;
     for (const data::CatalogueTable &t : database.catalogue().tables())
