@@ -9,4 +9,8 @@ namespace orvala::gen::vbnet {
 // Update, Insert, Search, Save, List and List_free. Expects $T$ and $png$ bound.
 void writeTableFunctions(LineTableWriter &w, const QList<ClassColumn> &columns);
 
+// The end of a reader function: the order clause, then the command run with the
+// connection closed again when it fails. Expects z_sql and cnx declared.
+void writeReaderEnd(LineTableWriter &w);
+
 } // namespace orvala::gen::vbnet
