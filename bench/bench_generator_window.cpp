@@ -66,7 +66,7 @@ static void BM_PreviewOfARun(benchmark::State &state)
                       const gen::RunProgress &) {
         for (int i = 0; i < lineCount; ++i)
             echo(line);
-        return gen::vbnet::VbNetResult{};
+        return gen::RunResult{};
     };
     for (auto _ : state) {
         state.PauseTiming();
