@@ -162,16 +162,7 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
                [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then z_$X$_$C$=rdr(\"A_$text:C$\")"); });
     eachColumn(w, ctx, p, pColumns,
                [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then z_$X$_$C$=rdr(\"B_$text:C$\")"); });
-    w.line(12, u"Else");
-    w.line(16, u"'Throw New ApplicationException(\"No record found\")");
-    w.line(12, u"End If");
-    w.line(8, u"Finally");
-    w.line(12, u"If Not rdr Is Nothing Then");
-    w.line(16, u"rdr.Close()");
-    w.line(12, u"End If");
-    w.line(8, u"End Try");
-    w.line(4, u"End Sub");
-    w.blank();
+    writeSearchEnd(w);
 
     w.line(4, u"Public Function List() As ArrayList");
     w.line(8, u"dim liste as New ArrayList()");

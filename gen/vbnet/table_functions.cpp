@@ -93,6 +93,20 @@ void writeReaderEnd(LineTableWriter &w)
     w.blank();
 }
 
+void writeSearchEnd(LineTableWriter &w)
+{
+    w.line(12, u"Else");
+    w.line(16, u"'Throw New ApplicationException(\"No record found\")");
+    w.line(12, u"End If");
+    w.line(8, u"Finally");
+    w.line(12, u"If Not rdr Is Nothing Then");
+    w.line(16, u"rdr.Close()");
+    w.line(12, u"End If");
+    w.line(8, u"End Try");
+    w.line(4, u"End Sub");
+    w.blank();
+}
+
 namespace {
 
 void writeReader(LineTableWriter &w, const QList<ClassColumn> &columns)
@@ -176,16 +190,7 @@ void writeSearch(LineTableWriter &w, const QList<ClassColumn> &columns)
         ColumnScope s(w, c);
         w.line(16, u"If Not IsDBNull(rdr(\"$text:C$\")) Then z_$C$=rdr(\"$text:C$\")");
     }
-    w.line(12, u"Else");
-    w.line(16, u"'Throw New ApplicationException(\"No record found\")");
-    w.line(12, u"End If");
-    w.line(8, u"Finally");
-    w.line(12, u"If Not rdr Is Nothing Then");
-    w.line(16, u"rdr.Close()");
-    w.line(12, u"End If");
-    w.line(8, u"End Try");
-    w.line(4, u"End Sub");
-    w.blank();
+    writeSearchEnd(w);
 }
 
 void writeSave(LineTableWriter &w)

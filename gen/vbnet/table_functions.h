@@ -13,4 +13,8 @@ void writeTableFunctions(LineTableWriter &w, const QList<ClassColumn> &columns);
 // connection closed again when it fails. Expects z_sql and cnx declared.
 void writeReaderEnd(LineTableWriter &w);
 
+// The end of a Search sub after the row's values are taken: nothing when no row
+// was found, and the reader closed whatever happened.
+void writeSearchEnd(LineTableWriter &w);
+
 } // namespace orvala::gen::vbnet
