@@ -25,32 +25,24 @@ const char kSixColumns[] =
 
 QString sqliteBig()
 {
-    static QString connection;
-    if (connection.isEmpty()) {
-        const QString file = scratch().filePath(QStringLiteral("big.sqlite"));
-        runSqlite(file, QByteArray(kSixColumns) + ";\n"
-                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000)\n"
-                        "INSERT INTO big SELECT i, 'name ' || i, (i % 10000) / 100.0, i * 0.5, "
-                        "date('2020-01-01', '+' || (i % 1500) || ' days'), 'note' FROM n;\n");
-        connection = QStringLiteral("Driver=SQLite3;Database=") + file;
-    }
+    static const QString connection =
+        sqliteFile(QStringLiteral("big.sqlite"),
+                   QByteArray(kSixColumns) + ";\n"
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000)\n"
+                   "INSERT INTO big SELECT i, 'name ' || i, (i % 10000) / 100.0, i * 0.5, "
+                   "date('2020-01-01', '+' || (i % 1500) || ' days'), 'note' FROM n;\n");
     return connection;
 }
 
 QString postgresBig()
 {
     static QString connection;
-    const QString server = postgresServer();
-    if (connection.isEmpty() && !server.isEmpty()) {
-        SettingsStore settings;
-        data::OdbcDatabase db(settings);
-        if (db.open(server) && execute(db, QStringLiteral("DROP TABLE IF EXISTS big"))
-            && execute(db, QString::fromLatin1(kSixColumns))
-            && execute(db, QStringLiteral("INSERT INTO big SELECT i, 'name ' || i, (i % 10000) / 100.0, i * 0.5, "
-                                          "date '2020-01-01' + (i % 1500), 'note' FROM generate_series(1, 1000000) i"))
-            && execute(db, QStringLiteral("VACUUM ANALYZE big")))
-            connection = server;
-    }
+    if (connection.isEmpty())
+        connection = postgresTables(
+            {QStringLiteral("DROP TABLE IF EXISTS big"), QString::fromLatin1(kSixColumns),
+             QStringLiteral("INSERT INTO big SELECT i, 'name ' || i, (i % 10000) / 100.0, i * 0.5, "
+                            "date '2020-01-01' + (i % 1500), 'note' FROM generate_series(1, 1000000) i"),
+             QStringLiteral("VACUUM ANALYZE big")});
     return connection;
 }
 

@@ -18,17 +18,31 @@ namespace {
 
 using namespace orvala::bench;
 
+// The database of one benchmark; none, and the benchmark skipped, without a connection.
+struct BenchDatabase {
+    SettingsStore settings;
+    data::OdbcDatabase db{settings};
+};
+
+std::unique_ptr<BenchDatabase> openDatabase(benchmark::State &state, const QString &connection)
+{
+    if (connection.isEmpty()) {
+        state.SkipWithError("no database (see the comment at the top of bench_catalogue.cpp)");
+        return nullptr;
+    }
+    auto open = std::make_unique<BenchDatabase>();
+    open->db.open(connection);
+    return open;
+}
+
 // Everything a generation run reads: table list, then columns and primary keys
 // of every table (read in bulk first), then the foreign keys once.
 void loadCatalogue(benchmark::State &state, const QString &connection)
 {
-    if (connection.isEmpty()) {
-        state.SkipWithError("no database (see the comment at the top of bench_catalogue.cpp)");
+    const auto open = openDatabase(state, connection);
+    if (!open)
         return;
-    }
-    SettingsStore settings;
-    data::OdbcDatabase db(settings);
-    db.open(connection);
+    data::OdbcDatabase &db = open->db;
     for (auto _ : state) {
         data::Catalogue &catalogue = db.catalogue();
         QStringList names;
@@ -49,13 +63,10 @@ void loadCatalogue(benchmark::State &state, const QString &connection)
 
 void readForeignKeys(benchmark::State &state, const QString &connection)
 {
-    if (connection.isEmpty()) {
-        state.SkipWithError("no database (see the comment at the top of bench_catalogue.cpp)");
+    const auto open = openDatabase(state, connection);
+    if (!open)
         return;
-    }
-    SettingsStore settings;
-    data::OdbcDatabase db(settings);
-    db.open(connection);
+    data::OdbcDatabase &db = open->db;
     for (auto _ : state) {
         const auto keys = db.catalogue().foreignKeys();
         state.counters["fkRows"] = static_cast<double>(keys ? keys->size() : -1);
@@ -75,48 +86,37 @@ BENCHMARK(BM_PostgresForeignKeys)->Arg(200)->Arg(2000)->Unit(benchmark::kMillise
 // SQLite file with an empty table and a table of rows (same shape).
 QString sqliteRows()
 {
-    static QString connection;
-    if (connection.isEmpty()) {
-        const QString file = scratch().filePath(QStringLiteral("rows.sqlite"));
-        runSqlite(file, "CREATE TABLE empty_rows (id integer PRIMARY KEY, name varchar(40), price numeric(10,2), added date);\n"
-                        "CREATE TABLE many_rows (id integer PRIMARY KEY, name varchar(40), price numeric(10,2), added date);\n"
-                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000)\n"
-                        "INSERT INTO many_rows SELECT i, 'name ' || i, i * 0.5, '2024-01-01' FROM n;\n");
-        connection = QStringLiteral("Driver=SQLite3;Database=") + file;
-    }
+    static const QString connection =
+        sqliteFile(QStringLiteral("rows.sqlite"),
+                   "CREATE TABLE empty_rows (id integer PRIMARY KEY, name varchar(40), price numeric(10,2), added date);\n"
+                   "CREATE TABLE many_rows (id integer PRIMARY KEY, name varchar(40), price numeric(10,2), added date);\n"
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000)\n"
+                   "INSERT INTO many_rows SELECT i, 'name ' || i, i * 0.5, '2024-01-01' FROM n;\n");
     return connection;
 }
 
 QString postgresRows()
 {
     static QString connection;
-    const QString server = postgresServer();
-    if (connection.isEmpty() && !server.isEmpty()) {
-        SettingsStore settings;
-        data::OdbcDatabase db(settings);
-        if (db.open(server)
-            && execute(db, QStringLiteral(
-                               "DROP TABLE IF EXISTS empty_rows, many_rows;"
-                               "CREATE TABLE empty_rows (id integer PRIMARY KEY, name varchar(40), price numeric(10,2), added date);"
-                               "CREATE TABLE many_rows (id integer PRIMARY KEY, name varchar(40), price numeric(10,2), added date);"
-                               "INSERT INTO many_rows SELECT i, 'name ' || i, i * 0.5, date '2024-01-01' "
-                               "FROM generate_series(1, 1000000) AS i;"))
-            // Settle the server so that background work after the load does not land in one measurement only.
-            && execute(db, QStringLiteral("VACUUM ANALYZE many_rows")) && execute(db, QStringLiteral("CHECKPOINT")))
-            connection = server;
-    }
+    if (connection.isEmpty())
+        connection = postgresTables(
+            {QStringLiteral(
+                 "DROP TABLE IF EXISTS empty_rows, many_rows;"
+                 "CREATE TABLE empty_rows (id integer PRIMARY KEY, name varchar(40), price numeric(10,2), added date);"
+                 "CREATE TABLE many_rows (id integer PRIMARY KEY, name varchar(40), price numeric(10,2), added date);"
+                 "INSERT INTO many_rows SELECT i, 'name ' || i, i * 0.5, date '2024-01-01' "
+                 "FROM generate_series(1, 1000000) AS i;"),
+             // Settle the server so that background work after the load does not land in one measurement only.
+             QStringLiteral("VACUUM ANALYZE many_rows"), QStringLiteral("CHECKPOINT")});
     return connection;
 }
 
 void probe(benchmark::State &state, const QString &connection, const QString &table)
 {
-    if (connection.isEmpty()) {
-        state.SkipWithError("no database (see the comment at the top of bench_catalogue.cpp)");
+    const auto open = openDatabase(state, connection);
+    if (!open)
         return;
-    }
-    SettingsStore settings;
-    data::OdbcDatabase db(settings);
-    db.open(connection);
+    data::OdbcDatabase &db = open->db;
     for (auto _ : state) {
         const auto columns = db.odbcCatalogue().probeColumns(table, QString());
         if (!columns || columns->size() != 4)

@@ -1,22 +1,15 @@
 // Connecting through the connection window to a SQLite file of many tables:
 // open, list every name into the main window, with pending events run as a
 // real connect does.
-#include "app/app_context.h"
-#include "app/keyring.h"
-#include "app/messages.h"
+#include "window_bench.h"
 #include "app/program_paths.h"
-#include "app/settings_store.h"
-#include "app/shared_values.h"
 #include "data/odbc_database.h"
-#include "ui/application.h"
 #include "ui/fconnect.h"
 #include "ui/fmenu.h"
 #include "ui/tool_windows.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -25,13 +18,6 @@
 using namespace orvala;
 
 namespace {
-
-class NoKeyring : public PasswordKeyring {
-public:
-    Result store(const QString &, const QString &, const QString &) override { return Result::Stored; }
-    std::optional<QString> read(const QString &, const QString &) override { return std::nullopt; }
-    Result remove(const QString &, const QString &) override { return Result::Stored; }
-};
 
 // A SQLite file with the given number of one-column tables, made with the sqlite3 tool.
 QString makeDatabase(const QTemporaryDir &dir, int tables)
@@ -62,13 +48,9 @@ static void BM_ConnectThroughTheWindow(benchmark::State &state)
         return;
     }
     setProgramFolder(dir.path());
-    SharedValues values;
-    SettingsStore settings;
-    NoKeyring keyring;
-    RecordedMessages messages;
-    AppContext context{values, settings, keyring, messages};
-    data::OdbcDatabase database(settings);
-    ui::fmenu frame(context);
+    bench::WindowContext w;
+    data::OdbcDatabase database(w.settings);
+    ui::fmenu frame(w.context);
     ui::registerToolWindows(frame, database);
     frame.show();
 
@@ -83,7 +65,7 @@ static void BM_ConnectThroughTheWindow(benchmark::State &state)
         window->connectAccess();
 
         state.PauseTiming();
-        if (frame.tablesList()->count() != tableCount || !messages.texts.isEmpty()) {
+        if (frame.tablesList()->count() != tableCount || !w.messages.texts.isEmpty()) {
             state.SkipWithError("the connect did not list every table");
             break;
         }
@@ -95,19 +77,4 @@ static void BM_ConnectThroughTheWindow(benchmark::State &state)
 }
 BENCHMARK(BM_ConnectThroughTheWindow)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    // Settings of the run go to a folder of their own, never to the user's.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::prepareApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return orvala::bench::runWindowBenchmarks(argc, argv); }

@@ -1,24 +1,17 @@
 // Cost of showing a generation run's lines in the generator window's preview:
 // lines are echoed one by one and shown in batches, with pending events run
 // between batches, as during a real run.
-#include "app/app_context.h"
-#include "app/keyring.h"
-#include "app/messages.h"
-#include "app/settings_store.h"
-#include "app/shared_values.h"
+#include "window_bench.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
 #include "benchmark_schemas.h"
-#include "gen/vbnet/vbnet_generator.h"
-#include "ui/application.h"
+#include "gen/generate_run.h"
 #include "ui/fmenu.h"
 #include "ui/fvbgen.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QListView>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -27,13 +20,6 @@
 using namespace orvala;
 
 namespace {
-
-class NoKeyring : public PasswordKeyring {
-public:
-    Result store(const QString &, const QString &, const QString &) override { return Result::Stored; }
-    std::optional<QString> read(const QString &, const QString &) override { return std::nullopt; }
-    Result remove(const QString &, const QString &) override { return Result::Stored; }
-};
 
 class NoDatabase : public data::Database {
 public:
@@ -54,23 +40,19 @@ static void BM_PreviewOfARun(benchmark::State &state)
 {
     const int lineCount = static_cast<int>(state.range(0));
     const QString line = QStringLiteral("        Public Property CUSTOMER_NAME() As String");
-    SharedValues values;
-    SettingsStore settings;
-    NoKeyring keyring;
-    RecordedMessages messages;
-    AppContext context{values, settings, keyring, messages};
+    bench::WindowContext w;
     NoDatabase database;
 
     ui::GeneratorRunners runners;
-    runners.vbnet = [&](const gen::vbnet::VbNetOptions &, const gen::FileSink::Echo &echo,
-                        const gen::vbnet::VbNetProgress &) {
+    runners.run = [&](gen::RunKind, const gen::vbnet::VbNetOptions &, const gen::FileSink::Echo &echo,
+                      const gen::RunProgress &) {
         for (int i = 0; i < lineCount; ++i)
             echo(line);
-        return gen::vbnet::VbNetResult{};
+        return gen::RunResult{};
     };
     for (auto _ : state) {
         state.PauseTiming();
-        auto frame = std::make_unique<ui::fmenu>(context);
+        auto frame = std::make_unique<ui::fmenu>(w.context);
         auto *window = new ui::fvbgen(*frame, database, runners);
         frame->show();
         frame->showChild(window);
@@ -92,31 +74,30 @@ BENCHMARK(BM_PreviewOfARun)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillise
 static void BM_GenerationFromSqliteWithPreview(benchmark::State &state)
 {
     const int tables = static_cast<int>(state.range(0));
-    SharedValues values;
-    values.columnTypes.fill();
-    SettingsStore settings;
-    NoKeyring keyring;
-    RecordedMessages messages;
-    AppContext context{values, settings, keyring, messages};
-    data::OdbcDatabase database(settings);
+    bench::WindowContext w;
+    w.values.columnTypes.fill();
+    data::OdbcDatabase database(w.settings);
     if (!database.open(bench::sqliteSchema(tables))) {
         state.SkipWithError("the benchmark schema could not be opened");
         return;
     }
     QTemporaryDir out;
-    settings.write(settings::kProjectPath, out.path() + QLatin1Char('/'));
+    w.settings.write(settings::kProjectPath, out.path() + QLatin1Char('/'));
 
     ui::GeneratorRunners runners;
-    runners.vbnet = [&](const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
-                        const gen::vbnet::VbNetProgress &progress) {
-        return gen::vbnet::runVbNetGeneration(options, database.catalogue(), values.columnTypes, echo, progress);
+    runners.run = [&](gen::RunKind kind, const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
+                      const gen::RunProgress &progress) {
+        gen::RunInputs run(kind, options, database.catalogue(), w.values.columnTypes);
+        run.echo = echo;
+        run.progress = progress;
+        return gen::runGeneration(run);
     };
     QStringList names;
     for (const data::CatalogueTable &t : database.catalogue().tables())
         names.append(t.name);
     for (auto _ : state) {
         state.PauseTiming();
-        auto frame = std::make_unique<ui::fmenu>(context);
+        auto frame = std::make_unique<ui::fmenu>(w.context);
         frame->tablesList()->addItems(names);
         auto *window = new ui::fvbgen(*frame, database, runners);
         frame->show();
@@ -140,16 +121,12 @@ BENCHMARK(BM_GenerationFromSqliteWithPreview)->Arg(200)->Arg(2'000)->Unit(benchm
 static void BM_MoveAllTablesInTheBuilder(benchmark::State &state)
 {
     const int tableCount = static_cast<int>(state.range(0));
-    SharedValues values;
-    SettingsStore settings;
-    NoKeyring keyring;
-    RecordedMessages messages;
-    AppContext context{values, settings, keyring, messages};
+    bench::WindowContext w;
     NoDatabase database;
     QStringList names;
     for (int i = 0; i < tableCount; ++i)
         names.append((i % 2 ? QStringLiteral("t_%1") : QStringLiteral("T_%1")).arg(i));
-    auto frame = std::make_unique<ui::fmenu>(context);
+    auto frame = std::make_unique<ui::fmenu>(w.context);
     frame->tablesList()->addItems(names);
     auto *window = new ui::fvbgen(*frame, database, ui::GeneratorRunners{});
     frame->show();
@@ -179,18 +156,4 @@ static void BM_MoveAllTablesInTheBuilder(benchmark::State &state)
 }
 BENCHMARK(BM_MoveAllTablesInTheBuilder)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    // Settings of the run go to a folder of their own, never to the user's.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::prepareApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return orvala::bench::runWindowBenchmarks(argc, argv); }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <map>
@@ -38,15 +39,21 @@ inline QTemporaryDir &scratch()
     return dir;
 }
 
+// Connection string of a SQLite file of the scratch folder made by a script;
+// callers keep it, so that each file is made once per process.
+inline QString sqliteFile(const QString &name, const QByteArray &script)
+{
+    const QString file = scratch().filePath(name);
+    runSqlite(file, script);
+    return QStringLiteral("Driver=SQLite3;Database=") + file;
+}
+
 // Connection string of a SQLite file holding the benchmark schema of n tables.
 inline QString sqliteSchema(int n)
 {
     static std::map<int, QString> made;
-    if (!made.count(n)) {
-        const QString file = scratch().filePath(QStringLiteral("n%1.sqlite").arg(n));
-        runSqlite(file, makeSchema(n, "sqlite"));
-        made[n] = QStringLiteral("Driver=SQLite3;Database=") + file;
-    }
+    if (!made.count(n))
+        made[n] = sqliteFile(QStringLiteral("n%1.sqlite").arg(n), makeSchema(n, "sqlite"));
     return made[n];
 }
 
@@ -66,6 +73,23 @@ inline bool execute(data::OdbcDatabase &db, const QString &sql)
     data::OdbcStatement statement(db.connection());
     data::DataError error;
     return statement.executeDirect(sql, {}, &error);
+}
+
+// The test server's connection string once the statements have run on it; empty
+// without a server or when one of them fails.
+inline QString postgresTables(const QStringList &statements)
+{
+    const QString server = postgresServer();
+    if (server.isEmpty())
+        return {};
+    SettingsStore settings;
+    data::OdbcDatabase db(settings);
+    if (!db.open(server))
+        return {};
+    for (const QString &sql : statements)
+        if (!execute(db, sql))
+            return {};
+    return server;
 }
 
 // Connection string of a PostgreSQL database holding the benchmark schema of n tables.

@@ -8,9 +8,7 @@
 #include "data/connection_strings.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
-#include "gen/aspx/aspx_generator.h"
-#include "gen/vb6/vb6_generator.h"
-#include "gen/vbnet/vbnet_generator.h"
+#include "gen/generate_run.h"
 
 #include "app/settings_store.h"
 #include "data/odbc_database.h"
@@ -19,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -135,33 +132,6 @@ void listChanges(const QStringList &written, const QString &scratch, const QStri
     }
 }
 
-// The edit pages of every table, after the data-access run, with the foreign keys read once.
-void appendAspxPages(const gen::vbnet::VbNetOptions &options, data::Catalogue &catalogue,
-                     const ColumnTypeTables &types, gen::vbnet::VbNetResult &result, std::FILE *err)
-{
-    const QList<data::ForeignKeyRow> foreignKeys = catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
-    QSet<QString> listed(result.filesWritten.cbegin(), result.filesWritten.cend());
-    for (const QString &table : options.tables) {
-        gen::aspx::AspxOptions page;
-        page.table = table;
-        page.projectName = options.projectName;
-        page.path = options.path;
-        page.offeredTables = options.tables;
-        page.sampleQuerySuffix = options.sampleQuerySuffix;
-        page.templateFolder = options.templateFolder;
-        printText(err, QStringLiteral("generating pages of %1\n").arg(table));
-        const gen::aspx::AspxResult pages = gen::aspx::runAspxGeneration(page, catalogue, types, foreignKeys);
-        if (!pages.refused.isEmpty())
-            result.skipped.append(pages.refused);
-        for (const QString &file : pages.filesWritten)
-            if (!listed.contains(file)) {
-                listed.insert(file);
-                result.filesWritten.append(file);
-            }
-        result.skipped.append(pages.skipped);
-    }
-}
-
 QString usageError(const QString &text)
 {
     return QStringLiteral("orvala generate: %1\nUsage:\n%2").arg(text, QString::fromLatin1(kGenerateUsage));
@@ -238,9 +208,6 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
         printText(err, problem + QLatin1Char('\n'));
     const bool complete = selection.problems.isEmpty();
     gen::vbnet::VbNetOptions options = buildOptions(parser, connection, selection.tables);
-    const bool aspx = parser.isSet(QStringLiteral("aspx"));
-    if (aspx) // the pages need the configuration the data-access classes read
-        options.webConfig = true;
     const QString target = options.path;
     // --check generates into a scratch folder and compares it with the target.
     std::optional<QTemporaryDir> scratch;
@@ -256,14 +223,13 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
 
     ColumnTypeTables types;
     types.fill();
-    gen::RunProgress progress;
-    progress.table = [err](const QString &table) { printText(err, QStringLiteral("generating %1\n").arg(table)); };
-    const gen::vb6::Vb6Options vb6{options.tables, options.prefix, options.projectFolder()};
-    gen::RunResult result = parser.isSet(QStringLiteral("vb6"))
-                                ? gen::vb6::runVb6Generation(vb6, *source.catalogue, types, {}, progress)
-                                : gen::vbnet::runVbNetGeneration(options, *source.catalogue, types, {}, progress);
-    if (aspx && !result.noTables)
-        appendAspxPages(options, *source.catalogue, types, result, err);
+    const gen::RunKind kind = parser.isSet(QStringLiteral("vb6"))    ? gen::RunKind::Vb6
+                              : parser.isSet(QStringLiteral("aspx")) ? gen::RunKind::VbNetWithPages
+                                                                     : gen::RunKind::VbNet;
+    gen::RunInputs run(kind, options, *source.catalogue, types);
+    run.progress.table = [err](const QString &table) { printText(err, QStringLiteral("generating %1\n").arg(table)); };
+    run.pagesOf = [err](const QString &table) { printText(err, QStringLiteral("generating pages of %1\n").arg(table)); };
+    const gen::RunResult result = gen::runGeneration(run);
 
     for (const QString &step : result.skipped)
         printText(err, QStringLiteral("skipped: %1\n").arg(step));

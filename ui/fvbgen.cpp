@@ -254,13 +254,15 @@ gen::vbnet::VbNetOptions fvbgen::generationOptions() const
     return o;
 }
 
-void fvbgen::generateVbNet() { runGenerator(runners_.vbnet, false); }
+void fvbgen::generateVbNet() { runGenerator(gen::RunKind::VbNet, false); }
 
 // The VB6 run reports its end even while the generate-all run is going.
-void fvbgen::generateVb6() { runGenerator(runners_.vb6, true); }
+void fvbgen::generateVb6() { runGenerator(gen::RunKind::Vb6, true); }
 
-void fvbgen::runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd)
+void fvbgen::runGenerator(gen::RunKind kind, bool alwaysReportEnd)
 {
+    // A copy: the window may go during the run.
+    const GeneratorRunners::Run run = runners_.run;
     if (!run)
         return;
     const gen::vbnet::VbNetOptions options = generationOptions();
@@ -279,8 +281,10 @@ void fvbgen::runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd)
             self->progressBar_->setValue(value);
     };
     progress.finish = [self] {
-        if (self)
-            self->progressBar_->hide();
+        if (!self)
+            return;
+        self->progressBar_->hide();
+        self->flushPreview(); // before the pages of a generate-all run begin
     };
     const gen::FileSink::Echo echo = [self](const QString &line) {
         if (self)
@@ -296,7 +300,7 @@ void fvbgen::runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd)
     {
         WaitCursor wait;
         sinceFlush_.start();
-        result = run(options, echo, progress);
+        result = run(kind, options, echo, progress);
     }
     if (self) {
         self->flushPreview();
@@ -343,17 +347,13 @@ void fvbgen::generateAll()
     SharedValues &values = context_.values;
     Messages &messages = context_.messages;
     fmenu &frame = frame_;
-    const auto aspxPages = runners_.aspxPages;
     QPointer<fvbgen> self(this);
 
     values.GenerateAllMode = 1;
     webConfigBox_->setChecked(true);
-    const QStringList tables = selectedList_->names();
-    generateVbNet();
+    runGenerator(gen::RunKind::VbNetWithPages, false);
     if (self)
         self->progressBar_->setValue(0);
-    if (aspxPages)
-        aspxPages(tables);
     frame.HighlightMenuButton(1);
     messages.info(QStringLiteral("End of Generation"));
     values.GenerateAllMode = 0;

@@ -79,7 +79,7 @@ private:
     void pathChanged(const QString &text);
     void pathLeft();
     void refreshDerived();
-    void runGenerator(GeneratorRunners::Run run, bool alwaysReportEnd); // a copy: the window may go during the run
+    void runGenerator(gen::RunKind kind, bool alwaysReportEnd);
     void echoLine(const QString &line);
     void flushPreview();
 

@@ -4,8 +4,7 @@
 #include "app/yield_ui.h"
 #include "data/database.h"
 #include "data/odbc_database.h"
-#include "gen/vb6/vb6_generator.h"
-#include "gen/vbnet/vbnet_generator.h"
+#include "gen/generate_run.h"
 #include "tools/browser/browser_connection.h"
 #include "ui/aspx_window_registration.h"
 #include "ui/child_window.h"
@@ -31,33 +30,32 @@ GeneratorRunners generatorRunners(fmenu &menu, data::Database &database)
 {
     const ColumnTypeTables &types = menu.context().values.columnTypes;
     GeneratorRunners runners;
-    runners.vbnet = [&database, &types](const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
-                                        const gen::RunProgress &progress) {
-        return gen::vbnet::runVbNetGeneration(options, database.catalogue(), types, echo, progress);
-    };
-    runners.vb6 = [&database, &types](const gen::vbnet::VbNetOptions &options, const gen::FileSink::Echo &echo,
-                                      const gen::RunProgress &progress) {
-        return gen::vb6::runVb6Generation({options.tables, options.prefix, options.projectFolder()},
-                                          database.catalogue(), types, echo, progress);
-    };
-    // The page part of the generate-all run: the ASPX window is opened (it copies the
-    // selection when it becomes active), each table generated in order with the
-    // foreign keys read once, then the window is closed.
-    runners.aspxPages = [&menu, &database](const QStringList &tables) {
-        menu.leftPanelClick(kAspxToolIndex);
-        yieldUi();
-        QPointer<faspxgen> window = qobject_cast<faspxgen *>(menu.toolWindow(kAspxToolIndex));
-        if (!window)
-            return;
-        const auto rows = database.catalogue().foreignKeys();
-        const QList<data::ForeignKeyRow> foreignKeys = rows.value_or(QList<data::ForeignKeyRow>{});
-        for (const QString &table : tables) {
+    runners.run = [&menu, &database, &types](gen::RunKind kind, const gen::vbnet::VbNetOptions &options,
+                                             const gen::FileSink::Echo &echo, const gen::RunProgress &progress) {
+        gen::RunInputs run(kind, options, database.catalogue(), types);
+        run.echo = echo;
+        run.progress = progress;
+        // The pages of the generate-all run go through the ASPX window: it is opened
+        // (it copies the selection when it becomes active), generates each table in
+        // order, and is closed again.
+        QPointer<faspxgen> window;
+        run.pages.begin = [&menu, &window] {
+            menu.leftPanelClick(kAspxToolIndex);
+            yieldUi();
+            window = qobject_cast<faspxgen *>(menu.toolWindow(kAspxToolIndex));
+            return !window.isNull();
+        };
+        run.pages.table = [&window](const QString &table, const QList<data::ForeignKeyRow> &foreignKeys)
+            -> std::optional<gen::aspx::AspxResult> {
             if (!window)
-                return;
-            window->generateTable(table, &foreignKeys);
-        }
-        if (window)
-            closeChildWindow(window);
+                return std::nullopt;
+            return window->generateTable(table, &foreignKeys);
+        };
+        run.pages.end = [&window] {
+            if (window)
+                closeChildWindow(window);
+        };
+        return gen::runGeneration(run);
     };
     runners.fullConnectionText = [&menu] { return menu.connectionText(); };
     return runners;

@@ -23,6 +23,10 @@ struct ClassColumn {
 // read gives an empty list, so its classes come out without column members.
 QList<ClassColumn> classColumns(GenerationContext &ctx, const QString &table);
 
+// Opens the properties region with one property per column, each marking the
+// column changed in z_bool when set. Expects $T$ bound.
+void writeColumnProperties(LineTableWriter &w, const QList<ClassColumn> &columns);
+
 // Binds the column's name as $C$, $[C]$ and $text:C$ (see NameScope) and $type$
 // (its VB.NET type text, empty without slot) for the rows of one column.
 class ColumnScope {

@@ -23,21 +23,7 @@ void writeCriteriaClass(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(8, u"Public MyWhere As Boolean");
     w.line(4, u"End Structure");
     w.line(4, u"Public z_bool as IsDirty_$T$");
-    w.line(0, u"#Region \"Propriétés\"");
-    for (const ClassColumn &c : columns) {
-        ColumnScope s(w, c);
-        if (c.hasTypeSlot())
-            w.line(4, u"Public Property $[C]$() As $type$");
-        w.line(8, u"Get");
-        w.line(12, u"Return z_$C$");
-        w.line(8, u"End Get");
-        if (c.hasTypeSlot())
-            w.line(8, u"Set(ByVal Value As $type$)");
-        w.line(12, u"z_bool.$C$ = True");
-        w.line(12, u"z_$C$ = Value");
-        w.line(8, u"End Set");
-        w.line(4, u"End Property");
-    }
+    writeColumnProperties(w, columns);
     w.line(4, u"Public Property MyWhere() As String");
     w.line(8, u"Get");
     w.line(12, u"Return z_MyWhere");

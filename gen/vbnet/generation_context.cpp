@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 namespace orvala::gen::vbnet {
 
 namespace {
@@ -29,6 +31,17 @@ QHash<QString, VbName> distinctNames(const QStringList &names)
 }
 
 } // namespace
+
+void GenerationContext::setPairs(QList<ForeignKeyPair> pairs)
+{
+    pairs_ = std::move(pairs);
+    pairsIndex_.clear();
+    for (const ForeignKeyPair &p : std::as_const(pairs_)) {
+        pairsIndex_[p.fkTable].append(p);
+        if (p.pkTable != p.fkTable)
+            pairsIndex_[p.pkTable].append(p);
+    }
+}
 
 const VbName &GenerationContext::tableName(const QString &table)
 {

@@ -9,7 +9,6 @@
 #include <QHash>
 
 #include <optional>
-#include <utility>
 
 namespace orvala::gen::vbnet {
 
@@ -24,24 +23,16 @@ public:
     data::Catalogue &catalogue() { return catalogue_; }
     const ColumnTypeTables &types() const { return types_; }
 
-    QList<ForeignKeyPair> &pairs() { return pairs_; }
+    // The foreign-key pairs of the run, set once it has read them. Each table's
+    // pairs are indexed here, so that a run stays linear in the number of tables.
+    const QList<ForeignKeyPair> &pairs() const { return pairs_; }
+    void setPairs(QList<ForeignKeyPair> pairs);
     QStringList parents(const QString &table) const { return parentTableList(pairsOf(table), table); }
     QStringList children(const QString &table) const { return childTableList(pairsOf(table), table); }
 
-    // The pairs in which a table is the referencing or the referenced one, in
-    // list order. Indexed once, so that a run stays linear in the number of tables;
-    // the index is rebuilt when the pairs were changed (the list no longer shared).
+    // The pairs in which a table is the referencing or the referenced one, in list order.
     const QList<ForeignKeyPair> &pairsOf(const QString &table) const
     {
-        if (!pairs_.isSharedWith(indexedPairs_) || (pairs_.isEmpty() && !pairsIndex_.isEmpty())) {
-            indexedPairs_ = pairs_;
-            pairsIndex_.clear();
-            for (const ForeignKeyPair &p : std::as_const(pairs_)) {
-                pairsIndex_[p.fkTable].append(p);
-                if (p.pkTable != p.fkTable)
-                    pairsIndex_[p.pkTable].append(p);
-            }
-        }
         static const QList<ForeignKeyPair> none;
         const auto it = pairsIndex_.constFind(table);
         return it == pairsIndex_.constEnd() ? none : *it;
@@ -72,8 +63,7 @@ private:
     data::Catalogue &catalogue_;
     const ColumnTypeTables &types_;
     QList<ForeignKeyPair> pairs_;
-    mutable QList<ForeignKeyPair> indexedPairs_;
-    mutable QHash<QString, QList<ForeignKeyPair>> pairsIndex_;
+    QHash<QString, QList<ForeignKeyPair>> pairsIndex_;
     QHash<QString, std::optional<QList<data::CatalogueColumn>>> columns_;
     QHash<QString, VbName> tableNames_;
     QHash<QString, QHash<QString, VbName>> columnNames_;

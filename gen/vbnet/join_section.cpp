@@ -1,4 +1,5 @@
 #include "gen/vbnet/sections.h"
+#include "gen/vbnet/table_functions.h"
 
 namespace orvala::gen::vbnet {
 
@@ -150,20 +151,7 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
     };
     eachColumn(w, ctx, t, tColumns, condition);
     eachColumn(w, ctx, p, pColumns, condition);
-    w.line(8, u"z_sql = z_sql & My_Order");
-    w.line(8, u"Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql");
-    w.line(8, u"Dim rdr As IDataReader");
-    w.line(8, u"Try");
-    w.line(12, u"rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)");
-    w.line(12, u"Return rdr");
-    w.line(8, u"Catch");
-    w.line(12, u"If Not cnx Is Nothing Then");
-    w.line(16, u"cnx.Close()");
-    w.line(12, u"End If");
-    w.line(12, u"Throw");
-    w.line(8, u"End Try");
-    w.line(4, u"End Function");
-    w.blank();
+    writeReaderEnd(w);
 
     w.line(4, u"Public Sub Search()");
     w.line(8, u"Dim rdr As IDataReader");
@@ -174,16 +162,7 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
                [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then z_$X$_$C$=rdr(\"A_$text:C$\")"); });
     eachColumn(w, ctx, p, pColumns,
                [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then z_$X$_$C$=rdr(\"B_$text:C$\")"); });
-    w.line(12, u"Else");
-    w.line(16, u"'Throw New ApplicationException(\"No record found\")");
-    w.line(12, u"End If");
-    w.line(8, u"Finally");
-    w.line(12, u"If Not rdr Is Nothing Then");
-    w.line(16, u"rdr.Close()");
-    w.line(12, u"End If");
-    w.line(8, u"End Try");
-    w.line(4, u"End Sub");
-    w.blank();
+    writeSearchEnd(w);
 
     w.line(4, u"Public Function List() As ArrayList");
     w.line(8, u"dim liste as New ArrayList()");

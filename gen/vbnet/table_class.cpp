@@ -91,21 +91,7 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
     }
     w.line(4, u"End Structure");
     w.line(4, u"Protected z_bool as IsDirty_$T$");
-    w.line(0, u"#Region \"Propriétés\"");
-    for (const ClassColumn &c : columns) {
-        ColumnScope s(w, c);
-        if (c.hasTypeSlot())
-            w.line(4, u"Public Property $[C]$() As $type$");
-        w.line(8, u"Get");
-        w.line(12, u"Return z_$C$");
-        w.line(8, u"End Get");
-        if (c.hasTypeSlot())
-            w.line(8, u"Set(ByVal Value As $type$)");
-        w.line(12, u"z_bool.$C$ = True");
-        w.line(12, u"z_$C$ = Value");
-        w.line(8, u"End Set");
-        w.line(4, u"End Property");
-    }
+    writeColumnProperties(w, columns);
     w.line(4, u"Public Property Where() As $T$_Criteria");
     w.line(8, u"Get");
     w.line(12, u"Return z_WhereClause");

@@ -73,16 +73,10 @@ void writeMyOrder(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(0, u"End Function");
 }
 
-void writeReader(LineTableWriter &w, const QList<ClassColumn> &columns)
+} // namespace
+
+void writeReaderEnd(LineTableWriter &w)
 {
-    w.line(4, u"Private Function Get$T$Reader() As IDataReader");
-    w.line(8, u"Dim cnx As IDbConnection = base_$png$.Get_Connection()");
-    w.line(8, u"Dim z_sep As String");
-    w.line(8, u"Dim z_sql As String");
-    w.line(8, u"z_sep = \" where \"");
-    w.line(8, u"z_sql = \"select * from $text:T$\"");
-    criteriaLines(w, 8, columns);
-    freeCriteriaLine(w);
     w.line(8, u"z_sql = z_sql & My_Order");
     w.line(8, u"Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql");
     w.line(8, u"Dim rdr As IDataReader");
@@ -97,6 +91,35 @@ void writeReader(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(8, u"End Try");
     w.line(4, u"End Function");
     w.blank();
+}
+
+void writeSearchEnd(LineTableWriter &w)
+{
+    w.line(12, u"Else");
+    w.line(16, u"'Throw New ApplicationException(\"No record found\")");
+    w.line(12, u"End If");
+    w.line(8, u"Finally");
+    w.line(12, u"If Not rdr Is Nothing Then");
+    w.line(16, u"rdr.Close()");
+    w.line(12, u"End If");
+    w.line(8, u"End Try");
+    w.line(4, u"End Sub");
+    w.blank();
+}
+
+namespace {
+
+void writeReader(LineTableWriter &w, const QList<ClassColumn> &columns)
+{
+    w.line(4, u"Private Function Get$T$Reader() As IDataReader");
+    w.line(8, u"Dim cnx As IDbConnection = base_$png$.Get_Connection()");
+    w.line(8, u"Dim z_sep As String");
+    w.line(8, u"Dim z_sql As String");
+    w.line(8, u"z_sep = \" where \"");
+    w.line(8, u"z_sql = \"select * from $text:T$\"");
+    criteriaLines(w, 8, columns);
+    freeCriteriaLine(w);
+    writeReaderEnd(w);
 }
 
 void writeDelete(LineTableWriter &w, const QList<ClassColumn> &columns)
@@ -167,16 +190,7 @@ void writeSearch(LineTableWriter &w, const QList<ClassColumn> &columns)
         ColumnScope s(w, c);
         w.line(16, u"If Not IsDBNull(rdr(\"$text:C$\")) Then z_$C$=rdr(\"$text:C$\")");
     }
-    w.line(12, u"Else");
-    w.line(16, u"'Throw New ApplicationException(\"No record found\")");
-    w.line(12, u"End If");
-    w.line(8, u"Finally");
-    w.line(12, u"If Not rdr Is Nothing Then");
-    w.line(16, u"rdr.Close()");
-    w.line(12, u"End If");
-    w.line(8, u"End Try");
-    w.line(4, u"End Sub");
-    w.blank();
+    writeSearchEnd(w);
 }
 
 void writeSave(LineTableWriter &w)

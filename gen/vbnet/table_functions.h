@@ -9,4 +9,12 @@ namespace orvala::gen::vbnet {
 // Update, Insert, Search, Save, List and List_free. Expects $T$ and $png$ bound.
 void writeTableFunctions(LineTableWriter &w, const QList<ClassColumn> &columns);
 
+// The end of a reader function: the order clause, then the command run with the
+// connection closed again when it fails. Expects z_sql and cnx declared.
+void writeReaderEnd(LineTableWriter &w);
+
+// The end of a Search sub after the row's values are taken: nothing when no row
+// was found, and the reader closed whatever happened.
+void writeSearchEnd(LineTableWriter &w);
+
 } // namespace orvala::gen::vbnet

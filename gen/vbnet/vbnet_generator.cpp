@@ -69,7 +69,7 @@ VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &cat
 
     // Read once for the whole run; a provider without the rowset leaves no pairs.
     if (const auto rows = catalogue.foreignKeys())
-        ctx.pairs() = foreignKeyPairs(*rows, options.tables, options.selectedSchema);
+        ctx.setPairs(foreignKeyPairs(*rows, options.tables, options.selectedSchema));
     else
         recordSkipped(result, progress, QStringLiteral("foreign keys could not be read"));
 

@@ -8,6 +8,7 @@
 #include "app/settings_index.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
+#include "gen/vbnet/vbnet_generator.h"
 #include "ui/fmenu.h"
 #include "ui/vbgen_window_registration.h"
 #include "ui_fixture.h"
@@ -76,7 +77,7 @@ struct FakeRun {
     bool echoConnection = false; // echo a line with the connection text first, as the file head does
     const SharedValues *values = nullptr;
 
-    GeneratorRunners::Run runner()
+    std::function<VbNetResult(const VbNetOptions &, const gen::FileSink::Echo &, const VbNetProgress &)> runner()
     {
         return [this](const VbNetOptions &o, const gen::FileSink::Echo &echo, const VbNetProgress &progress) {
             calls.push_back(o);
@@ -129,11 +130,18 @@ struct GeneratorWindowTest : ::testing::Test {
         frame.tablesList()->addItems(tables);
         frame.connectionTextBox()->setText(QStringLiteral("Data Source=shop;Password=***"));
         GeneratorRunners runners;
-        runners.vbnet = vbnet.runner();
-        runners.vb6 = vb6.runner();
-        runners.aspxPages = [this](const QStringList &t) {
-            aspxRuns.push_back(t);
-            aspxGenerateAllModes.push_back(f.values.GenerateAllMode);
+        // The pages of a generate-all run follow its VB.NET run, as the real runner does.
+        runners.run = [this, vbnetRun = vbnet.runner(), vb6Run = vb6.runner()](
+                          gen::RunKind kind, const VbNetOptions &o, const gen::FileSink::Echo &echo,
+                          const VbNetProgress &progress) {
+            if (kind == gen::RunKind::Vb6)
+                return vb6Run(o, echo, progress);
+            VbNetResult result = vbnetRun(o, echo, progress);
+            if (kind == gen::RunKind::VbNetWithPages) {
+                aspxRuns.push_back(o.tables);
+                aspxGenerateAllModes.push_back(f.values.GenerateAllMode);
+            }
+            return result;
         };
         runners.fullConnectionText = [] { return QStringLiteral("Data Source=shop;Password=secret"); };
         registerGeneratorWindow(frame, database, std::move(runners));

@@ -44,7 +44,7 @@ TEST(JoinSection, GoldenCases)
         ASSERT_TRUE(catalogue) << error.toStdString();
         const VbNetOptions options = readOptions(folder + QStringLiteral("/options.json"));
         GenerationContext ctx(options, *catalogue, types);
-        ctx.pairs() = foreignKeyPairs(catalogue->foreignKeys().value(), options.tables, options.selectedSchema);
+        ctx.setPairs(foreignKeyPairs(catalogue->foreignKeys().value(), options.tables, options.selectedSchema));
 
         gen::MemorySink sink;
         gen::LineTableWriter w(sink);

@@ -210,7 +210,7 @@ TEST(VbNetTableClass, AHundredAndFirstParentIsDropped)
     VbNetOptions options;
     options.tables = selected;
     GenerationContext ctx(options, catalogue, types);
-    ctx.pairs() = foreignKeyPairs(*catalogue.foreignKeys(), selected, QString());
+    ctx.setPairs(foreignKeyPairs(*catalogue.foreignKeys(), selected, QString()));
 
     gen::MemorySink sink;
     gen::LineTableWriter w(sink);
@@ -231,16 +231,17 @@ TEST(VbNetContext, ParentAndChildListsFollowChangedPairs)
     const QString orders = QStringLiteral("ORDERS"), customers = QStringLiteral("CUSTOMERS");
     EXPECT_TRUE(ctx.parents(orders).isEmpty());
 
-    ctx.pairs() = {{customers, QStringLiteral("ID"), orders, QStringLiteral("CUST_ID")}};
+    const ForeignKeyPair bought = {customers, QStringLiteral("ID"), orders, QStringLiteral("CUST_ID")};
+    ctx.setPairs({bought});
     EXPECT_EQ(ctx.parents(orders), QStringList{customers});
     EXPECT_EQ(ctx.children(customers), QStringList{orders});
 
     const QString staff = QStringLiteral("STAFF");
-    ctx.pairs().append({staff, QStringLiteral("ID"), orders, QStringLiteral("SOLD_BY")});
+    ctx.setPairs({bought, {staff, QStringLiteral("ID"), orders, QStringLiteral("SOLD_BY")}});
     EXPECT_EQ(ctx.parents(orders), (QStringList{customers, staff}));
     EXPECT_EQ(ctx.pairsOf(staff).size(), 1);
 
-    ctx.pairs().clear();
+    ctx.setPairs({});
     EXPECT_TRUE(ctx.parents(orders).isEmpty());
     EXPECT_TRUE(ctx.children(customers).isEmpty());
 }

@@ -1,0 +1,79 @@
+#include "gen/generate_run.h"
+
+#include "gen/vb6/vb6_generator.h"
+#include "gen/vbnet/vbnet_generator.h"
+
+#include <QSet>
+
+namespace orvala::gen {
+
+namespace {
+
+vb6::Vb6Options vb6Options(const vbnet::VbNetOptions &options)
+{
+    return {options.tables, options.prefix, options.projectFolder()};
+}
+
+aspx::AspxOptions pageOptions(const vbnet::VbNetOptions &options, const QString &table)
+{
+    aspx::AspxOptions page;
+    page.table = table;
+    page.projectName = options.projectName;
+    page.path = options.path;
+    page.offeredTables = options.tables;
+    page.sampleQuerySuffix = options.sampleQuerySuffix;
+    page.templateFolder = options.templateFolder;
+    return page;
+}
+
+// The edit pages of every table, after the data-access run, with the foreign keys read once.
+void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, RunResult &result)
+{
+    const PageHook &hook = inputs.pages;
+    if (hook.begin && !hook.begin())
+        return;
+    QList<data::ForeignKeyRow> foreignKeys;
+    if (!options.tables.isEmpty())
+        foreignKeys = inputs.catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
+    QSet<QString> listed(result.filesWritten.cbegin(), result.filesWritten.cend());
+    for (const QString &table : options.tables) {
+        if (inputs.pagesOf)
+            inputs.pagesOf(table);
+        std::optional<aspx::AspxResult> pages;
+        if (hook.table)
+            pages = hook.table(table, foreignKeys);
+        else
+            pages = aspx::runAspxGeneration(pageOptions(options, table), inputs.catalogue, inputs.types, foreignKeys);
+        if (!pages)
+            break;
+        if (!pages->refused.isEmpty())
+            result.skipped.append(pages->refused);
+        for (const QString &file : std::as_const(pages->filesWritten))
+            if (!listed.contains(file)) {
+                listed.insert(file);
+                result.filesWritten.append(file);
+            }
+        result.skipped.append(pages->skipped);
+    }
+    if (hook.end)
+        hook.end();
+}
+
+} // namespace
+
+RunResult runGeneration(const RunInputs &inputs)
+{
+    if (inputs.kind == RunKind::Vb6)
+        return vb6::runVb6Generation(vb6Options(inputs.options), inputs.catalogue, inputs.types, inputs.echo,
+                                     inputs.progress);
+    vbnet::VbNetOptions options = inputs.options;
+    const bool withPages = inputs.kind == RunKind::VbNetWithPages;
+    if (withPages) // the pages need the configuration the data-access classes read
+        options.webConfig = true;
+    RunResult result = vbnet::runVbNetGeneration(options, inputs.catalogue, inputs.types, inputs.echo, inputs.progress);
+    if (withPages)
+        appendPages(inputs, options, result);
+    return result;
+}
+
+} // namespace orvala::gen
