@@ -225,8 +225,12 @@ std::optional<Rowset> readSchemaRowset(const OdbcConnection &connection, DbmsKin
         dbms == DbmsKind::MariaDb ? withCurrentCatalog(connection, info.restrictions, givenCriteria) : givenCriteria;
     if (const InformationSchemaView *view = informationSchemaView(dbms, code))
         return readInformationSchema(connection, *view, info.restrictions, criteria, error, maxRows);
-    if (const CatalogShape *shape = catalogShape(code))
+    if (const CatalogShape *shape = catalogShape(code)) {
+        // The Access driver (MDBTools) brings the whole process down on SQLStatistics.
+        if (dbms == DbmsKind::Access && shape->call.function == CatalogFunction::Statistics)
+            return unsupported();
         return readCatalogShape(connection, dbms, *shape, criteria, error, maxRows);
+    }
     return unsupported();
 }
 

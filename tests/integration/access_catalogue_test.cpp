@@ -3,6 +3,7 @@
 #include "generation_helpers.h"
 
 #include "app/program_paths.h"
+#include "data/schema_rowsets.h"
 
 #include <QDirIterator>
 #include <QMap>
@@ -136,6 +137,24 @@ TEST(AccessCatalogue, AccdbPrimaryKeysComeFromEachTablesPrimaryIndex)
     EXPECT_EQ(columnsOf(db->catalogue().primaryKeys(QStringLiteral("Order Details"))), orderDetails);
     EXPECT_EQ(columnsOf(db->catalogue().primaryKeys(QStringLiteral("Shippers"))),
               QStringList{QStringLiteral("PK_Shippers.ShipperID")});
+}
+
+TEST(AccessCatalogue, IndexRowsetsAreRefusedNotCrashed)
+{
+    SettingsStore settings;
+    QTemporaryDir dir;
+    const QString file = copiedFixture(dir, QStringLiteral("Northwind.accdb"));
+    auto db = openDatabase(settings, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file);
+    ASSERT_TRUE(db->isOpen());
+    // Indexes (12) and Statistics (19) need SQLStatistics, which the driver cannot answer.
+    for (const int code : {12, 19})
+        for (const QStringList &criteria : {QStringList{}, QStringList{QString(), QString(), QStringLiteral("Customers")}}) {
+            data::DataError error;
+            EXPECT_FALSE(db->openSchema(code, criteria, &error).has_value()) << code;
+            EXPECT_EQ(error.text(), QString::fromLatin1(data::kSchemaRowsetNotSupported)) << code;
+        }
+    data::DataError error;
+    EXPECT_TRUE(db->openSchema(20, {}, &error).has_value()) << error.text().toStdString();
 }
 
 TEST(AccessCatalogue, AccdbRelationshipsFillTheForeignKeyRowset)
