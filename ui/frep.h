@@ -36,9 +36,9 @@ private:
     void cancel();
 
     SharedValues &values_;
-    QComboBox *drives_;
-    QTreeView *dirs_;
-    QFileSystemModel *model_;
+    QComboBox *driveList_;   // Drive1
+    QTreeView *folderTree_;  // Dir1
+    QFileSystemModel *folderModel_;
 };
 
 } // namespace orvala::ui

@@ -79,30 +79,30 @@ private:
     std::shared_ptr<transform::RunResult> pending_;
     QString lastWorkbook_;
 
-    QComboBox *drive_ = nullptr;        // Unite1
-    QTreeView *folders_ = nullptr;      // Repertoire1
+    QComboBox *driveList_ = nullptr;            // Unite1
+    QTreeView *folderTree_ = nullptr;           // Repertoire1
     QFileSystemModel *folderModel_ = nullptr;
-    QListWidget *files_ = nullptr;      // File1
-    QLineEdit *pattern_ = nullptr;      // fdif
-    QPushButton *patternOk_ = nullptr;  // Command5
-    std::array<QComboBox *, 4> choosers_{}; // tc1(0) to tc1(3)
-    QLineEdit *text_ = nullptr;         // o
-    QLineEdit *word_ = nullptr;         // d
-    QPushButton *add_ = nullptr;        // Command6
-    QPushButton *remove_ = nullptr;     // Command7
-    QPushButton *removeAll_ = nullptr;  // Command4
-    QListWidget *ruleList_ = nullptr;   // rl
-    QLineEdit *ruleFile_ = nullptr;     // fn
-    QPushButton *load_ = nullptr;       // Command2
-    QPushButton *save_ = nullptr;       // Command9
-    QLineEdit *resultsName_ = nullptr;  // rc
-    QCheckBox *ltrim_ = nullptr;        // trml
-    QCheckBox *rtrim_ = nullptr;        // trmr
-    QPushButton *run_ = nullptr;        // Command1
-    QPushButton *counts_ = nullptr;     // Command10
-    QPlainTextEdit *progress_ = nullptr; // t1
-    std::array<QLabel *, 5> results_{}; // rs1 to rs5
-    QLabel *workbookPath_ = nullptr;
+    QListWidget *fileList_ = nullptr;           // File1
+    QLineEdit *patternBox_ = nullptr;           // fdif
+    QPushButton *patternButton_ = nullptr;      // Command5
+    std::array<QComboBox *, 4> ruleChoosers_{}; // tc1(0) to tc1(3)
+    QLineEdit *findBox_ = nullptr;              // o
+    QLineEdit *replacementBox_ = nullptr;       // d
+    QPushButton *addButton_ = nullptr;          // Command6
+    QPushButton *removeButton_ = nullptr;       // Command7
+    QPushButton *removeAllButton_ = nullptr;    // Command4
+    QListWidget *ruleList_ = nullptr;           // rl
+    QLineEdit *ruleFileBox_ = nullptr;          // fn
+    QPushButton *loadButton_ = nullptr;         // Command2
+    QPushButton *saveButton_ = nullptr;         // Command9
+    QLineEdit *resultsFileBox_ = nullptr;       // rc
+    QCheckBox *trimLeftBox_ = nullptr;          // trml
+    QCheckBox *trimRightBox_ = nullptr;         // trmr
+    QPushButton *runButton_ = nullptr;          // Command1
+    QPushButton *countsButton_ = nullptr;       // Command10
+    QPlainTextEdit *progressBox_ = nullptr;     // t1
+    std::array<QLabel *, 5> figureLabels_{};    // rs1 to rs5
+    QLabel *workbookPathLabel_ = nullptr;
 };
 
 } // namespace orvala::ui
