@@ -5,21 +5,19 @@
 #include "app/shared_values.h"
 #include "app/twips.h"
 #include "data/connection_translation.h"
-#include "data/streaming_connection.h"
 #include "tools/browser/browser_connection.h"
+#include "tools/browser/export_run.h"
 #include "tools/browser/grid_model.h"
 #include "ui/child_window.h"
+#include "ui/label_tabs.h"
 #include "ui/restyle.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -117,22 +115,9 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
 
     // Criteria tabs and their three panels, one shown at a time.
     auto *criteriaHeading = new QLabel(QStringLiteral("Selection Criteria"), commandBand_);
-    auto *tabRow = new QHBoxLayout;
-    const char *tabTexts[] = {"Sort", "Select Value", "Search from..to.."};
-    for (int i = 0; i < 3; ++i) {
-        auto *tab = new QLabel(QString::fromLatin1(tabTexts[i]), commandBand_);
-        tab->setObjectName(QStringLiteral("chdbc(%1)").arg(i));
-        tab->setAutoFillBackground(true);
-        tab->setAlignment(Qt::AlignCenter);
-        tab->setFocusPolicy(Qt::StrongFocus);
-        tab->setCursor(Qt::PointingHandCursor);
-        tab->setMargin(3);
-        setTag(tab, QStringLiteral("tab"));
-        tab->installEventFilter(this);
-        criteriaTabs_[i] = tab;
-        tabRow->addWidget(tab);
-    }
-    tabRow->addStretch(1);
+    criteriaTabs_ =
+        new LabelTabs({QStringLiteral("Sort"), QStringLiteral("Select Value"), QStringLiteral("Search from..to..")},
+                      QStringLiteral("chdbc(%1)"), kTabColour, kChosenTabColour, commandBand_);
 
     criteriaPanels_ = new QStackedWidget(commandBand_);
     auto *sortPanel = new QWidget(criteriaPanels_);
@@ -211,7 +196,7 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
     auto *criteria = new QVBoxLayout;
     criteria->addLayout(right);
     criteria->addWidget(criteriaHeading);
-    criteria->addLayout(tabRow);
+    criteria->addWidget(criteriaTabs_);
     criteria->addWidget(criteriaPanels_);
     criteria->addStretch(1);
     auto *upper = new QHBoxLayout;
@@ -245,6 +230,7 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
     chooseTab(0);
     wildcardBox_->setText(context_.values.WildcardChar);
 
+    connect(criteriaTabs_, &LabelTabs::chosen, this, &fbrowse::chooseTab);
     connect(openButton_, &QToolButton::clicked, this, &fbrowse::openTable);
     // A double click or Enter.
     connect(tableList_, &QListWidget::itemActivated, this, &fbrowse::openTable);
@@ -319,35 +305,9 @@ void fbrowse::resizeEvent(QResizeEvent *event)
                            std::max(0, height() - twipsToPixels(3600)));
 }
 
-bool fbrowse::eventFilter(QObject *watched, QEvent *event)
-{
-    for (int i = 0; i < 3; ++i) {
-        if (watched != criteriaTabs_[i])
-            continue;
-        if (event->type() == QEvent::Enter) {
-            for (QLabel *tab : criteriaTabs_)
-                tab->setFrameShape(tab == criteriaTabs_[i] ? QFrame::Box : QFrame::NoFrame);
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            chooseTab(i);
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
-                chooseTab(i);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void fbrowse::chooseTab(int index)
 {
-    for (QLabel *tab : criteriaTabs_) {
-        QPalette p = tab->palette();
-        p.setColor(QPalette::Window, kTabColour);
-        tab->setPalette(p);
-    }
-    QPalette p = criteriaTabs_[index]->palette();
-    p.setColor(QPalette::Window, kChosenTabColour);
-    criteriaTabs_[index]->setPalette(p);
+    criteriaTabs_->showChosen(index);
     criteriaPanels_->setCurrentIndex(index);
 }
 
@@ -473,16 +433,6 @@ void fbrowse::showFailure(const QString &message)
     statusLabel_->setText(message);
 }
 
-QString fbrowse::exportPath(const QString &table) const
-{
-    // Never over an earlier export: "T.xlsx", then "T (2).xlsx", ...
-    const QDir folder(exportFolder_);
-    QString path = folder.filePath(table + QStringLiteral(".xlsx"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder.filePath(QStringLiteral("%1 (%2).xlsx").arg(table).arg(n));
-    return path;
-}
-
 void fbrowse::exportGrid()
 {
     if (exportThread_)
@@ -497,7 +447,7 @@ void fbrowse::exportGrid()
         context_.messages.info(QStringLiteral("Export failed"), QStringLiteral("Cannot create ") + exportFolder_);
         return;
     }
-    const QString path = exportPath(query.table);
+    const QString path = freeExportPath(exportFolder_, query.table);
     const QString connection =
         *data::toOdbcConnectionString(context_.values.CurrentConnectionString, context_.settings);
     exportToken_ = std::make_shared<data::CancelToken>();
@@ -505,24 +455,14 @@ void fbrowse::exportGrid()
     progressBar_->setRange(0, 0);
     QPointer<fbrowse> self(this);
     exportThread_ = QThread::create([self, connection, query, path, token = exportToken_] {
-        data::OdbcConnection odbc;
-        data::DataError error;
-        ExportOutcome outcome;
-        if (!data::connectForStreaming(odbc, connection, &error)) {
-            outcome.status = ExportOutcome::Status::ReadFailed;
-            outcome.detail = error.text();
-        } else {
-            outcome = exportToXlsx(
-                odbc, query, path,
-                [self](qint64 rows) {
-                    QMetaObject::invokeMethod(self, [self, rows] {
-                        if (self)
-                            self->statusLabel_->setText(QStringLiteral("Exporting: %1 rows").arg(rows));
-                    });
-                    return true;
-                },
-                token);
-        }
+        const auto progress = [self](qint64 rows) {
+            QMetaObject::invokeMethod(self, [self, rows] {
+                if (self)
+                    self->statusLabel_->setText(QStringLiteral("Exporting: %1 rows").arg(rows));
+            });
+            return true;
+        };
+        const ExportOutcome outcome = exportOnOwnConnection(connection, query, path, progress, token);
         QMetaObject::invokeMethod(self, [self, outcome, path] {
             if (self)
                 self->exportDone(outcome, path);
@@ -538,29 +478,20 @@ void fbrowse::exportDone(const ExportOutcome &outcome, const QString &path)
     delete exportThread_;
     exportThread_ = nullptr;
     showBusy(model_->isBusy());
+    statusLabel_->setText(exportSummary(outcome, path));
     using Status = ExportOutcome::Status;
     switch (outcome.status) {
-    case Status::Done: {
-        QString text = QStringLiteral("%1 rows exported to %2").arg(outcome.rows).arg(QDir::toNativeSeparators(path));
-        if (outcome.sheetFull)
-            text += QStringLiteral(" (a sheet holds no more rows: the rest were left out)");
-        if (outcome.skippedCells)
-            text += QStringLiteral(" (%1 cells too long for a sheet were left empty)").arg(outcome.skippedCells);
-        statusLabel_->setText(text);
+    case Status::Done:
         openFile_(path);
         break;
-    }
     case Status::SheetRefused:
-        statusLabel_->setText(outcome.detail);
         context_.messages.info(QStringLiteral("Excel cannot be open"), outcome.detail);
         break;
     case Status::ReadFailed:
     case Status::WriteFailed:
-        statusLabel_->setText(outcome.detail);
         context_.messages.info(QStringLiteral("Export failed"), outcome.detail);
         break;
     case Status::Cancelled:
-        statusLabel_->setText(QStringLiteral("Export cancelled"));
         break;
     }
     emit exportFinished(outcome, path);

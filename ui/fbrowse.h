@@ -29,6 +29,7 @@ class GridModel;
 namespace orvala::ui {
 
 class fmenu;
+class LabelTabs;
 
 // The "DataBase Browser": the rows of one table of the current connection,
 // sorted, narrowed by a value or a range, counted, and exported to a spreadsheet.
@@ -67,7 +68,6 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString selectedTable() const;
@@ -77,7 +77,6 @@ private:
     void showBusy(bool busy);
     void showFailure(const QString &message);
     void exportDone(const tools::browser::ExportOutcome &outcome, const QString &path);
-    QString exportPath(const QString &table) const;
 
     AppContext &context_;
     tools::browser::NameQuoting quoting_;
@@ -98,7 +97,7 @@ private:
     QLineEdit *countBox_ = nullptr;                // nr
     QToolButton *exportButton_ = nullptr;          // Command4
     QToolButton *exportFolderButton_ = nullptr;    // export folder
-    std::array<QLabel *, 3> criteriaTabs_{};       // chdbc(0..2)
+    LabelTabs *criteriaTabs_ = nullptr;            // chdbc(0..2)
     QStackedWidget *criteriaPanels_ = nullptr;     // dbs(0..2)
     QLineEdit *columnBox_ = nullptr;               // c
     std::array<QToolButton *, 2> sortButtons_{};   // c_srt(0), c_srt(1)

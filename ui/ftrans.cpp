@@ -7,6 +7,8 @@
 #include "app/settings_store.h"
 #include "app/twips.h"
 #include "tools/transform/counts_sheet.h"
+#include "tools/transform/operation_choices.h"
+#include "tools/transform/run_summary.h"
 #include "tools/transform/source_list.h"
 #include "ui/child_window.h"
 #include "ui/fmenu.h"
@@ -33,7 +35,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <QThread>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -43,7 +44,6 @@ namespace orvala::ui {
 namespace {
 
 const QString kDefaultRuleFile = QStringLiteral("transf.txt");
-const QString kFinished = QStringLiteral("Files successfully changed and analyzed !");
 const QString kNoSpreadsheet = QStringLiteral("Excel not found");
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip)
@@ -239,21 +239,15 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
     connect(saveButton_, &QPushButton::clicked, this, &ftrans::saveRules);
     connect(runButton_, &QPushButton::clicked, this, &ftrans::run);
     connect(countsButton_, &QPushButton::clicked, this, &ftrans::exportCounts);
+    run_ = new transform::BackgroundRun(this);
+    connect(run_, &transform::BackgroundRun::progress, progressBox_, &QPlainTextEdit::setPlainText);
+    connect(run_, &transform::BackgroundRun::finished, this, &ftrans::runFinished);
     connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         if (sub && sub->widget() == this)
             activated();
     });
 
     load();
-}
-
-ftrans::~ftrans()
-{
-    // The run holds the window's rules and folder: it ends before they go.
-    if (worker_) {
-        worker_->wait();
-        delete worker_;
-    }
 }
 
 void ftrans::load()
@@ -304,7 +298,7 @@ void ftrans::showEvent(QShowEvent *event)
 void ftrans::closeEvent(QCloseEvent *event)
 {
     // A run rewrites files one after the other: the window stays until it ends.
-    if (worker_) {
+    if (run_->isRunning()) {
         event->ignore();
         return;
     }
@@ -331,26 +325,16 @@ QStringList ftrans::listedFiles() const
 void ftrans::chooseOperation(int index)
 {
     ruleChoosers_[0]->setCurrentIndex(index);
-    for (int i = 1; i < 4; ++i)
-        ruleChoosers_[i]->clear();
-    const QStringList withWithout{QStringLiteral("with"), QStringLiteral("without")};
-    const QStringList places{QStringLiteral("on left"), QStringLiteral("inside"), QStringLiteral("on right")};
-    if (index == transform::Change) {
-        ruleChoosers_[2]->addItem(QStringLiteral("by"));
-    } else if (index == transform::AddLine) {
-        ruleChoosers_[1]->addItems({QStringLiteral("before line"), QStringLiteral("after line")});
-        ruleChoosers_[2]->addItems(withWithout);
-        ruleChoosers_[3]->addItems(places);
-    } else if (index == transform::RemoveLine || index == transform::CountLines) {
-        ruleChoosers_[2]->addItems(withWithout);
-        ruleChoosers_[3]->addItems(places);
-    }
+    const transform::OperationChoices choices = transform::operationChoices(index);
+    const QStringList *entries[] = {&choices.position, &choices.condition, &choices.place};
     for (int i = 1; i < 4; ++i) {
+        ruleChoosers_[i]->clear();
+        ruleChoosers_[i]->addItems(*entries[i - 1]);
         ruleChoosers_[i]->setVisible(ruleChoosers_[i]->count() > 0);
         ruleChoosers_[i]->setCurrentIndex(ruleChoosers_[i]->count() > 0 ? 0 : -1);
     }
-    findBox_->setVisible(index == transform::Change || index == transform::AddLine);
-    replacementBox_->setVisible(index >= transform::Change && index <= transform::CountLines);
+    findBox_->setVisible(choices.usesText);
+    replacementBox_->setVisible(choices.usesWord);
 }
 
 void ftrans::addRule()
@@ -465,7 +449,7 @@ void ftrans::setRunning(bool running)
 
 void ftrans::run()
 {
-    if (worker_)
+    if (run_->isRunning())
         return;
     transform::RunOptions options;
     options.rules = rules_;
@@ -482,30 +466,12 @@ void ftrans::run()
     progressBox_->clear();
     setRunning(true);
 
-    // The files are rewritten off the window's thread, so that it keeps repainting.
-    pending_ = std::make_shared<transform::RunResult>();
-    auto result = pending_;
-    QPointer<QPlainTextEdit> progress(progressBox_);
-    worker_ = QThread::create([options, result, progress] {
-        transform::RunHooks hooks;
-        hooks.progress = [progress](int, const QString &text) {
-            QMetaObject::invokeMethod(progress, [progress, text] {
-                if (progress)
-                    progress->setPlainText(text);
-            }, Qt::QueuedConnection);
-        };
-        *result = transform::runTransformation(options, hooks);
-    });
-    connect(worker_, &QThread::finished, this, &ftrans::runFinished);
-    worker_->start();
+    run_->start(options);
 }
 
 void ftrans::runFinished()
 {
-    worker_->deleteLater();
-    worker_ = nullptr;
-    lastRun_ = std::move(*pending_);
-    pending_.reset();
+    lastRun_ = run_->result();
     setRunning(false);
 
     const transform::RunResult &r = *lastRun_;
@@ -514,17 +480,7 @@ void ftrans::runFinished()
     figureLabels_[2]->setText(QString::number(r.linesAfter));
     figureLabels_[3]->setText(transform::figureText(r.averageBefore()));
     figureLabels_[4]->setText(transform::figureText(r.averageAfter()));
-
-    QString message = kFinished;
-    if (!r.skipped.isEmpty()) {
-        message += QStringLiteral("\n\nFiles left unchanged:");
-        for (const transform::SkippedFile &s : r.skipped)
-            message += QStringLiteral("\n%1: %2").arg(s.file, s.reason);
-    }
-    if (!r.resultsError.isEmpty())
-        message += QStringLiteral("\n\nThe results file %1 could not be written: %2")
-                       .arg(resultsFileBox_->text(), r.resultsError);
-    frame_.context().messages.info(message);
+    frame_.context().messages.info(transform::runSummary(r, resultsFileBox_->text()));
 }
 
 void ftrans::exportCounts()

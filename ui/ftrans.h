@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tools/transform/background_run.h"
 #include "tools/transform/rules.h"
 #include "tools/transform/transform_run.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -18,7 +18,6 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QThread;
 class QTreeView;
 
 namespace orvala::ui {
@@ -32,7 +31,6 @@ class ftrans : public QWidget {
     Q_OBJECT
 public:
     explicit ftrans(fmenu &frame, QWidget *parent = nullptr);
-    ~ftrans() override;
 
     // Opens a written workbook; replaced in tests. False when nothing could open it.
     std::function<bool(const QString &path)> openWorkbook;
@@ -52,7 +50,7 @@ public:
     const QList<transform::Rule> &rules() const { return rules_; }
     QString folder() const { return folder_; }
     QStringList listedFiles() const;
-    bool isRunning() const { return worker_ != nullptr; }
+    bool isRunning() const { return run_->isRunning(); }
     QString lastWorkbook() const { return lastWorkbook_; }
 
 protected:
@@ -75,8 +73,7 @@ private:
     std::optional<transform::RunResult> lastRun_;
     QList<transform::Rule> rulesOfRun_;
     QStringList filesOfRun_;
-    QThread *worker_ = nullptr;
-    std::shared_ptr<transform::RunResult> pending_;
+    transform::BackgroundRun *run_ = nullptr;
     QString lastWorkbook_;
 
     QComboBox *driveList_ = nullptr;            // Unite1
