@@ -10,6 +10,7 @@
 #include "tools/browser/grid_model.h"
 #include "ui/child_window.h"
 #include "ui/label_tabs.h"
+#include "ui/named_controls.h"
 #include "ui/restyle.h"
 
 #include <QDesktopServices>
@@ -55,14 +56,6 @@ QToolButton *pictureButton(const QString &name, QStyle::StandardPixmap picture, 
     return b;
 }
 
-QLineEdit *textBox(const QString &name, QWidget *parent, bool readOnly = false)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(readOnly);
-    return box;
-}
-
 QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -91,7 +84,8 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
     auto *tablesLabel = labelFor(QStringLiteral("&Table Name"), tableList_, commandBand_);
     openButton_ = pictureButton(QStringLiteral("Command2"), QStyle::SP_DialogOpenButton,
                                 QStringLiteral("Open Table..."), commandBand_);
-    countBox_ = textBox(QStringLiteral("nr"), commandBand_, true);
+    countBox_ = namedTextBox(QStringLiteral("nr"), commandBand_);
+    countBox_->setReadOnly(true);
     auto *countLabel = labelFor(QStringLiteral("Records Count"), countBox_, commandBand_);
     exportButton_ = pictureButton(QStringLiteral("Command4"), QStyle::SP_DialogSaveButton,
                                   QStringLiteral("Export Grid to Excel"), commandBand_);
@@ -122,7 +116,7 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
     criteriaPanels_ = new QStackedWidget(commandBand_);
     auto *sortPanel = new QWidget(criteriaPanels_);
     sortPanel->setObjectName(QStringLiteral("dbs(0)"));
-    columnBox_ = textBox(QStringLiteral("c"), sortPanel);
+    columnBox_ = namedTextBox(QStringLiteral("c"), sortPanel);
     sortButtons_[0] = pictureButton(QStringLiteral("c_srt(0)"), QStyle::SP_ArrowUp, QStringLiteral("Sort Asc"), sortPanel);
     sortButtons_[1] = pictureButton(QStringLiteral("c_srt(1)"), QStyle::SP_ArrowDown, QStringLiteral("Sort Desc"), sortPanel);
     auto *sortLayout = new QHBoxLayout(sortPanel);
@@ -133,8 +127,9 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
 
     auto *valuePanel = new QWidget(criteriaPanels_);
     valuePanel->setObjectName(QStringLiteral("dbs(1)"));
-    valueColumnBox_ = textBox(QStringLiteral("cv1"), valuePanel, true);
-    valueBox_ = textBox(QStringLiteral("v"), valuePanel);
+    valueColumnBox_ = namedTextBox(QStringLiteral("cv1"), valuePanel);
+    valueColumnBox_->setReadOnly(true);
+    valueBox_ = namedTextBox(QStringLiteral("v"), valuePanel);
     selectButton_ =
         pictureButton(QStringLiteral("Command7"), QStyle::SP_DialogApplyButton, QStringLiteral("Select"), valuePanel);
     const char *matchTexts[] = {"Begin with", "End with", "Contain", "Equal"};
@@ -155,9 +150,10 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
 
     auto *rangePanel = new QWidget(criteriaPanels_);
     rangePanel->setObjectName(QStringLiteral("dbs(2)"));
-    rangeColumnBox_ = textBox(QStringLiteral("cv2"), rangePanel, true);
-    fromBox_ = textBox(QStringLiteral("sfr"), rangePanel);
-    toBox_ = textBox(QStringLiteral("sto"), rangePanel);
+    rangeColumnBox_ = namedTextBox(QStringLiteral("cv2"), rangePanel);
+    rangeColumnBox_->setReadOnly(true);
+    fromBox_ = namedTextBox(QStringLiteral("sfr"), rangePanel);
+    toBox_ = namedTextBox(QStringLiteral("sto"), rangePanel);
     searchButton_ = pictureButton(QStringLiteral("Command10"), QStyle::SP_FileDialogContentsView,
                                   QStringLiteral("Search"), rangePanel);
     auto *rangeLayout = new QHBoxLayout(rangePanel);
@@ -170,9 +166,9 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
     for (QWidget *p : {sortPanel, valuePanel, rangePanel})
         criteriaPanels_->addWidget(p);
 
-    typeBox_ = textBox(QStringLiteral("tp"), commandBand_);
+    typeBox_ = namedTextBox(QStringLiteral("tp"), commandBand_);
     typeBox_->hide();
-    wildcardBox_ = textBox(QStringLiteral("gc"), commandBand_);
+    wildcardBox_ = namedTextBox(QStringLiteral("gc"), commandBand_);
     wildcardBox_->hide();
 
     statusLabel_ = new QLabel(commandBand_);

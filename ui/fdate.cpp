@@ -12,6 +12,7 @@
 #include "ui/child_window.h"
 #include "ui/folder_tree.h"
 #include "ui/frep.h"
+#include "ui/named_controls.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 
@@ -37,13 +38,6 @@ namespace orvala::ui {
 
 namespace {
 
-QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QString shown(std::time_t t)
 {
     return filedates::shownForm(filedates::toLocalFields(t));
@@ -56,23 +50,16 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
     setObjectName(QStringLiteral("fdate"));
     setWindowTitle(QStringLiteral("Change Files Date and Hour"));
 
-    driveList_ = new QComboBox(this);
-    driveList_->setObjectName(QStringLiteral("Drive1"));
-    driveList_->setAccessibleName(QStringLiteral("Drive"));
+    const FolderLists folderLists = makeFolderLists(QStringLiteral("Drive1"), QStringLiteral("Dir1"), this);
+    driveList_ = folderLists.drives;
+    folderTree_ = folderLists.folders;
+    folderModel_ = folderLists.model;
     // A long mount point must not widen the window past its size.
     driveList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     driveList_->setMinimumContentsLength(6);
 
-    folderModel_ = new QFileSystemModel(this);
-    folderTree_ = new QTreeView(this);
-    folderTree_->setObjectName(QStringLiteral("Dir1"));
-    folderTree_->setAccessibleName(QStringLiteral("Folder"));
-    setUpFolderTree(folderTree_, folderModel_);
-
-    patternBox_ = new QLineEdit(this);
-    patternBox_->setObjectName(QStringLiteral("pt"));
-    patternBox_->setToolTip(QStringLiteral("Pattern of files to change"));
-    auto *okButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Ok"), this);
+    patternBox_ = namedTextBox(QStringLiteral("pt"), this, QStringLiteral("Pattern of files to change"));
+    auto *okButton = namedButton(QStringLiteral("Command1"), QStringLiteral("Ok"), this);
 
     fileList_ = new QListWidget(this);
     fileList_->setObjectName(QStringLiteral("File1"));
@@ -80,19 +67,16 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
     fileList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     fileList_->setUniformItemSizes(true);
 
-    createdBox_ = new QLineEdit(this);
-    createdBox_->setObjectName(QStringLiteral("txtCreationTime"));
-    accessedBox_ = new QLineEdit(this);
-    accessedBox_->setObjectName(QStringLiteral("txtAcces"));
-    modifiedBox_ = new QLineEdit(this);
-    modifiedBox_->setObjectName(QStringLiteral("txtModif"));
+    createdBox_ = namedTextBox(QStringLiteral("txtCreationTime"), this);
+    accessedBox_ = namedTextBox(QStringLiteral("txtAcces"), this);
+    modifiedBox_ = namedTextBox(QStringLiteral("txtModif"), this);
 
-    auto *backButton = makeButton(QStringLiteral("chgt1(0)"), QStringLiteral("<"), this);
-    auto *forwardButton = makeButton(QStringLiteral("chgt1(1)"), QStringLiteral(">"), this);
-    auto *todayButton = makeButton(QStringLiteral("cmdNow"), QStringLiteral("Today"), this);
-    auto *changeButton = makeButton(QStringLiteral("cmdChanger"), QStringLiteral("Change"), this);
-    auto *initButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Init Path"), this);
-    initButton->setToolTip(QStringLiteral("Init path to Application Path"));
+    auto *backButton = namedButton(QStringLiteral("chgt1(0)"), QStringLiteral("<"), this);
+    auto *forwardButton = namedButton(QStringLiteral("chgt1(1)"), QStringLiteral(">"), this);
+    auto *todayButton = namedButton(QStringLiteral("cmdNow"), QStringLiteral("Today"), this);
+    auto *changeButton = namedButton(QStringLiteral("cmdChanger"), QStringLiteral("Change"), this);
+    auto *initButton = namedButton(QStringLiteral("Command2"), QStringLiteral("Init Path"), this,
+                                   QStringLiteral("Init path to Application Path"));
 
     auto *lists = new QVBoxLayout;
     lists->addWidget(driveList_);
@@ -220,10 +204,8 @@ void fdate::goToFolder(const QString &folder)
         return;
     folder_ = folderModel_->filePath(index);
     refreshing_ = true;
-    folderTree_->setCurrentIndex(index);
+    showFolder(folderTree_, index);
     refreshing_ = false;
-    folderTree_->expand(index);
-    folderTree_->scrollTo(index);
     refreshFiles();
 }
 

@@ -21,20 +21,15 @@
 
 namespace orvala::ui {
 
-frep::frep(SharedValues &values, QWidget *parent)
-    : QWidget(parent), values_(values), driveList_(new QComboBox(this)), folderTree_(new QTreeView(this)),
-      folderModel_(new QFileSystemModel(this))
+frep::frep(SharedValues &values, QWidget *parent) : QWidget(parent), values_(values)
 {
     setObjectName(QStringLiteral("frep"));
     setWindowTitle(QStringLiteral("Select Path..."));
 
-    driveList_->setObjectName(QStringLiteral("Drive1"));
-    driveList_->setAccessibleName(QStringLiteral("Drive"));
-    driveList_->addItems(driveList());
-
-    folderTree_->setObjectName(QStringLiteral("Dir1"));
-    folderTree_->setAccessibleName(QStringLiteral("Folder"));
-    setUpFolderTree(folderTree_, folderModel_);
+    const FolderLists folderLists = makeFolderLists(QStringLiteral("Drive1"), QStringLiteral("Dir1"), this);
+    driveList_ = folderLists.drives;
+    folderTree_ = folderLists.folders;
+    folderModel_ = folderLists.model;
 
     for (QWidget *list : {static_cast<QWidget *>(driveList_), static_cast<QWidget *>(folderTree_)}) {
         const QColor background(128, 128, 255);
@@ -113,11 +108,8 @@ void frep::chooseDrive(int index)
 void frep::selectFolder(const QString &folder)
 {
     const QModelIndex idx = folderModel_->index(folder);
-    if (!idx.isValid())
-        return;
-    folderTree_->setCurrentIndex(idx);
-    folderTree_->expand(idx);
-    folderTree_->scrollTo(idx);
+    if (idx.isValid())
+        showFolder(folderTree_, idx);
 }
 
 QString frep::selectedFolder() const

@@ -36,9 +36,9 @@ private:
     void cancel();
 
     SharedValues &values_;
-    QComboBox *driveList_;   // Drive1
-    QTreeView *folderTree_;  // Dir1
-    QFileSystemModel *folderModel_;
+    QComboBox *driveList_ = nullptr;  // Drive1
+    QTreeView *folderTree_ = nullptr; // Dir1
+    QFileSystemModel *folderModel_ = nullptr;
 };
 
 } // namespace orvala::ui

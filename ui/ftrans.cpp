@@ -14,6 +14,7 @@
 #include "ui/fmenu.h"
 #include "ui/folder_tree.h"
 #include "ui/frep.h"
+#include "ui/named_controls.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 
@@ -46,22 +47,6 @@ namespace {
 const QString kDefaultRuleFile = QStringLiteral("transf.txt");
 const QString kNoSpreadsheet = QStringLiteral("Excel not found");
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    return b;
-}
-
-QLineEdit *textBox(QWidget *parent, const char *name, const QString &tip)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setToolTip(tip);
-    return e;
-}
-
 struct BusyCursor {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
@@ -77,23 +62,19 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
     openWorkbook = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
     // Source selection.
-    driveList_ = new QComboBox(this);
-    driveList_->setObjectName(QStringLiteral("Unite1"));
-    driveList_->setAccessibleName(QStringLiteral("Drive"));
-    driveList_->addItems(frep::driveList());
-    folderModel_ = new QFileSystemModel(this);
-    folderTree_ = new QTreeView(this);
-    folderTree_->setObjectName(QStringLiteral("Repertoire1"));
-    folderTree_->setAccessibleName(QStringLiteral("Folder"));
-    setUpFolderTree(folderTree_, folderModel_);
+    const FolderLists folderLists = makeFolderLists(QStringLiteral("Unite1"), QStringLiteral("Repertoire1"), this);
+    driveList_ = folderLists.drives;
+    folderTree_ = folderLists.folders;
+    folderModel_ = folderLists.model;
     fileList_ = new QListWidget(this);
     fileList_->setObjectName(QStringLiteral("File1"));
     fileList_->setEnabled(false);
     auto *filesLabel = new QLabel(QStringLiteral("Files to change :"), this);
-    patternBox_ = textBox(this, "fdif", QStringLiteral("Enter the extension of the files to be changed (like *.frm)"));
+    patternBox_ = namedTextBox(QStringLiteral("fdif"), this,
+                               QStringLiteral("Enter the extension of the files to be changed (like *.frm)"));
     filesLabel->setBuddy(patternBox_);
-    patternButton_ = button(this, "Command5", QStringLiteral("Ok"),
-                            QStringLiteral("Valid your extension choice to display the files to be changed"));
+    patternButton_ = namedButton(QStringLiteral("Command5"), QStringLiteral("Ok"), this,
+                                 QStringLiteral("Valid your extension choice to display the files to be changed"));
 
     // Rule editor.
     auto *rulesLabel = new QLabel(QStringLiteral("Analyzes / Changes to be made"), this);
@@ -102,30 +83,35 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
         ruleChoosers_[i]->setObjectName(QStringLiteral("tc1(%1)").arg(i));
     }
     rulesLabel->setBuddy(ruleChoosers_[0]);
-    findBox_ =
-        textBox(this, "o", QStringLiteral("Enter a word or a short sentence to be changed in all files selected"));
-    replacementBox_ = textBox(
-        this, "d", QStringLiteral("Enter a word or a short sentence replacing text on the left in all files selected"));
-    addButton_ = button(this, "Command6", QStringLiteral("Add"),
-                        QStringLiteral("Valid and add the words to be changed in your current selection"));
-    removeButton_ = button(this, "Command7", QStringLiteral("Remove"), QStringLiteral("Remove the selected line"));
-    removeAllButton_ = button(this, "Command4", QStringLiteral("Rem. All"), QStringLiteral("Remove all lines"));
+    findBox_ = namedTextBox(QStringLiteral("o"), this,
+                            QStringLiteral("Enter a word or a short sentence to be changed in all files selected"));
+    replacementBox_ = namedTextBox(
+        QStringLiteral("d"), this,
+        QStringLiteral("Enter a word or a short sentence replacing text on the left in all files selected"));
+    addButton_ = namedButton(QStringLiteral("Command6"), QStringLiteral("Add"), this,
+                             QStringLiteral("Valid and add the words to be changed in your current selection"));
+    removeButton_ = namedButton(QStringLiteral("Command7"), QStringLiteral("Remove"), this,
+                                QStringLiteral("Remove the selected line"));
+    removeAllButton_ =
+        namedButton(QStringLiteral("Command4"), QStringLiteral("Rem. All"), this, QStringLiteral("Remove all lines"));
     ruleList_ = new QListWidget(this);
     ruleList_->setObjectName(QStringLiteral("rl"));
     ruleList_->setToolTip(QStringLiteral("This is the list of your analysis or transformation rules"));
     auto *ruleFileLabel = new QLabel(QStringLiteral("Changes / Analysis File"), this);
-    ruleFileBox_ = textBox(this, "fn", QStringLiteral("Enter the file name to save list of changes definitions"));
+    ruleFileBox_ = namedTextBox(QStringLiteral("fn"), this,
+                                QStringLiteral("Enter the file name to save list of changes definitions"));
     ruleFileLabel->setBuddy(ruleFileBox_);
-    loadButton_ =
-        button(this, "Command2", QStringLiteral("Load"), QStringLiteral("Load other list of changes and analysis"));
-    saveButton_ = button(this, "Command9", QStringLiteral("Save"),
-                         QStringLiteral("Save this list of changes and analysis with this file name"));
+    loadButton_ = namedButton(QStringLiteral("Command2"), QStringLiteral("Load"), this,
+                              QStringLiteral("Load other list of changes and analysis"));
+    saveButton_ = namedButton(QStringLiteral("Command9"), QStringLiteral("Save"), this,
+                              QStringLiteral("Save this list of changes and analysis with this file name"));
 
     // Run and results.
     auto *resultsLabel = new QLabel(QStringLiteral("Save results in one file :"), this);
-    resultsFileBox_ = textBox(this, "rc",
-                              QStringLiteral("Enter the file name to concatenate all results files. These results will "
-                                             "be saved also in each file !"));
+    resultsFileBox_ =
+        namedTextBox(QStringLiteral("rc"), this,
+                     QStringLiteral("Enter the file name to concatenate all results files. These results will "
+                                    "be saved also in each file !"));
     resultsLabel->setBuddy(resultsFileBox_);
     trimLeftBox_ = new QCheckBox(QStringLiteral("Ltrim lines"), this);
     trimLeftBox_->setObjectName(QStringLiteral("trml"));
@@ -133,9 +119,10 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
     trimRightBox_ = new QCheckBox(QStringLiteral("Rtrim lines"), this);
     trimRightBox_->setObjectName(QStringLiteral("trmr"));
     trimRightBox_->setToolTip(QStringLiteral("Remove space characters on the right"));
-    runButton_ = button(this, "Command1", QStringLiteral("Run !"), QStringLiteral("Execute the Changes"));
-    countsButton_ = button(this, "Command10", QStringLiteral("See Counts Results"),
-                           QStringLiteral("See Counts Results in Excel Sheet"));
+    runButton_ =
+        namedButton(QStringLiteral("Command1"), QStringLiteral("Run !"), this, QStringLiteral("Execute the Changes"));
+    countsButton_ = namedButton(QStringLiteral("Command10"), QStringLiteral("See Counts Results"), this,
+                                QStringLiteral("See Counts Results in Excel Sheet"));
     progressBox_ = new QPlainTextEdit(this);
     progressBox_->setObjectName(QStringLiteral("t1"));
     progressBox_->setToolTip(QStringLiteral("Result Progress"));
@@ -266,11 +253,8 @@ void ftrans::load()
         driveList_->setCurrentIndex(driveIndex);
     folder_ = !dir.isEmpty() && QFileInfo(dir).isDir() ? dir : driveList_->currentText();
     const QModelIndex index = folderModel_->index(folder_);
-    if (index.isValid()) {
-        folderTree_->setCurrentIndex(index);
-        folderTree_->expand(index);
-        folderTree_->scrollTo(index);
-    }
+    if (index.isValid())
+        showFolder(folderTree_, index);
     patternBox_->setText(pattern);
 
     for (QComboBox *c : ruleChoosers_)
