@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace orvala::ui {
 
 namespace css = tools::css;
@@ -93,7 +95,13 @@ bool ColourPalette::hasBorder(int k) const
 
 void ColourPalette::openFor(int colourBox, const QRect &boxGeometry, const QString &currentText)
 {
-    move(boxGeometry.left(), boxGeometry.top() + boxGeometry.height());
+    // Under the box, but always wholly inside the window.
+    QPoint at(boxGeometry.left(), boxGeometry.top() + boxGeometry.height());
+    if (const QWidget *window = parentWidget()) {
+        at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - width())));
+        at.setY(std::clamp(at.y(), 0, std::max(0, window->height() - height())));
+    }
+    move(at);
     show();
     raise();
     setTag(this, QString::number(colourBox));

@@ -19,7 +19,7 @@ class ColourPalette : public QFrame {
 public:
     explicit ColourPalette(QWidget *parent);
 
-    // Shows the palette under `boxGeometry` (in the parent's coordinates) for colour
+    // Shows the palette under `boxGeometry` (in the parent's coordinates), kept inside the parent, for colour
     // box `colourBox`; a non-empty current text leaves only its own boxes unbordered.
     void openFor(int colourBox, const QRect &boxGeometry, const QString &currentText);
     // The colour box that opened the palette (its tag), -1 before the first opening.

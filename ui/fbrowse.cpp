@@ -5,21 +5,20 @@
 #include "app/shared_values.h"
 #include "app/twips.h"
 #include "data/connection_translation.h"
-#include "data/streaming_connection.h"
 #include "tools/browser/browser_connection.h"
+#include "tools/browser/export_run.h"
 #include "tools/browser/grid_model.h"
 #include "ui/child_window.h"
+#include "ui/label_tabs.h"
+#include "ui/named_controls.h"
 #include "ui/restyle.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,14 +56,6 @@ QToolButton *pictureButton(const QString &name, QStyle::StandardPixmap picture, 
     return b;
 }
 
-QLineEdit *textBox(const QString &name, QWidget *parent, bool readOnly = false)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(readOnly);
-    return box;
-}
-
 QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -85,150 +76,142 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
         return QFileDialog::getExistingDirectory(p, QStringLiteral("Export Folder"), current);
     };
 
-    top_ = new QWidget(this);
+    commandBand_ = new QWidget(this);
     // Table list and its commands.
-    tables_ = new QListWidget(top_);
-    tables_->setObjectName(QStringLiteral("t"));
-    tables_->setSortingEnabled(true);
-    auto *tablesLabel = labelFor(QStringLiteral("&Table Name"), tables_, top_);
-    open_ = pictureButton(QStringLiteral("Command2"), QStyle::SP_DialogOpenButton, QStringLiteral("Open Table..."), top_);
-    count_ = textBox(QStringLiteral("nr"), top_, true);
-    auto *countLabel = labelFor(QStringLiteral("Records Count"), count_, top_);
-    export_ = pictureButton(QStringLiteral("Command4"), QStyle::SP_DialogSaveButton,
-                            QStringLiteral("Export Grid to Excel"), top_);
-    auto *exportLabel = labelFor(QStringLiteral("Export DataGrid to Excel >>"), export_, top_);
+    tableList_ = new QListWidget(commandBand_);
+    tableList_->setObjectName(QStringLiteral("t"));
+    tableList_->setSortingEnabled(true);
+    auto *tablesLabel = labelFor(QStringLiteral("&Table Name"), tableList_, commandBand_);
+    openButton_ = pictureButton(QStringLiteral("Command2"), QStyle::SP_DialogOpenButton,
+                                QStringLiteral("Open Table..."), commandBand_);
+    countBox_ = namedTextBox(QStringLiteral("nr"), commandBand_);
+    countBox_->setReadOnly(true);
+    auto *countLabel = labelFor(QStringLiteral("Records Count"), countBox_, commandBand_);
+    exportButton_ = pictureButton(QStringLiteral("Command4"), QStyle::SP_DialogSaveButton,
+                                  QStringLiteral("Export Grid to Excel"), commandBand_);
+    auto *exportLabel = labelFor(QStringLiteral("Export DataGrid to Excel >>"), exportButton_, commandBand_);
     exportFolderButton_ = pictureButton(QStringLiteral("exportFolder"), QStyle::SP_DirOpenIcon,
-                                        QStringLiteral("Export Folder..."), top_);
+                                        QStringLiteral("Export Folder..."), commandBand_);
 
     auto *left = new QGridLayout;
     left->addWidget(tablesLabel, 0, 0, 1, 2);
-    left->addWidget(tables_, 1, 0, 4, 1);
-    left->addWidget(open_, 1, 1);
+    left->addWidget(tableList_, 1, 0, 4, 1);
+    left->addWidget(openButton_, 1, 1);
     auto *right = new QGridLayout;
     right->addWidget(countLabel, 0, 0);
-    right->addWidget(count_, 0, 1);
+    right->addWidget(countBox_, 0, 1);
     right->addWidget(exportLabel, 1, 0);
     auto *exportButtons = new QHBoxLayout;
-    exportButtons->addWidget(export_);
+    exportButtons->addWidget(exportButton_);
     exportButtons->addWidget(exportFolderButton_);
     exportButtons->addStretch(1);
     right->addLayout(exportButtons, 1, 1);
 
     // Criteria tabs and their three panels, one shown at a time.
-    auto *criteriaHeading = new QLabel(QStringLiteral("Selection Criteria"), top_);
-    auto *tabRow = new QHBoxLayout;
-    const char *tabTexts[] = {"Sort", "Select Value", "Search from..to.."};
-    for (int i = 0; i < 3; ++i) {
-        auto *tab = new QLabel(QString::fromLatin1(tabTexts[i]), top_);
-        tab->setObjectName(QStringLiteral("chdbc(%1)").arg(i));
-        tab->setAutoFillBackground(true);
-        tab->setAlignment(Qt::AlignCenter);
-        tab->setFocusPolicy(Qt::StrongFocus);
-        tab->setCursor(Qt::PointingHandCursor);
-        tab->setMargin(3);
-        setTag(tab, QStringLiteral("tab"));
-        tab->installEventFilter(this);
-        tabs_[i] = tab;
-        tabRow->addWidget(tab);
-    }
-    tabRow->addStretch(1);
+    auto *criteriaHeading = new QLabel(QStringLiteral("Selection Criteria"), commandBand_);
+    criteriaTabs_ =
+        new LabelTabs({QStringLiteral("Sort"), QStringLiteral("Select Value"), QStringLiteral("Search from..to..")},
+                      QStringLiteral("chdbc(%1)"), kTabColour, kChosenTabColour, commandBand_);
 
-    panels_ = new QStackedWidget(top_);
-    auto *sortPanel = new QWidget(panels_);
+    criteriaPanels_ = new QStackedWidget(commandBand_);
+    auto *sortPanel = new QWidget(criteriaPanels_);
     sortPanel->setObjectName(QStringLiteral("dbs(0)"));
-    column_ = textBox(QStringLiteral("c"), sortPanel);
+    columnBox_ = namedTextBox(QStringLiteral("c"), sortPanel);
     sortButtons_[0] = pictureButton(QStringLiteral("c_srt(0)"), QStyle::SP_ArrowUp, QStringLiteral("Sort Asc"), sortPanel);
     sortButtons_[1] = pictureButton(QStringLiteral("c_srt(1)"), QStyle::SP_ArrowDown, QStringLiteral("Sort Desc"), sortPanel);
     auto *sortLayout = new QHBoxLayout(sortPanel);
-    sortLayout->addWidget(labelFor(QStringLiteral("&Column"), column_, sortPanel));
-    sortLayout->addWidget(column_, 1);
+    sortLayout->addWidget(labelFor(QStringLiteral("&Column"), columnBox_, sortPanel));
+    sortLayout->addWidget(columnBox_, 1);
     sortLayout->addWidget(sortButtons_[0]);
     sortLayout->addWidget(sortButtons_[1]);
 
-    auto *valuePanel = new QWidget(panels_);
+    auto *valuePanel = new QWidget(criteriaPanels_);
     valuePanel->setObjectName(QStringLiteral("dbs(1)"));
-    valueColumn_ = textBox(QStringLiteral("cv1"), valuePanel, true);
-    value_ = textBox(QStringLiteral("v"), valuePanel);
-    select_ = pictureButton(QStringLiteral("Command7"), QStyle::SP_DialogApplyButton, QStringLiteral("Select"), valuePanel);
+    valueColumnBox_ = namedTextBox(QStringLiteral("cv1"), valuePanel);
+    valueColumnBox_->setReadOnly(true);
+    valueBox_ = namedTextBox(QStringLiteral("v"), valuePanel);
+    selectButton_ =
+        pictureButton(QStringLiteral("Command7"), QStyle::SP_DialogApplyButton, QStringLiteral("Select"), valuePanel);
     const char *matchTexts[] = {"Begin with", "End with", "Contain", "Equal"};
     auto *valueLayout = new QGridLayout(valuePanel);
-    valueLayout->addWidget(valueColumn_, 0, 0);
-    valueLayout->addWidget(labelFor(QStringLiteral("&Value"), value_, valuePanel), 0, 1);
-    valueLayout->addWidget(value_, 0, 2);
-    valueLayout->addWidget(select_, 0, 3);
+    valueLayout->addWidget(valueColumnBox_, 0, 0);
+    valueLayout->addWidget(labelFor(QStringLiteral("&Value"), valueBox_, valuePanel), 0, 1);
+    valueLayout->addWidget(valueBox_, 0, 2);
+    valueLayout->addWidget(selectButton_, 0, 3);
     auto *matchRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        matches_[i] = new QRadioButton(QString::fromLatin1(matchTexts[i]), valuePanel);
-        matches_[i]->setObjectName(QStringLiteral("s1(%1)").arg(i));
-        matchRow->addWidget(matches_[i]);
+        matchOptions_[i] = new QRadioButton(QString::fromLatin1(matchTexts[i]), valuePanel);
+        matchOptions_[i]->setObjectName(QStringLiteral("s1(%1)").arg(i));
+        matchRow->addWidget(matchOptions_[i]);
     }
-    matches_[0]->setChecked(true);
+    matchOptions_[0]->setChecked(true);
     valueLayout->addLayout(matchRow, 1, 0, 1, 4);
     valueLayout->setColumnStretch(2, 1);
 
-    auto *rangePanel = new QWidget(panels_);
+    auto *rangePanel = new QWidget(criteriaPanels_);
     rangePanel->setObjectName(QStringLiteral("dbs(2)"));
-    rangeColumn_ = textBox(QStringLiteral("cv2"), rangePanel, true);
-    from_ = textBox(QStringLiteral("sfr"), rangePanel);
-    to_ = textBox(QStringLiteral("sto"), rangePanel);
-    search_ = pictureButton(QStringLiteral("Command10"), QStyle::SP_FileDialogContentsView, QStringLiteral("Search"),
-                            rangePanel);
+    rangeColumnBox_ = namedTextBox(QStringLiteral("cv2"), rangePanel);
+    rangeColumnBox_->setReadOnly(true);
+    fromBox_ = namedTextBox(QStringLiteral("sfr"), rangePanel);
+    toBox_ = namedTextBox(QStringLiteral("sto"), rangePanel);
+    searchButton_ = pictureButton(QStringLiteral("Command10"), QStyle::SP_FileDialogContentsView,
+                                  QStringLiteral("Search"), rangePanel);
     auto *rangeLayout = new QHBoxLayout(rangePanel);
-    rangeLayout->addWidget(rangeColumn_, 1);
-    rangeLayout->addWidget(labelFor(QStringLiteral("&From"), from_, rangePanel));
-    rangeLayout->addWidget(from_, 1);
-    rangeLayout->addWidget(labelFor(QStringLiteral("T&o"), to_, rangePanel));
-    rangeLayout->addWidget(to_, 1);
-    rangeLayout->addWidget(search_);
+    rangeLayout->addWidget(rangeColumnBox_, 1);
+    rangeLayout->addWidget(labelFor(QStringLiteral("&From"), fromBox_, rangePanel));
+    rangeLayout->addWidget(fromBox_, 1);
+    rangeLayout->addWidget(labelFor(QStringLiteral("T&o"), toBox_, rangePanel));
+    rangeLayout->addWidget(toBox_, 1);
+    rangeLayout->addWidget(searchButton_);
     for (QWidget *p : {sortPanel, valuePanel, rangePanel})
-        panels_->addWidget(p);
+        criteriaPanels_->addWidget(p);
 
-    type_ = textBox(QStringLiteral("tp"), top_);
-    type_->hide();
-    wildcard_ = textBox(QStringLiteral("gc"), top_);
-    wildcard_->hide();
+    typeBox_ = namedTextBox(QStringLiteral("tp"), commandBand_);
+    typeBox_->hide();
+    wildcardBox_ = namedTextBox(QStringLiteral("gc"), commandBand_);
+    wildcardBox_->hide();
 
-    status_ = new QLabel(top_);
-    status_->setObjectName(QStringLiteral("status"));
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    status_->setWordWrap(true);
-    progress_ = new QProgressBar(top_);
-    progress_->setObjectName(QStringLiteral("progress"));
-    progress_->setMaximumWidth(160);
-    progress_->setTextVisible(false);
-    progress_->hide();
-    stop_ = new QPushButton(QStringLiteral("&Stop"), top_);
-    stop_->setObjectName(QStringLiteral("stop"));
-    stop_->setToolTip(QStringLiteral("Stop the running query (Esc)"));
-    stop_->hide();
+    statusLabel_ = new QLabel(commandBand_);
+    statusLabel_->setObjectName(QStringLiteral("status"));
+    statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusLabel_->setWordWrap(true);
+    progressBar_ = new QProgressBar(commandBand_);
+    progressBar_->setObjectName(QStringLiteral("progress"));
+    progressBar_->setMaximumWidth(160);
+    progressBar_->setTextVisible(false);
+    progressBar_->hide();
+    stopButton_ = new QPushButton(QStringLiteral("&Stop"), commandBand_);
+    stopButton_->setObjectName(QStringLiteral("stop"));
+    stopButton_->setToolTip(QStringLiteral("Stop the running query (Esc)"));
+    stopButton_->hide();
     auto *statusRow = new QHBoxLayout;
-    statusRow->addWidget(status_, 1);
-    statusRow->addWidget(progress_);
-    statusRow->addWidget(stop_);
+    statusRow->addWidget(statusLabel_, 1);
+    statusRow->addWidget(progressBar_);
+    statusRow->addWidget(stopButton_);
 
     auto *criteria = new QVBoxLayout;
     criteria->addLayout(right);
     criteria->addWidget(criteriaHeading);
-    criteria->addLayout(tabRow);
-    criteria->addWidget(panels_);
+    criteria->addWidget(criteriaTabs_);
+    criteria->addWidget(criteriaPanels_);
     criteria->addStretch(1);
     auto *upper = new QHBoxLayout;
     upper->addLayout(left, 2);
     upper->addLayout(criteria, 3);
-    auto *topLayout = new QVBoxLayout(top_);
+    auto *topLayout = new QVBoxLayout(commandBand_);
     topLayout->setContentsMargins(6, 6, 6, 2);
     topLayout->addLayout(upper, 1);
     topLayout->addLayout(statusRow);
 
     model_ = new GridModel(this);
-    grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("ss2"));
-    grid_->setModel(model_);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
-    grid_->horizontalHeader()->setSectionsClickable(true);
-    markDataControl(grid_);
+    gridView_ = new QTableView(this);
+    gridView_->setObjectName(QStringLiteral("ss2"));
+    gridView_->setModel(model_);
+    gridView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridView_->verticalHeader()->setDefaultSectionSize(gridView_->fontMetrics().height() + 6);
+    gridView_->horizontalHeader()->setSectionsClickable(true);
+    markDataControl(gridView_);
 
     RestyleForm(this);
 
@@ -239,55 +222,56 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
         model_->setConnection(*odbc);
     else
         connectionError_ = why.isEmpty() ? QStringLiteral("No connection") : why;
-    tables_->addItems(tables);
+    tableList_->addItems(tables);
     chooseTab(0);
-    wildcard_->setText(context_.values.WildcardChar);
+    wildcardBox_->setText(context_.values.WildcardChar);
 
-    connect(open_, &QToolButton::clicked, this, &fbrowse::openTable);
+    connect(criteriaTabs_, &LabelTabs::chosen, this, &fbrowse::chooseTab);
+    connect(openButton_, &QToolButton::clicked, this, &fbrowse::openTable);
     // A double click or Enter.
-    connect(tables_, &QListWidget::itemActivated, this, &fbrowse::openTable);
+    connect(tableList_, &QListWidget::itemActivated, this, &fbrowse::openTable);
     connect(sortButtons_[0], &QToolButton::clicked, this, [this] { sort(false); });
     connect(sortButtons_[1], &QToolButton::clicked, this, [this] { sort(true); });
-    connect(select_, &QToolButton::clicked, this, &fbrowse::selectValue);
-    connect(value_, &QLineEdit::returnPressed, this, &fbrowse::selectValue);
-    connect(search_, &QToolButton::clicked, this, &fbrowse::searchRange);
-    connect(from_, &QLineEdit::returnPressed, this, &fbrowse::searchRange);
-    connect(to_, &QLineEdit::returnPressed, this, &fbrowse::searchRange);
-    connect(export_, &QToolButton::clicked, this, &fbrowse::exportGrid);
+    connect(selectButton_, &QToolButton::clicked, this, &fbrowse::selectValue);
+    connect(valueBox_, &QLineEdit::returnPressed, this, &fbrowse::selectValue);
+    connect(searchButton_, &QToolButton::clicked, this, &fbrowse::searchRange);
+    connect(fromBox_, &QLineEdit::returnPressed, this, &fbrowse::searchRange);
+    connect(toBox_, &QLineEdit::returnPressed, this, &fbrowse::searchRange);
+    connect(exportButton_, &QToolButton::clicked, this, &fbrowse::exportGrid);
     connect(exportFolderButton_, &QToolButton::clicked, this, [this] {
         const QString folder = chooseFolder_(this, exportFolder_);
         if (!folder.isEmpty())
             exportFolder_ = folder;
     });
-    connect(column_, &QLineEdit::textChanged, valueColumn_, &QLineEdit::setText);
-    connect(column_, &QLineEdit::textChanged, rangeColumn_, &QLineEdit::setText);
-    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &fbrowse::takeCriteriaColumn);
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, &fbrowse::currentCellChanged);
+    connect(columnBox_, &QLineEdit::textChanged, valueColumnBox_, &QLineEdit::setText);
+    connect(columnBox_, &QLineEdit::textChanged, rangeColumnBox_, &QLineEdit::setText);
+    connect(gridView_->horizontalHeader(), &QHeaderView::sectionClicked, this, &fbrowse::takeCriteriaColumn);
+    connect(gridView_->selectionModel(), &QItemSelectionModel::currentChanged, this, &fbrowse::currentCellChanged);
     connect(model_, &GridModel::busyChanged, this, &fbrowse::showBusy);
     connect(model_, &GridModel::queryFailed, this, &fbrowse::showFailure);
     connect(model_, &GridModel::queryOpened, this, [this] {
         // No current cell until the user picks one: the view would otherwise take
         // the first cell when it gets the focus, and with it replace the column
         // chosen by a header click.
-        grid_->setCurrentIndex(QModelIndex());
+        gridView_->setCurrentIndex(QModelIndex());
         if (openingTable_) {
-            column_->clear();
-            value_->clear();
-            count_->clear();
+            columnBox_->clear();
+            valueBox_->clear();
+            countBox_->clear();
             openingTable_ = false;
         }
-        status_->setText(model_->columnCount() ? QString() : QStringLiteral("The query returned no columns"));
+        statusLabel_->setText(model_->columnCount() ? QString() : QStringLiteral("The query returned no columns"));
     });
-    connect(model_, &GridModel::counted, this, [this](qint64 rows) { count_->setText(QString::number(rows)); });
+    connect(model_, &GridModel::counted, this, [this](qint64 rows) { countBox_->setText(QString::number(rows)); });
     connect(model_, &GridModel::countFailed, this, [this](const QString &message) {
         if (!model_->isBusy())
-            status_->setText(QStringLiteral("The rows could not be counted: ") + message);
+            statusLabel_->setText(QStringLiteral("The rows could not be counted: ") + message);
     });
-    connect(stop_, &QPushButton::clicked, this, &fbrowse::cancelWork);
+    connect(stopButton_, &QPushButton::clicked, this, &fbrowse::cancelWork);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &fbrowse::cancelWork,
                                  Qt::WidgetWithChildrenShortcut);
     escape->setObjectName(QStringLiteral("escape"));
-    setFocusProxy(tables_);
+    setFocusProxy(tableList_);
 }
 
 fbrowse::~fbrowse()
@@ -312,46 +296,20 @@ void fbrowse::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The grid fills the window below the 3480-twip band of commands.
-    top_->setGeometry(0, 0, width(), twipsToPixels(3480));
-    grid_->setGeometry(twipsToPixels(120), twipsToPixels(3480), std::max(0, width() - twipsToPixels(255)),
-                       std::max(0, height() - twipsToPixels(3600)));
-}
-
-bool fbrowse::eventFilter(QObject *watched, QEvent *event)
-{
-    for (int i = 0; i < 3; ++i) {
-        if (watched != tabs_[i])
-            continue;
-        if (event->type() == QEvent::Enter) {
-            for (QLabel *tab : tabs_)
-                tab->setFrameShape(tab == tabs_[i] ? QFrame::Box : QFrame::NoFrame);
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            chooseTab(i);
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
-                chooseTab(i);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    commandBand_->setGeometry(0, 0, width(), twipsToPixels(3480));
+    gridView_->setGeometry(twipsToPixels(120), twipsToPixels(3480), std::max(0, width() - twipsToPixels(255)),
+                           std::max(0, height() - twipsToPixels(3600)));
 }
 
 void fbrowse::chooseTab(int index)
 {
-    for (QLabel *tab : tabs_) {
-        QPalette p = tab->palette();
-        p.setColor(QPalette::Window, kTabColour);
-        tab->setPalette(p);
-    }
-    QPalette p = tabs_[index]->palette();
-    p.setColor(QPalette::Window, kChosenTabColour);
-    tabs_[index]->setPalette(p);
-    panels_->setCurrentIndex(index);
+    criteriaTabs_->showChosen(index);
+    criteriaPanels_->setCurrentIndex(index);
 }
 
 QString fbrowse::selectedTable() const
 {
-    const QListWidgetItem *item = tables_->currentItem();
+    const QListWidgetItem *item = tableList_->currentItem();
     return item && item->isSelected() ? item->text() : QString();
 }
 
@@ -366,7 +324,7 @@ void fbrowse::runQuery(const BrowserQuery &query)
         showFailure(connectionError_);
         return;
     }
-    status_->setText(QStringLiteral("Running: ") + query.sql());
+    statusLabel_->setText(QStringLiteral("Running: ") + query.sql());
     model_->run(query);
 }
 
@@ -378,21 +336,22 @@ void fbrowse::openTable()
 
 void fbrowse::sort(bool descending)
 {
-    runQuery(sortQuery(selectedTable(), column_->text(), descending, quoting_));
+    runQuery(sortQuery(selectedTable(), columnBox_->text(), descending, quoting_));
 }
 
 void fbrowse::selectValue()
 {
-    value_->setText(value_->text().trimmed());
+    valueBox_->setText(valueBox_->text().trimmed());
     static const ValueMatch kinds[] = {ValueMatch::BeginWith, ValueMatch::EndWith, ValueMatch::Contain,
                                        ValueMatch::Equal};
     ValueMatch match = ValueMatch::BeginWith;
     for (int i = 0; i < 4; ++i)
-        if (matches_[i]->isChecked())
+        if (matchOptions_[i]->isChecked())
             match = kinds[i];
     QueryError error;
-    const auto query = selectValueQuery(selectedTable(), column_->text(), type_->text().toInt(), value_->text(), match,
-                                        wildcard_->text(), quoting_, QLocale::system(), &error);
+    const auto query =
+        selectValueQuery(selectedTable(), columnBox_->text(), typeBox_->text().toInt(), valueBox_->text(), match,
+                         wildcardBox_->text(), quoting_, QLocale::system(), &error);
     if (!query) {
         showFailure(error.message);
         return;
@@ -402,9 +361,9 @@ void fbrowse::selectValue()
 
 void fbrowse::searchRange()
 {
-    const int type = type_->text().toInt();
+    const int type = typeBox_->text().toInt();
     if (typeFamily(type) == TypeFamily::Date) {
-        std::array<QLineEdit *, 2> boxes = {from_, to_};
+        std::array<QLineEdit *, 2> boxes = {fromBox_, toBox_};
         for (int i = 0; i < 2; ++i) {
             QLineEdit *box = boxes[i];
             // A box the search rewrote before already holds month/day/year.
@@ -421,7 +380,7 @@ void fbrowse::searchRange()
         }
     }
     QueryError error;
-    const auto query = rangeQuery(selectedTable(), column_->text(), type, from_->text(), to_->text(), quoting_,
+    const auto query = rangeQuery(selectedTable(), columnBox_->text(), type, fromBox_->text(), toBox_->text(), quoting_,
                                   QLocale::system(), &error);
     if (!query) {
         showFailure(error.message);
@@ -435,8 +394,8 @@ void fbrowse::takeCriteriaColumn(int column)
     if (column < 0 || column >= model_->resultColumns().size())
         return;
     const data::ResultColumn &c = model_->resultColumns().at(column);
-    column_->setText(c.name);
-    type_->setText(QString::number(c.adoType));
+    columnBox_->setText(c.name);
+    typeBox_->setText(QString::number(c.adoType));
 }
 
 void fbrowse::currentCellChanged(const QModelIndex &current)
@@ -444,40 +403,30 @@ void fbrowse::currentCellChanged(const QModelIndex &current)
     if (!current.isValid())
         return;
     takeCriteriaColumn(current.column());
-    value_->setText(model_->data(current).toString().trimmed());
+    valueBox_->setText(model_->data(current).toString().trimmed());
 }
 
 void fbrowse::showBusy(bool busy)
 {
     if (busy) {
-        progress_->setRange(0, 0);
-        grid_->viewport()->setCursor(Qt::BusyCursor);
+        progressBar_->setRange(0, 0);
+        gridView_->viewport()->setCursor(Qt::BusyCursor);
     } else {
-        grid_->viewport()->unsetCursor();
+        gridView_->viewport()->unsetCursor();
     }
-    progress_->setVisible(busy || exportThread_);
-    stop_->setVisible(busy || exportThread_);
+    progressBar_->setVisible(busy || exportThread_);
+    stopButton_->setVisible(busy || exportThread_);
 }
 
 void fbrowse::showFailure(const QString &message)
 {
     if (openingTable_) {
-        column_->clear();
-        value_->clear();
-        count_->clear();
+        columnBox_->clear();
+        valueBox_->clear();
+        countBox_->clear();
         openingTable_ = false;
     }
-    status_->setText(message);
-}
-
-QString fbrowse::exportPath(const QString &table) const
-{
-    // Never over an earlier export: "T.xlsx", then "T (2).xlsx", ...
-    const QDir folder(exportFolder_);
-    QString path = folder.filePath(table + QStringLiteral(".xlsx"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder.filePath(QStringLiteral("%1 (%2).xlsx").arg(table).arg(n));
-    return path;
+    statusLabel_->setText(message);
 }
 
 void fbrowse::exportGrid()
@@ -494,32 +443,22 @@ void fbrowse::exportGrid()
         context_.messages.info(QStringLiteral("Export failed"), QStringLiteral("Cannot create ") + exportFolder_);
         return;
     }
-    const QString path = exportPath(query.table);
+    const QString path = freeExportPath(exportFolder_, query.table);
     const QString connection =
         *data::toOdbcConnectionString(context_.values.CurrentConnectionString, context_.settings);
     exportToken_ = std::make_shared<data::CancelToken>();
-    status_->setText(QStringLiteral("Exporting to %1").arg(QDir::toNativeSeparators(path)));
-    progress_->setRange(0, 0);
+    statusLabel_->setText(QStringLiteral("Exporting to %1").arg(QDir::toNativeSeparators(path)));
+    progressBar_->setRange(0, 0);
     QPointer<fbrowse> self(this);
     exportThread_ = QThread::create([self, connection, query, path, token = exportToken_] {
-        data::OdbcConnection odbc;
-        data::DataError error;
-        ExportOutcome outcome;
-        if (!data::connectForStreaming(odbc, connection, &error)) {
-            outcome.status = ExportOutcome::Status::ReadFailed;
-            outcome.detail = error.text();
-        } else {
-            outcome = exportToXlsx(
-                odbc, query, path,
-                [self](qint64 rows) {
-                    QMetaObject::invokeMethod(self, [self, rows] {
-                        if (self)
-                            self->status_->setText(QStringLiteral("Exporting: %1 rows").arg(rows));
-                    });
-                    return true;
-                },
-                token);
-        }
+        const auto progress = [self](qint64 rows) {
+            QMetaObject::invokeMethod(self, [self, rows] {
+                if (self)
+                    self->statusLabel_->setText(QStringLiteral("Exporting: %1 rows").arg(rows));
+            });
+            return true;
+        };
+        const ExportOutcome outcome = exportOnOwnConnection(connection, query, path, progress, token);
         QMetaObject::invokeMethod(self, [self, outcome, path] {
             if (self)
                 self->exportDone(outcome, path);
@@ -535,29 +474,20 @@ void fbrowse::exportDone(const ExportOutcome &outcome, const QString &path)
     delete exportThread_;
     exportThread_ = nullptr;
     showBusy(model_->isBusy());
+    statusLabel_->setText(exportSummary(outcome, path));
     using Status = ExportOutcome::Status;
     switch (outcome.status) {
-    case Status::Done: {
-        QString text = QStringLiteral("%1 rows exported to %2").arg(outcome.rows).arg(QDir::toNativeSeparators(path));
-        if (outcome.sheetFull)
-            text += QStringLiteral(" (a sheet holds no more rows: the rest were left out)");
-        if (outcome.skippedCells)
-            text += QStringLiteral(" (%1 cells too long for a sheet were left empty)").arg(outcome.skippedCells);
-        status_->setText(text);
+    case Status::Done:
         openFile_(path);
         break;
-    }
     case Status::SheetRefused:
-        status_->setText(outcome.detail);
         context_.messages.info(QStringLiteral("Excel cannot be open"), outcome.detail);
         break;
     case Status::ReadFailed:
     case Status::WriteFailed:
-        status_->setText(outcome.detail);
         context_.messages.info(QStringLiteral("Export failed"), outcome.detail);
         break;
     case Status::Cancelled:
-        status_->setText(QStringLiteral("Export cancelled"));
         break;
     }
     emit exportFinished(outcome, path);

@@ -29,6 +29,7 @@ class GridModel;
 namespace orvala::ui {
 
 class fmenu;
+class LabelTabs;
 
 // The "DataBase Browser": the rows of one table of the current connection,
 // sorted, narrowed by a value or a range, counted, and exported to a spreadsheet.
@@ -67,7 +68,6 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString selectedTable() const;
@@ -77,7 +77,6 @@ private:
     void showBusy(bool busy);
     void showFailure(const QString &message);
     void exportDone(const tools::browser::ExportOutcome &outcome, const QString &path);
-    QString exportPath(const QString &table) const;
 
     AppContext &context_;
     tools::browser::NameQuoting quoting_;
@@ -92,30 +91,30 @@ private:
     std::shared_ptr<data::CancelToken> exportToken_;
 
     tools::browser::GridModel *model_ = nullptr;
-    QWidget *top_ = nullptr;
-    QListWidget *tables_ = nullptr;                // t
-    QToolButton *open_ = nullptr;                  // Command2
-    QLineEdit *count_ = nullptr;                   // nr
-    QToolButton *export_ = nullptr;                // Command4
+    QWidget *commandBand_ = nullptr;               // the commands above the grid
+    QListWidget *tableList_ = nullptr;             // t
+    QToolButton *openButton_ = nullptr;            // Command2
+    QLineEdit *countBox_ = nullptr;                // nr
+    QToolButton *exportButton_ = nullptr;          // Command4
     QToolButton *exportFolderButton_ = nullptr;    // export folder
-    std::array<QLabel *, 3> tabs_{};               // chdbc(0..2)
-    QStackedWidget *panels_ = nullptr;             // dbs(0..2)
-    QLineEdit *column_ = nullptr;                  // c
+    LabelTabs *criteriaTabs_ = nullptr;            // chdbc(0..2)
+    QStackedWidget *criteriaPanels_ = nullptr;     // dbs(0..2)
+    QLineEdit *columnBox_ = nullptr;               // c
     std::array<QToolButton *, 2> sortButtons_{};   // c_srt(0), c_srt(1)
-    QLineEdit *valueColumn_ = nullptr;             // cv1
-    QLineEdit *value_ = nullptr;                   // v
-    std::array<QRadioButton *, 4> matches_{};      // s1(0..3)
-    QToolButton *select_ = nullptr;                // Command7
-    QLineEdit *rangeColumn_ = nullptr;             // cv2
-    QLineEdit *from_ = nullptr;                    // sfr
-    QLineEdit *to_ = nullptr;                      // sto
-    QToolButton *search_ = nullptr;                // Command10
-    QLineEdit *type_ = nullptr;                    // tp (hidden)
-    QLineEdit *wildcard_ = nullptr;                // gc (hidden)
-    QLabel *status_ = nullptr;                     // status text
-    QProgressBar *progress_ = nullptr;             // busy / export progress
-    QPushButton *stop_ = nullptr;                  // Stop
-    QTableView *grid_ = nullptr;                   // ss2
+    QLineEdit *valueColumnBox_ = nullptr;          // cv1
+    QLineEdit *valueBox_ = nullptr;                // v
+    std::array<QRadioButton *, 4> matchOptions_{}; // s1(0..3)
+    QToolButton *selectButton_ = nullptr;          // Command7
+    QLineEdit *rangeColumnBox_ = nullptr;          // cv2
+    QLineEdit *fromBox_ = nullptr;                 // sfr
+    QLineEdit *toBox_ = nullptr;                   // sto
+    QToolButton *searchButton_ = nullptr;          // Command10
+    QLineEdit *typeBox_ = nullptr;                 // tp (hidden)
+    QLineEdit *wildcardBox_ = nullptr;             // gc (hidden)
+    QLabel *statusLabel_ = nullptr;                // status text
+    QProgressBar *progressBar_ = nullptr;          // busy / export progress
+    QPushButton *stopButton_ = nullptr;            // Stop
+    QTableView *gridView_ = nullptr;               // ss2
 };
 
 } // namespace orvala::ui

@@ -7,27 +7,26 @@
 #include "app/settings_store.h"
 #include "tools/css/preview_files.h"
 #include "tools/css/sheet_file.h"
+#include "ui/css_option_groups.h"
 #include "ui/css_palette.h"
+#include "ui/focus_refilled_list.h"
 #include "ui/pictures.h"
+#include "ui/shown_text_update.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -41,22 +40,6 @@ namespace orvala::ui {
 namespace css = tools::css;
 
 namespace {
-
-// A drop-down that refills its entries whenever it receives the focus.
-class FocusRefilledList : public QComboBox {
-public:
-    std::function<void()> onFocus;
-
-    using QComboBox::QComboBox;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        if (onFocus)
-            onFocus();
-        QComboBox::focusInEvent(event);
-    }
-};
 
 QScrollBar *makeBar(const QString &name, int minimum, int maximum, QWidget *parent)
 {
@@ -98,7 +81,9 @@ fcss::fcss(AppContext &context, QWidget *parent)
     auto *propertiesAndOptions = new QHBoxLayout;
     propertiesAndOptions->addWidget(buildPropertyControls());
     propertiesAndOptions->addSpacing(12);
-    propertiesAndOptions->addWidget(buildOptionGroups(), 1);
+    optionGroups_ = new CssOptionGroups;
+    connect(optionGroups_, &CssOptionGroups::optionChosen, this, &fcss::StoreAndRefresh);
+    propertiesAndOptions->addWidget(optionGroups_, 1);
     controlsLayout->addLayout(propertiesAndOptions);
     controlsLayout->addStretch(1);
     auto *scroll = new QScrollArea;
@@ -246,102 +231,6 @@ QWidget *fcss::buildPropertyControls()
     return panel;
 }
 
-QWidget *fcss::buildOptionGroups()
-{
-    auto *panel = new QWidget;
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    const auto &groups = css::optionGroups();
-    groups_.reserve(groups.size());
-
-    static const char *const kSides[] = {"Top", "Left", "Bottom", "Right"};
-    int uncaptioned = 0;
-    int captioned = 0;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const css::OptionGroup &group = groups[g];
-        QWidget *frame = nullptr;
-        if (group.frameCaption) {
-            frame = new QGroupBox(QString::fromLatin1(group.frameCaption), panel);
-        } else {
-            auto *plain = new QFrame(panel);
-            plain->setFrameShape(QFrame::StyledPanel);
-            frame = plain;
-        }
-        frame->setObjectName(QStringLiteral("group_%1").arg(QString::fromLatin1(group.tag)));
-        frame->setToolTip(QString::fromLatin1(group.tag));
-        auto *box = new QGridLayout(frame);
-        box->setSpacing(0);
-        box->setContentsMargins(4, 2, 4, 2);
-        // Long groups take two columns, filled down first.
-        const int count = static_cast<int>(group.members.size()) + (group.extraName ? 1 : 0);
-        const int rows = count > 5 ? (count + 1) / 2 : count;
-        int placed = 0;
-        auto place = [&](QWidget *w) {
-            box->addWidget(w, placed % rows, placed / rows);
-            ++placed;
-        };
-        auto *buttons = new QButtonGroup(frame);
-        buttons->setExclusive(true);
-        const int groupIndex = static_cast<int>(groups_.size());
-        groups_.push_back(buttons);
-        for (int k : group.members) {
-            auto *option = new QRadioButton(QString::fromLatin1(css::kOptions[k].caption), frame);
-            option->setObjectName(QStringLiteral("ob(%1)").arg(k));
-            option->setProperty("tag", QString::fromLatin1(css::kOptions[k].tag));
-            option->setToolTip(QString::fromLatin1(css::kOptions[k].tag));
-            option->setChecked(css::kOptions[k].startsSelected);
-            buttons->addButton(option, k);
-            place(option);
-            options_[k] = option;
-            groupOf_[k] = groupIndex;
-        }
-        if (group.extraName) {
-            auto *extra = new QRadioButton(QString::fromLatin1(group.extraCaption), frame);
-            extra->setObjectName(QString::fromLatin1(group.extraName));
-            extra->setChecked(true);
-            buttons->addButton(extra, -2);
-            place(extra);
-            if (QLatin1String(group.extraName) == QLatin1String("lsp"))
-                noListPosition_ = extra;
-            else
-                noListType_ = extra;
-        }
-        box->setRowStretch(rows, 1);
-        connect(buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-            if (checked && id >= 0)
-                StoreAndRefresh();
-        });
-
-        const QString tag = QString::fromLatin1(group.tag);
-        if (tag.startsWith(QLatin1String("BORDER-"))) {
-            // Each side's width and style side by side under one heading, two sides a row.
-            const int side = static_cast<int>(std::find_if(std::begin(kSides), std::end(kSides), [&](const char *s) {
-                                                  return tag.contains(QLatin1String(s).toString().toUpper());
-                                              }) - std::begin(kSides));
-            const int row = 1 + side / 2 * 2;
-            const int column = side % 2 * 2;
-            grid->addWidget(frame, row + 1, column + (tag.endsWith(QLatin1String("-WIDTH")) ? 0 : 1));
-            if (!grid->itemAtPosition(row, column)) {
-                auto *heading = new QLabel(QStringLiteral("Border-%1").arg(QLatin1String(kSides[side])), panel);
-                heading->setObjectName(QStringLiteral("borderHeading(%1)").arg(side));
-                grid->addWidget(heading, row, column, 1, 2);
-            }
-        } else if (!group.frameCaption) {
-            grid->addWidget(frame, 0, uncaptioned++); // font style, font variant
-        } else {
-            const int slot = captioned++;
-            grid->addWidget(frame, 5 + slot / 4, slot % 4);
-        }
-    }
-    connect(noListPosition_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            noListType_->setChecked(true);
-    });
-    grid->setRowStretch(8, 1);
-    grid->setColumnStretch(4, 1);
-    return panel;
-}
-
 QWidget *fcss::buildSheetAndPreview()
 {
     auto *panel = new QWidget;
@@ -457,8 +346,7 @@ void fcss::StoreAndRefresh()
         style.ListValues[i] = lists_[i]->currentText();
     for (int i = 0; i < css::kColourCount; ++i)
         style.ColorValues[i] = colourBoxes_[i]->text();
-    for (int k = 0; k < css::kOptionCount; ++k)
-        style.OptionFlags[k] = options_[k]->isChecked() ? css::kSelectedFlag : css::kUnselectedFlag;
+    optionGroups_->storeOptions(style);
     css::writePreviewRule(css::ruleText(style, u".try"));
     BuildSheetText();
     reloads_.request();
@@ -466,49 +354,10 @@ void fcss::StoreAndRefresh()
 
 void fcss::BuildSheetText()
 {
+    // A store changes one rule of a sheet that may hold thousands: only what differs is replaced.
     const QString text = table_.sheetText(u"\n");
-    // A store changes one rule of a sheet that may hold thousands: only the
-    // lines that differ are replaced in the box, which also keeps the reader's place.
-    const qsizetype oldSize = shownSheet_.size();
-    const qsizetype newSize = text.size();
-    const qsizetype shortest = std::min(oldSize, newSize);
-    qsizetype prefix = 0;
-    while (prefix < shortest && shownSheet_.at(prefix) == text.at(prefix))
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shortest - prefix && shownSheet_.at(oldSize - 1 - suffix) == text.at(newSize - 1 - suffix))
-        ++suffix;
-    if (prefix == oldSize && prefix == newSize)
-        return;
-    if (prefix == 0 && suffix == 0) {
-        sheetBox_->setPlainText(text);
-    } else {
-        QTextCursor cursor(sheetBox_->document());
-        cursor.setPosition(static_cast<int>(prefix));
-        cursor.setPosition(static_cast<int>(oldSize - suffix), QTextCursor::KeepAnchor);
-        cursor.insertText(text.mid(prefix, newSize - suffix - prefix));
-        // A character the box keeps differently would shift every later edit.
-        if (sheetBox_->document()->characterCount() != newSize + 1)
-            sheetBox_->setPlainText(text);
-    }
+    updateShownText(sheetBox_, shownSheet_, text);
     shownSheet_ = text;
-}
-
-void fcss::setOptionsFrom(const css::CssStyle &style)
-{
-    // Groups may end with no option selected, which an exclusive group refuses.
-    for (QButtonGroup *g : groups_)
-        g->setExclusive(false);
-    for (int k = 0; k < css::kOptionCount; ++k) {
-        if (!style.optionSelected(k)) {
-            options_[k]->setChecked(false);
-            continue;
-        }
-        for (QAbstractButton *other : groups_[groupOf_[k]]->buttons())
-            other->setChecked(other == options_[k]);
-    }
-    for (QButtonGroup *g : groups_)
-        g->setExclusive(true);
 }
 
 void fcss::selectStyle(int position)
@@ -522,7 +371,7 @@ void fcss::selectStyle(int position)
         lists_[i]->setEditText(style.ListValues[i]);
     for (int i = 0; i < css::kColourCount; ++i)
         colourBoxes_[i]->setText(style.ColorValues[i]);
-    setOptionsFrom(style);
+    optionGroups_->showOptions(style);
     loading_ = 0;
     StoreAndRefresh();
 }
@@ -623,13 +472,7 @@ void fcss::saveSheet()
 void fcss::openPalette(int colourBox)
 {
     QLineEdit *box = colourBoxes_[colourBox];
-    const QRect geometry(box->mapTo(this, QPoint(0, 0)), box->size());
-    palette_->openFor(colourBox, geometry, box->text());
-    // Keep the whole panel inside the window.
-    QPoint at = palette_->pos();
-    at.setX(std::clamp(at.x(), 0, std::max(0, width() - palette_->width())));
-    at.setY(std::clamp(at.y(), 0, std::max(0, height() - palette_->height())));
-    palette_->move(at);
+    palette_->openFor(colourBox, QRect(box->mapTo(this, QPoint(0, 0)), box->size()), box->text());
 }
 
 bool fcss::eventFilter(QObject *watched, QEvent *event)

@@ -9,15 +9,12 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <vector>
 
-class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QScrollBar;
 class QTimer;
 class QWebEngineView;
@@ -29,6 +26,7 @@ struct AppContext;
 namespace orvala::ui {
 
 class ColourPalette;
+class CssOptionGroups;
 
 // The left-panel button that opens the CSS builder.
 inline constexpr int kCssToolIndex = 4;
@@ -69,10 +67,8 @@ protected:
 private:
     QWidget *buildStyleRow();
     QWidget *buildPropertyControls();
-    QWidget *buildOptionGroups();
     QWidget *buildSheetAndPreview();
     void loadWindow();
-    void setOptionsFrom(const tools::css::CssStyle &style);
     void startPreviewReload();
     void refillCopySources();
 
@@ -98,11 +94,7 @@ private:
     std::array<QScrollBar *, tools::css::kListCount> listBars_{};        // hcb
     std::array<QLabel *, tools::css::kColourCount> colourLabels_{};      // lc
     std::array<QLineEdit *, tools::css::kColourCount> colourBoxes_{};    // vc
-    std::array<QRadioButton *, tools::css::kOptionCount> options_{};     // ob
-    std::array<int, tools::css::kOptionCount> groupOf_{};
-    std::vector<QButtonGroup *> groups_;
-    QRadioButton *noListPosition_ = nullptr; // lsp
-    QRadioButton *noListType_ = nullptr;     // lst
+    CssOptionGroups *optionGroups_ = nullptr;
 
     QPlainTextEdit *sheetBox_ = nullptr;   // css
     QString shownSheet_;                   // what the sheet box holds

@@ -12,6 +12,7 @@
 #include "ui/child_window.h"
 #include "ui/folder_tree.h"
 #include "ui/frep.h"
+#include "ui/named_controls.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 
@@ -37,13 +38,6 @@ namespace orvala::ui {
 
 namespace {
 
-QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QString shown(std::time_t t)
 {
     return filedates::shownForm(filedates::toLocalFields(t));
@@ -56,53 +50,43 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
     setObjectName(QStringLiteral("fdate"));
     setWindowTitle(QStringLiteral("Change Files Date and Hour"));
 
-    drives_ = new QComboBox(this);
-    drives_->setObjectName(QStringLiteral("Drive1"));
-    drives_->setAccessibleName(QStringLiteral("Drive"));
+    const FolderLists folderLists = makeFolderLists(QStringLiteral("Drive1"), QStringLiteral("Dir1"), this);
+    driveList_ = folderLists.drives;
+    folderTree_ = folderLists.folders;
+    folderModel_ = folderLists.model;
     // A long mount point must not widen the window past its size.
-    drives_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    drives_->setMinimumContentsLength(6);
+    driveList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    driveList_->setMinimumContentsLength(6);
 
-    folderModel_ = new QFileSystemModel(this);
-    folders_ = new QTreeView(this);
-    folders_->setObjectName(QStringLiteral("Dir1"));
-    folders_->setAccessibleName(QStringLiteral("Folder"));
-    setUpFolderTree(folders_, folderModel_);
+    patternBox_ = namedTextBox(QStringLiteral("pt"), this, QStringLiteral("Pattern of files to change"));
+    auto *okButton = namedButton(QStringLiteral("Command1"), QStringLiteral("Ok"), this);
 
-    patternBox_ = new QLineEdit(this);
-    patternBox_->setObjectName(QStringLiteral("pt"));
-    patternBox_->setToolTip(QStringLiteral("Pattern of files to change"));
-    auto *okButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Ok"), this);
+    fileList_ = new QListWidget(this);
+    fileList_->setObjectName(QStringLiteral("File1"));
+    fileList_->setAccessibleName(QStringLiteral("Files"));
+    fileList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    fileList_->setUniformItemSizes(true);
 
-    files_ = new QListWidget(this);
-    files_->setObjectName(QStringLiteral("File1"));
-    files_->setAccessibleName(QStringLiteral("Files"));
-    files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    files_->setUniformItemSizes(true);
+    createdBox_ = namedTextBox(QStringLiteral("txtCreationTime"), this);
+    accessedBox_ = namedTextBox(QStringLiteral("txtAcces"), this);
+    modifiedBox_ = namedTextBox(QStringLiteral("txtModif"), this);
 
-    createdBox_ = new QLineEdit(this);
-    createdBox_->setObjectName(QStringLiteral("txtCreationTime"));
-    accessedBox_ = new QLineEdit(this);
-    accessedBox_->setObjectName(QStringLiteral("txtAcces"));
-    modifiedBox_ = new QLineEdit(this);
-    modifiedBox_->setObjectName(QStringLiteral("txtModif"));
-
-    auto *backButton = makeButton(QStringLiteral("chgt1(0)"), QStringLiteral("<"), this);
-    auto *forwardButton = makeButton(QStringLiteral("chgt1(1)"), QStringLiteral(">"), this);
-    auto *todayButton = makeButton(QStringLiteral("cmdNow"), QStringLiteral("Today"), this);
-    auto *changeButton = makeButton(QStringLiteral("cmdChanger"), QStringLiteral("Change"), this);
-    auto *initButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Init Path"), this);
-    initButton->setToolTip(QStringLiteral("Init path to Application Path"));
+    auto *backButton = namedButton(QStringLiteral("chgt1(0)"), QStringLiteral("<"), this);
+    auto *forwardButton = namedButton(QStringLiteral("chgt1(1)"), QStringLiteral(">"), this);
+    auto *todayButton = namedButton(QStringLiteral("cmdNow"), QStringLiteral("Today"), this);
+    auto *changeButton = namedButton(QStringLiteral("cmdChanger"), QStringLiteral("Change"), this);
+    auto *initButton = namedButton(QStringLiteral("Command2"), QStringLiteral("Init Path"), this,
+                                   QStringLiteral("Init path to Application Path"));
 
     auto *lists = new QVBoxLayout;
-    lists->addWidget(drives_);
-    lists->addWidget(folders_, 1);
+    lists->addWidget(driveList_);
+    lists->addWidget(folderTree_, 1);
     auto *patternRow = new QHBoxLayout;
     patternRow->addWidget(patternBox_, 1);
     patternRow->addWidget(okButton);
     auto *fileColumn = new QVBoxLayout;
     fileColumn->addLayout(patternRow);
-    fileColumn->addWidget(files_, 1);
+    fileColumn->addWidget(fileList_, 1);
 
     auto *times = new QGridLayout;
     const std::pair<const char *, QLineEdit *> boxes[] = {
@@ -143,7 +127,7 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
     h->addLayout(fileColumn, 3);
     h->addLayout(times, 4);
 
-    connect(drives_, &QComboBox::activated, this, &fdate::chooseDrive);
+    connect(driveList_, &QComboBox::activated, this, &fdate::chooseDrive);
     connect(okButton, &QPushButton::clicked, this, &fdate::applyPattern);
     connect(patternBox_, &QLineEdit::returnPressed, this, &fdate::applyPattern);
     connect(backButton, &QPushButton::clicked, this, [this] { moveOneDay(-1); });
@@ -151,15 +135,16 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
     connect(todayButton, &QPushButton::clicked, this, &fdate::today);
     connect(changeButton, &QPushButton::clicked, this, &fdate::change);
     connect(initButton, &QPushButton::clicked, this, &fdate::initPath);
-    connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
-        if (index.isValid() && !refreshing_) {
-            folder_ = folderModel_->filePath(index);
-            refreshFiles();
-        }
-    });
+    connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &index) {
+                if (index.isValid() && !refreshing_) {
+                    folder_ = folderModel_->filePath(index);
+                    refreshFiles();
+                }
+            });
     // A click, or moving through the list with the keyboard, shows the file's times.
-    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showFileTimes(item->text()); });
-    connect(files_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+    connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showFileTimes(item->text()); });
+    connect(fileList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
         if (item && !refreshing_)
             showFileTimes(item->text());
     });
@@ -176,16 +161,16 @@ void fdate::load()
     folder_ = QFileInfo(start).isDir() ? QFileInfo(start).absoluteFilePath() : QDir::currentPath();
 
     const QStringList drives = frep::driveList();
-    drives_->clear();
-    drives_->addItems(drives);
-    drives_->setCurrentIndex(std::max(0, drives_->findText(frep::driveOf(folder_, drives))));
+    driveList_->clear();
+    driveList_->addItems(drives);
+    driveList_->setCurrentIndex(std::max(0, driveList_->findText(frep::driveOf(folder_, drives))));
     goToFolder(folder_);
     patternBox_->setText(pattern);
     refreshFiles();
 
     RestyleForm(this);
-    for (QWidget *list : {static_cast<QWidget *>(files_), static_cast<QWidget *>(folders_),
-                          static_cast<QWidget *>(drives_)})
+    for (QWidget *list :
+         {static_cast<QWidget *>(fileList_), static_cast<QWidget *>(folderTree_), static_cast<QWidget *>(driveList_)})
         setBackground(list, QColor(128, 128, 255));
     yieldUi();
 }
@@ -219,19 +204,17 @@ void fdate::goToFolder(const QString &folder)
         return;
     folder_ = folderModel_->filePath(index);
     refreshing_ = true;
-    folders_->setCurrentIndex(index);
+    showFolder(folderTree_, index);
     refreshing_ = false;
-    folders_->expand(index);
-    folders_->scrollTo(index);
     refreshFiles();
 }
 
 void fdate::chooseDrive(int index)
 {
-    if (index < 0 || index >= drives_->count())
+    if (index < 0 || index >= driveList_->count())
         return;
-    drives_->setCurrentIndex(index);
-    goToFolder(drives_->itemText(index));
+    driveList_->setCurrentIndex(index);
+    goToFolder(driveList_->itemText(index));
 }
 
 QStringList fdate::nameFilters(const QString &pattern)
@@ -250,9 +233,9 @@ QStringList fdate::nameFilters(const QString &pattern)
 void fdate::refreshFiles()
 {
     refreshing_ = true;
-    files_->clear();
+    fileList_->clear();
     const QDir dir(folder_);
-    files_->addItems(dir.entryList(nameFilters(patternBox_->text()), QDir::Files, QDir::Name | QDir::LocaleAware));
+    fileList_->addItems(dir.entryList(nameFilters(patternBox_->text()), QDir::Files, QDir::Name | QDir::LocaleAware));
     refreshing_ = false;
 }
 
@@ -328,10 +311,10 @@ void fdate::change()
     context_.settings.write(settings::kFileDatesFolder, folder_);
 
     bool creationRefused = false;
-    for (int row = 0; row < files_->count(); ++row) {
-        if (!files_->item(row)->isSelected())
+    for (int row = 0; row < fileList_->count(); ++row) {
+        if (!fileList_->item(row)->isSelected())
             continue;
-        const QString path = fullPath(files_->item(row)->text());
+        const QString path = fullPath(fileList_->item(row)->text());
         const std::optional<filedates::FileTimes> before = filedates::readFileTimes(path);
         if (!before || filedates::setFileTimes(path, wanted[1], wanted[2]) != filedates::SetStatus::Done) {
             context_.messages.warning(filedates::fileErrorMessage(path));

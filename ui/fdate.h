@@ -52,14 +52,14 @@ private:
     // False while the shown file comes from a file system that keeps no birth time.
     bool creationKept_ = true;
 
-    QComboBox *drives_ = nullptr;          // Drive1
-    QTreeView *folders_ = nullptr;         // Dir1
+    QComboBox *driveList_ = nullptr;   // Drive1
+    QTreeView *folderTree_ = nullptr;  // Dir1
     QFileSystemModel *folderModel_ = nullptr;
-    QListWidget *files_ = nullptr;         // File1
-    QLineEdit *patternBox_ = nullptr;      // pt
-    QLineEdit *createdBox_ = nullptr;      // txtCreationTime
-    QLineEdit *accessedBox_ = nullptr;     // txtAcces
-    QLineEdit *modifiedBox_ = nullptr;     // txtModif
+    QListWidget *fileList_ = nullptr;  // File1
+    QLineEdit *patternBox_ = nullptr;  // pt
+    QLineEdit *createdBox_ = nullptr;  // txtCreationTime
+    QLineEdit *accessedBox_ = nullptr; // txtAcces
+    QLineEdit *modifiedBox_ = nullptr; // txtModif
 };
 
 } // namespace orvala::ui

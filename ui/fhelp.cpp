@@ -9,13 +9,13 @@
 
 namespace orvala::ui {
 
-fhelp::fhelp(const SharedValues &values, QWidget *parent) : QWidget(parent), wb_(new QWebEngineView(this))
+fhelp::fhelp(const SharedValues &values, QWidget *parent) : QWidget(parent), browser_(new QWebEngineView(this))
 {
     setObjectName(QStringLiteral("fhelp"));
     setWindowTitle(QStringLiteral("Help"));
-    wb_->setObjectName(QStringLiteral("wb"));
-    wb_->setGeometry(0, 0, qMax(0, width() - twipsToPixels(100)), height());
-    wb_->setUrl(helpPageUrl(values));
+    browser_->setObjectName(QStringLiteral("wb"));
+    browser_->setGeometry(0, 0, qMax(0, width() - twipsToPixels(100)), height());
+    browser_->setUrl(helpPageUrl(values));
 }
 
 QUrl fhelp::helpPageUrl(const SharedValues &values)
@@ -28,7 +28,7 @@ QUrl fhelp::helpPageUrl(const SharedValues &values)
 
 void fhelp::resizeEvent(QResizeEvent *event)
 {
-    wb_->setGeometry(0, 0, qMax(0, event->size().width() - twipsToPixels(100)), event->size().height());
+    browser_->setGeometry(0, 0, qMax(0, event->size().width() - twipsToPixels(100)), event->size().height());
     QWidget::resizeEvent(event);
 }
 

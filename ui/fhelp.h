@@ -19,13 +19,13 @@ public:
 
     static QUrl helpPageUrl(const SharedValues &values);
 
-    QWebEngineView *browser() const { return wb_; }
+    QWebEngineView *browser() const { return browser_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWebEngineView *wb_;
+    QWebEngineView *browser_; // wb
 };
 
 } // namespace orvala::ui

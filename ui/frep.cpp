@@ -21,22 +21,17 @@
 
 namespace orvala::ui {
 
-frep::frep(SharedValues &values, QWidget *parent)
-    : QWidget(parent), values_(values), drives_(new QComboBox(this)), dirs_(new QTreeView(this)),
-      model_(new QFileSystemModel(this))
+frep::frep(SharedValues &values, QWidget *parent) : QWidget(parent), values_(values)
 {
     setObjectName(QStringLiteral("frep"));
     setWindowTitle(QStringLiteral("Select Path..."));
 
-    drives_->setObjectName(QStringLiteral("Drive1"));
-    drives_->setAccessibleName(QStringLiteral("Drive"));
-    drives_->addItems(driveList());
+    const FolderLists folderLists = makeFolderLists(QStringLiteral("Drive1"), QStringLiteral("Dir1"), this);
+    driveList_ = folderLists.drives;
+    folderTree_ = folderLists.folders;
+    folderModel_ = folderLists.model;
 
-    dirs_->setObjectName(QStringLiteral("Dir1"));
-    dirs_->setAccessibleName(QStringLiteral("Folder"));
-    setUpFolderTree(dirs_, model_);
-
-    for (QWidget *list : {static_cast<QWidget *>(drives_), static_cast<QWidget *>(dirs_)}) {
+    for (QWidget *list : {static_cast<QWidget *>(driveList_), static_cast<QWidget *>(folderTree_)}) {
         const QColor background(128, 128, 255);
         setBackground(list, background);
         // The light orange would not be readable on this background.
@@ -52,11 +47,11 @@ frep::frep(SharedValues &values, QWidget *parent)
     cancelButton->setShortcut(QKeySequence::Cancel);
     connect(okButton, &QPushButton::clicked, this, &frep::ok);
     connect(cancelButton, &QPushButton::clicked, this, &frep::cancel);
-    connect(dirs_, &QTreeView::activated, this, &frep::ok);
+    connect(folderTree_, &QTreeView::activated, this, &frep::ok);
 
     auto *v = new QVBoxLayout(this);
-    v->addWidget(drives_);
-    v->addWidget(dirs_, 1);
+    v->addWidget(driveList_);
+    v->addWidget(folderTree_, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
@@ -65,14 +60,14 @@ frep::frep(SharedValues &values, QWidget *parent)
     // Load: the drive and folder of ProjectPath; a path that names nothing leaves the defaults.
     const QString current = QDir::cleanPath(QDir::fromNativeSeparators(nativePath(values_.ProjectPath)));
     if (!values_.ProjectPath.isEmpty() && QFileInfo(current).isDir()) {
-        const int driveIndex = drives_->findText(driveOf(current, driveList()));
+        const int driveIndex = driveList_->findText(driveOf(current, driveList()));
         if (driveIndex >= 0)
-            drives_->setCurrentIndex(driveIndex);
+            driveList_->setCurrentIndex(driveIndex);
         selectFolder(current);
     } else {
-        selectFolder(drives_->currentText());
+        selectFolder(driveList_->currentText());
     }
-    connect(drives_, &QComboBox::activated, this, &frep::chooseDrive);
+    connect(driveList_, &QComboBox::activated, this, &frep::chooseDrive);
 
     resize(twipsToPixels(3800), twipsToPixels(4500));
 }
@@ -103,29 +98,26 @@ QString frep::driveOf(const QString &path, const QStringList &drives)
 
 void frep::chooseDrive(int index)
 {
-    if (index < 0 || index >= drives_->count())
+    if (index < 0 || index >= driveList_->count())
         return;
-    drives_->setCurrentIndex(index);
-    selectFolder(drives_->itemText(index));
+    driveList_->setCurrentIndex(index);
+    selectFolder(driveList_->itemText(index));
     yieldUi();
 }
 
 void frep::selectFolder(const QString &folder)
 {
-    const QModelIndex idx = model_->index(folder);
-    if (!idx.isValid())
-        return;
-    dirs_->setCurrentIndex(idx);
-    dirs_->expand(idx);
-    dirs_->scrollTo(idx);
+    const QModelIndex idx = folderModel_->index(folder);
+    if (idx.isValid())
+        showFolder(folderTree_, idx);
 }
 
 QString frep::selectedFolder() const
 {
-    const QModelIndex idx = dirs_->currentIndex();
+    const QModelIndex idx = folderTree_->currentIndex();
     if (!idx.isValid())
         return QString();
-    const QString path = model_->filePath(idx);
+    const QString path = folderModel_->filePath(idx);
     return QDir::toNativeSeparators(path == QLatin1String("/") ? path : QDir::cleanPath(path));
 }
 

@@ -36,9 +36,9 @@ private:
     void cancel();
 
     SharedValues &values_;
-    QComboBox *drives_;
-    QTreeView *dirs_;
-    QFileSystemModel *model_;
+    QComboBox *driveList_ = nullptr;  // Drive1
+    QTreeView *folderTree_ = nullptr; // Dir1
+    QFileSystemModel *folderModel_ = nullptr;
 };
 
 } // namespace orvala::ui

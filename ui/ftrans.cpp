@@ -7,11 +7,14 @@
 #include "app/settings_store.h"
 #include "app/twips.h"
 #include "tools/transform/counts_sheet.h"
+#include "tools/transform/operation_choices.h"
+#include "tools/transform/run_summary.h"
 #include "tools/transform/source_list.h"
 #include "ui/child_window.h"
 #include "ui/fmenu.h"
 #include "ui/folder_tree.h"
 #include "ui/frep.h"
+#include "ui/named_controls.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 
@@ -33,7 +36,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <QThread>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -43,24 +45,7 @@ namespace orvala::ui {
 namespace {
 
 const QString kDefaultRuleFile = QStringLiteral("transf.txt");
-const QString kFinished = QStringLiteral("Files successfully changed and analyzed !");
 const QString kNoSpreadsheet = QStringLiteral("Excel not found");
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    return b;
-}
-
-QLineEdit *textBox(QWidget *parent, const char *name, const QString &tip)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setToolTip(tip);
-    return e;
-}
 
 struct BusyCursor {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -77,106 +62,110 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
     openWorkbook = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
     // Source selection.
-    drive_ = new QComboBox(this);
-    drive_->setObjectName(QStringLiteral("Unite1"));
-    drive_->setAccessibleName(QStringLiteral("Drive"));
-    drive_->addItems(frep::driveList());
-    folderModel_ = new QFileSystemModel(this);
-    folders_ = new QTreeView(this);
-    folders_->setObjectName(QStringLiteral("Repertoire1"));
-    folders_->setAccessibleName(QStringLiteral("Folder"));
-    setUpFolderTree(folders_, folderModel_);
-    files_ = new QListWidget(this);
-    files_->setObjectName(QStringLiteral("File1"));
-    files_->setEnabled(false);
+    const FolderLists folderLists = makeFolderLists(QStringLiteral("Unite1"), QStringLiteral("Repertoire1"), this);
+    driveList_ = folderLists.drives;
+    folderTree_ = folderLists.folders;
+    folderModel_ = folderLists.model;
+    fileList_ = new QListWidget(this);
+    fileList_->setObjectName(QStringLiteral("File1"));
+    fileList_->setEnabled(false);
     auto *filesLabel = new QLabel(QStringLiteral("Files to change :"), this);
-    pattern_ = textBox(this, "fdif", QStringLiteral("Enter the extension of the files to be changed (like *.frm)"));
-    filesLabel->setBuddy(pattern_);
-    patternOk_ = button(this, "Command5", QStringLiteral("Ok"),
-                        QStringLiteral("Valid your extension choice to display the files to be changed"));
+    patternBox_ = namedTextBox(QStringLiteral("fdif"), this,
+                               QStringLiteral("Enter the extension of the files to be changed (like *.frm)"));
+    filesLabel->setBuddy(patternBox_);
+    patternButton_ = namedButton(QStringLiteral("Command5"), QStringLiteral("Ok"), this,
+                                 QStringLiteral("Valid your extension choice to display the files to be changed"));
 
     // Rule editor.
     auto *rulesLabel = new QLabel(QStringLiteral("Analyzes / Changes to be made"), this);
     for (int i = 0; i < 4; ++i) {
-        choosers_[i] = new QComboBox(this);
-        choosers_[i]->setObjectName(QStringLiteral("tc1(%1)").arg(i));
+        ruleChoosers_[i] = new QComboBox(this);
+        ruleChoosers_[i]->setObjectName(QStringLiteral("tc1(%1)").arg(i));
     }
-    rulesLabel->setBuddy(choosers_[0]);
-    text_ = textBox(this, "o", QStringLiteral("Enter a word or a short sentence to be changed in all files selected"));
-    word_ = textBox(this, "d",
-                    QStringLiteral("Enter a word or a short sentence replacing text on the left in all files selected"));
-    add_ = button(this, "Command6", QStringLiteral("Add"),
-                  QStringLiteral("Valid and add the words to be changed in your current selection"));
-    remove_ = button(this, "Command7", QStringLiteral("Remove"), QStringLiteral("Remove the selected line"));
-    removeAll_ = button(this, "Command4", QStringLiteral("Rem. All"), QStringLiteral("Remove all lines"));
+    rulesLabel->setBuddy(ruleChoosers_[0]);
+    findBox_ = namedTextBox(QStringLiteral("o"), this,
+                            QStringLiteral("Enter a word or a short sentence to be changed in all files selected"));
+    replacementBox_ = namedTextBox(
+        QStringLiteral("d"), this,
+        QStringLiteral("Enter a word or a short sentence replacing text on the left in all files selected"));
+    addButton_ = namedButton(QStringLiteral("Command6"), QStringLiteral("Add"), this,
+                             QStringLiteral("Valid and add the words to be changed in your current selection"));
+    removeButton_ = namedButton(QStringLiteral("Command7"), QStringLiteral("Remove"), this,
+                                QStringLiteral("Remove the selected line"));
+    removeAllButton_ =
+        namedButton(QStringLiteral("Command4"), QStringLiteral("Rem. All"), this, QStringLiteral("Remove all lines"));
     ruleList_ = new QListWidget(this);
     ruleList_->setObjectName(QStringLiteral("rl"));
     ruleList_->setToolTip(QStringLiteral("This is the list of your analysis or transformation rules"));
     auto *ruleFileLabel = new QLabel(QStringLiteral("Changes / Analysis File"), this);
-    ruleFile_ = textBox(this, "fn", QStringLiteral("Enter the file name to save list of changes definitions"));
-    ruleFileLabel->setBuddy(ruleFile_);
-    load_ = button(this, "Command2", QStringLiteral("Load"), QStringLiteral("Load other list of changes and analysis"));
-    save_ = button(this, "Command9", QStringLiteral("Save"),
-                   QStringLiteral("Save this list of changes and analysis with this file name"));
+    ruleFileBox_ = namedTextBox(QStringLiteral("fn"), this,
+                                QStringLiteral("Enter the file name to save list of changes definitions"));
+    ruleFileLabel->setBuddy(ruleFileBox_);
+    loadButton_ = namedButton(QStringLiteral("Command2"), QStringLiteral("Load"), this,
+                              QStringLiteral("Load other list of changes and analysis"));
+    saveButton_ = namedButton(QStringLiteral("Command9"), QStringLiteral("Save"), this,
+                              QStringLiteral("Save this list of changes and analysis with this file name"));
 
     // Run and results.
     auto *resultsLabel = new QLabel(QStringLiteral("Save results in one file :"), this);
-    resultsName_ = textBox(this, "rc",
-                           QStringLiteral("Enter the file name to concatenate all results files. These results will "
-                                          "be saved also in each file !"));
-    resultsLabel->setBuddy(resultsName_);
-    ltrim_ = new QCheckBox(QStringLiteral("Ltrim lines"), this);
-    ltrim_->setObjectName(QStringLiteral("trml"));
-    ltrim_->setToolTip(QStringLiteral("Remove space characters on the left"));
-    rtrim_ = new QCheckBox(QStringLiteral("Rtrim lines"), this);
-    rtrim_->setObjectName(QStringLiteral("trmr"));
-    rtrim_->setToolTip(QStringLiteral("Remove space characters on the right"));
-    run_ = button(this, "Command1", QStringLiteral("Run !"), QStringLiteral("Execute the Changes"));
-    counts_ = button(this, "Command10", QStringLiteral("See Counts Results"),
-                     QStringLiteral("See Counts Results in Excel Sheet"));
-    progress_ = new QPlainTextEdit(this);
-    progress_->setObjectName(QStringLiteral("t1"));
-    progress_->setToolTip(QStringLiteral("Result Progress"));
-    progress_->setReadOnly(true);
-    progress_->setMaximumHeight(60);
-    progress_->hide();
+    resultsFileBox_ =
+        namedTextBox(QStringLiteral("rc"), this,
+                     QStringLiteral("Enter the file name to concatenate all results files. These results will "
+                                    "be saved also in each file !"));
+    resultsLabel->setBuddy(resultsFileBox_);
+    trimLeftBox_ = new QCheckBox(QStringLiteral("Ltrim lines"), this);
+    trimLeftBox_->setObjectName(QStringLiteral("trml"));
+    trimLeftBox_->setToolTip(QStringLiteral("Remove space characters on the left"));
+    trimRightBox_ = new QCheckBox(QStringLiteral("Rtrim lines"), this);
+    trimRightBox_->setObjectName(QStringLiteral("trmr"));
+    trimRightBox_->setToolTip(QStringLiteral("Remove space characters on the right"));
+    runButton_ =
+        namedButton(QStringLiteral("Command1"), QStringLiteral("Run !"), this, QStringLiteral("Execute the Changes"));
+    countsButton_ = namedButton(QStringLiteral("Command10"), QStringLiteral("See Counts Results"), this,
+                                QStringLiteral("See Counts Results in Excel Sheet"));
+    progressBox_ = new QPlainTextEdit(this);
+    progressBox_->setObjectName(QStringLiteral("t1"));
+    progressBox_->setToolTip(QStringLiteral("Result Progress"));
+    progressBox_->setReadOnly(true);
+    progressBox_->setMaximumHeight(60);
+    progressBox_->hide();
     for (int i = 0; i < 5; ++i) {
-        results_[i] = new QLabel(this);
-        results_[i]->setObjectName(QStringLiteral("rs%1").arg(i + 1));
-        results_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        results_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        QFont bold = results_[i]->font();
+        figureLabels_[i] = new QLabel(this);
+        figureLabels_[i]->setObjectName(QStringLiteral("rs%1").arg(i + 1));
+        figureLabels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        figureLabels_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QFont bold = figureLabels_[i]->font();
         bold.setBold(true);
-        results_[i]->setFont(bold);
-        results_[i]->setMinimumWidth(80);
+        figureLabels_[i]->setFont(bold);
+        figureLabels_[i]->setMinimumWidth(80);
     }
-    workbookPath_ = new QLabel(this);
-    workbookPath_->setObjectName(QStringLiteral("workbookPath"));
-    workbookPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    workbookPathLabel_ = new QLabel(this);
+    workbookPathLabel_->setObjectName(QStringLiteral("workbookPath"));
+    workbookPathLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // Layout: source on the left, rules in the middle, run and results below.
     auto *source = new QVBoxLayout;
-    source->addWidget(drive_);
-    source->addWidget(folders_, 2);
+    source->addWidget(driveList_);
+    source->addWidget(folderTree_, 2);
     source->addWidget(filesLabel);
     auto *patternRow = new QHBoxLayout;
-    patternRow->addWidget(pattern_, 1);
-    patternRow->addWidget(patternOk_);
+    patternRow->addWidget(patternBox_, 1);
+    patternRow->addWidget(patternButton_);
     source->addLayout(patternRow);
-    source->addWidget(files_, 1);
+    source->addWidget(fileList_, 1);
 
     auto *editor = new QGridLayout;
     editor->addWidget(rulesLabel, 0, 0, 1, 4);
-    editor->addWidget(choosers_[0], 1, 0);
-    editor->addWidget(text_, 1, 1);
-    editor->addWidget(choosers_[1], 1, 2);
-    editor->addWidget(choosers_[2], 1, 3);
-    editor->addWidget(word_, 2, 1);
-    editor->addWidget(choosers_[3], 2, 2);
+    editor->addWidget(ruleChoosers_[0], 1, 0);
+    editor->addWidget(findBox_, 1, 1);
+    editor->addWidget(ruleChoosers_[1], 1, 2);
+    editor->addWidget(ruleChoosers_[2], 1, 3);
+    editor->addWidget(replacementBox_, 2, 1);
+    editor->addWidget(ruleChoosers_[3], 2, 2);
     auto *ruleButtons = new QHBoxLayout;
-    ruleButtons->addWidget(add_);
-    ruleButtons->addWidget(remove_);
-    ruleButtons->addWidget(removeAll_);
+    ruleButtons->addWidget(addButton_);
+    ruleButtons->addWidget(removeButton_);
+    ruleButtons->addWidget(removeAllButton_);
     ruleButtons->addStretch(1);
     editor->addLayout(ruleButtons, 3, 0, 1, 4);
     editor->addWidget(ruleList_, 4, 0, 1, 4);
@@ -184,9 +173,9 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
     editor->setColumnStretch(1, 1);
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(ruleFileLabel);
-    fileRow->addWidget(ruleFile_, 1);
-    fileRow->addWidget(load_);
-    fileRow->addWidget(save_);
+    fileRow->addWidget(ruleFileBox_, 1);
+    fileRow->addWidget(loadButton_);
+    fileRow->addWidget(saveButton_);
     editor->addLayout(fileRow, 5, 0, 1, 4);
 
     auto *figures = new QGridLayout;
@@ -195,25 +184,25 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
     figures->addWidget(new QLabel(QStringLiteral("Average"), this), 0, 2);
     for (int i = 0; i < 3; ++i) {
         figures->addWidget(new QLabel(labels[i], this), i + 1, 0);
-        figures->addWidget(results_[i], i + 1, 1);
+        figures->addWidget(figureLabels_[i], i + 1, 1);
     }
-    figures->addWidget(results_[3], 2, 2);
-    figures->addWidget(results_[4], 3, 2);
+    figures->addWidget(figureLabels_[3], 2, 2);
+    figures->addWidget(figureLabels_[4], 3, 2);
     figures->addWidget(new QLabel(QStringLiteral("Lines / File"), this), 2, 3);
 
     auto *runBox = new QVBoxLayout;
     auto *resultsRow = new QHBoxLayout;
     resultsRow->addWidget(resultsLabel);
-    resultsRow->addWidget(resultsName_, 1);
-    resultsRow->addWidget(ltrim_);
-    resultsRow->addWidget(rtrim_);
+    resultsRow->addWidget(resultsFileBox_, 1);
+    resultsRow->addWidget(trimLeftBox_);
+    resultsRow->addWidget(trimRightBox_);
     runBox->addLayout(resultsRow);
     auto *runRow = new QHBoxLayout;
-    runRow->addWidget(run_);
-    runRow->addWidget(counts_);
-    runRow->addWidget(workbookPath_, 1);
+    runRow->addWidget(runButton_);
+    runRow->addWidget(countsButton_);
+    runRow->addWidget(workbookPathLabel_, 1);
     runBox->addLayout(runRow);
-    runBox->addWidget(progress_);
+    runBox->addWidget(progressBox_);
     runBox->addLayout(figures);
 
     auto *top = new QHBoxLayout;
@@ -223,35 +212,29 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
     outer->addLayout(top, 1);
     outer->addLayout(runBox);
 
-    connect(drive_, &QComboBox::activated, this, &ftrans::chooseDrive);
+    connect(driveList_, &QComboBox::activated, this, &ftrans::chooseDrive);
     const auto folderChosen = [this](const QModelIndex &index) { chooseFolder(folderModel_->filePath(index)); };
-    connect(folders_, &QTreeView::clicked, this, folderChosen);
-    connect(folders_, &QTreeView::activated, this, folderChosen);
-    connect(patternOk_, &QPushButton::clicked, this, &ftrans::applyPattern);
-    connect(pattern_, &QLineEdit::returnPressed, this, &ftrans::applyPattern);
-    connect(choosers_[0], &QComboBox::activated, this, &ftrans::chooseOperation);
-    connect(add_, &QPushButton::clicked, this, &ftrans::addRule);
-    connect(remove_, &QPushButton::clicked, this, &ftrans::removeRule);
-    connect(removeAll_, &QPushButton::clicked, this, &ftrans::removeAllRules);
-    connect(load_, &QPushButton::clicked, this, &ftrans::loadRules);
-    connect(save_, &QPushButton::clicked, this, &ftrans::saveRules);
-    connect(run_, &QPushButton::clicked, this, &ftrans::run);
-    connect(counts_, &QPushButton::clicked, this, &ftrans::exportCounts);
+    connect(folderTree_, &QTreeView::clicked, this, folderChosen);
+    connect(folderTree_, &QTreeView::activated, this, folderChosen);
+    connect(patternButton_, &QPushButton::clicked, this, &ftrans::applyPattern);
+    connect(patternBox_, &QLineEdit::returnPressed, this, &ftrans::applyPattern);
+    connect(ruleChoosers_[0], &QComboBox::activated, this, &ftrans::chooseOperation);
+    connect(addButton_, &QPushButton::clicked, this, &ftrans::addRule);
+    connect(removeButton_, &QPushButton::clicked, this, &ftrans::removeRule);
+    connect(removeAllButton_, &QPushButton::clicked, this, &ftrans::removeAllRules);
+    connect(loadButton_, &QPushButton::clicked, this, &ftrans::loadRules);
+    connect(saveButton_, &QPushButton::clicked, this, &ftrans::saveRules);
+    connect(runButton_, &QPushButton::clicked, this, &ftrans::run);
+    connect(countsButton_, &QPushButton::clicked, this, &ftrans::exportCounts);
+    run_ = new transform::BackgroundRun(this);
+    connect(run_, &transform::BackgroundRun::progress, progressBox_, &QPlainTextEdit::setPlainText);
+    connect(run_, &transform::BackgroundRun::finished, this, &ftrans::runFinished);
     connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         if (sub && sub->widget() == this)
             activated();
     });
 
     load();
-}
-
-ftrans::~ftrans()
-{
-    // The run holds the window's rules and folder: it ends before they go.
-    if (worker_) {
-        worker_->wait();
-        delete worker_;
-    }
 }
 
 void ftrans::load()
@@ -265,30 +248,27 @@ void ftrans::load()
     if (drive.isEmpty())
         drive = frep::driveOf(programFolder(), frep::driveList());
 
-    const int driveIndex = drive_->findText(drive);
+    const int driveIndex = driveList_->findText(drive);
     if (driveIndex >= 0)
-        drive_->setCurrentIndex(driveIndex);
-    folder_ = !dir.isEmpty() && QFileInfo(dir).isDir() ? dir : drive_->currentText();
+        driveList_->setCurrentIndex(driveIndex);
+    folder_ = !dir.isEmpty() && QFileInfo(dir).isDir() ? dir : driveList_->currentText();
     const QModelIndex index = folderModel_->index(folder_);
-    if (index.isValid()) {
-        folders_->setCurrentIndex(index);
-        folders_->expand(index);
-        folders_->scrollTo(index);
-    }
-    pattern_->setText(pattern);
+    if (index.isValid())
+        showFolder(folderTree_, index);
+    patternBox_->setText(pattern);
 
-    for (QComboBox *c : choosers_)
+    for (QComboBox *c : ruleChoosers_)
         c->clear();
-    choosers_[0]->addItems(transform::operationNames());
-    choosers_[0]->setCurrentIndex(-1);
+    ruleChoosers_[0]->addItems(transform::operationNames());
+    ruleChoosers_[0]->setCurrentIndex(-1);
 
     resize(twipsToPixels(11000), twipsToPixels(7300));
     RestyleForm(this);
-    for (QLabel *r : results_)
+    for (QLabel *r : figureLabels_)
         setForeground(r, QColor(128, 0, 0));
 
     const QString stored = settings.read(settings::kTransformRulesFile);
-    ruleFile_->setText(stored.isEmpty() ? kDefaultRuleFile : stored);
+    ruleFileBox_->setText(stored.isEmpty() ? kDefaultRuleFile : stored);
     applyPattern();
 }
 
@@ -302,7 +282,7 @@ void ftrans::showEvent(QShowEvent *event)
 void ftrans::closeEvent(QCloseEvent *event)
 {
     // A run rewrites files one after the other: the window stays until it ends.
-    if (worker_) {
+    if (run_->isRunning()) {
         event->ignore();
         return;
     }
@@ -312,43 +292,33 @@ void ftrans::closeEvent(QCloseEvent *event)
 void ftrans::activated()
 {
     const QColor lightBlue(128, 128, 255);
-    for (QWidget *w : {static_cast<QWidget *>(folders_), static_cast<QWidget *>(drive_),
-                       static_cast<QWidget *>(files_), static_cast<QWidget *>(ruleList_),
-                       static_cast<QWidget *>(progress_)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(folderTree_), static_cast<QWidget *>(driveList_), static_cast<QWidget *>(fileList_),
+          static_cast<QWidget *>(ruleList_), static_cast<QWidget *>(progressBox_)})
         setBackground(w, lightBlue);
 }
 
 QStringList ftrans::listedFiles() const
 {
     QStringList names;
-    for (int i = 0; i < files_->count(); ++i)
-        names.append(files_->item(i)->text());
+    for (int i = 0; i < fileList_->count(); ++i)
+        names.append(fileList_->item(i)->text());
     return names;
 }
 
 void ftrans::chooseOperation(int index)
 {
-    choosers_[0]->setCurrentIndex(index);
-    for (int i = 1; i < 4; ++i)
-        choosers_[i]->clear();
-    const QStringList withWithout{QStringLiteral("with"), QStringLiteral("without")};
-    const QStringList places{QStringLiteral("on left"), QStringLiteral("inside"), QStringLiteral("on right")};
-    if (index == transform::Change) {
-        choosers_[2]->addItem(QStringLiteral("by"));
-    } else if (index == transform::AddLine) {
-        choosers_[1]->addItems({QStringLiteral("before line"), QStringLiteral("after line")});
-        choosers_[2]->addItems(withWithout);
-        choosers_[3]->addItems(places);
-    } else if (index == transform::RemoveLine || index == transform::CountLines) {
-        choosers_[2]->addItems(withWithout);
-        choosers_[3]->addItems(places);
-    }
+    ruleChoosers_[0]->setCurrentIndex(index);
+    const transform::OperationChoices choices = transform::operationChoices(index);
+    const QStringList *entries[] = {&choices.position, &choices.condition, &choices.place};
     for (int i = 1; i < 4; ++i) {
-        choosers_[i]->setVisible(choosers_[i]->count() > 0);
-        choosers_[i]->setCurrentIndex(choosers_[i]->count() > 0 ? 0 : -1);
+        ruleChoosers_[i]->clear();
+        ruleChoosers_[i]->addItems(*entries[i - 1]);
+        ruleChoosers_[i]->setVisible(ruleChoosers_[i]->count() > 0);
+        ruleChoosers_[i]->setCurrentIndex(ruleChoosers_[i]->count() > 0 ? 0 : -1);
     }
-    text_->setVisible(index == transform::Change || index == transform::AddLine);
-    word_->setVisible(index >= transform::Change && index <= transform::CountLines);
+    findBox_->setVisible(choices.usesText);
+    replacementBox_->setVisible(choices.usesWord);
 }
 
 void ftrans::addRule()
@@ -358,8 +328,8 @@ void ftrans::addRule()
             QStringLiteral("The rule list is full: at most %1 rules.").arg(transform::kMaxRules));
         return;
     }
-    const auto index = [this](int i) { return QString::number(choosers_[i]->currentIndex()); };
-    rules_.append({index(0), text_->text(), index(1), index(2), word_->text(), index(3)});
+    const auto index = [this](int i) { return QString::number(ruleChoosers_[i]->currentIndex()); };
+    rules_.append({index(0), findBox_->text(), index(1), index(2), replacementBox_->text(), index(3)});
     ruleList_->addItem(transform::ruleListLine(rules_.constLast()));
 }
 
@@ -388,13 +358,13 @@ void ftrans::rebuildRuleList()
 void ftrans::loadRules()
 {
     SettingsStore &settings = frame_.context().settings;
-    settings.write(settings::kTransformRulesFile, ruleFile_->text());
+    settings.write(settings::kTransformRulesFile, ruleFileBox_->text());
     ruleList_->clear();
     QString name = settings.read(settings::kTransformRulesFile);
     if (name.isEmpty())
         name = kDefaultRuleFile;
-    if (ruleFile_->text().isEmpty())
-        ruleFile_->setText(name);
+    if (ruleFileBox_->text().isEmpty())
+        ruleFileBox_->setText(name);
     // Read from the source folder (a save goes to the current directory).
     const auto loaded = transform::readRuleFile(transform::folderWithSeparator(folder_) + name);
     rules_ = loaded.value_or(QList<transform::Rule>{});
@@ -403,26 +373,26 @@ void ftrans::loadRules()
 
 void ftrans::saveRules()
 {
-    frame_.context().settings.write(settings::kTransformRulesFile, ruleFile_->text());
-    const QString name = ruleFile_->text();
+    frame_.context().settings.write(settings::kTransformRulesFile, ruleFileBox_->text());
+    const QString name = ruleFileBox_->text();
     if (!transform::writeRuleFile(name, rules_))
         frame_.showStatusMessage(QStringLiteral("Cannot write %1").arg(QDir::current().absoluteFilePath(name)));
 }
 
 void ftrans::applyPattern()
 {
-    frame_.context().settings.write(settings::kTransformPattern, pattern_->text());
-    files_->clear();
-    files_->addItems(transform::matchingFiles(folder_, pattern_->text()));
-    results_[0]->setText(QString::number(files_->count()));
+    frame_.context().settings.write(settings::kTransformPattern, patternBox_->text());
+    fileList_->clear();
+    fileList_->addItems(transform::matchingFiles(folder_, patternBox_->text()));
+    figureLabels_[0]->setText(QString::number(fileList_->count()));
 }
 
 void ftrans::chooseDrive(int index)
 {
-    if (index < 0 || index >= drive_->count())
+    if (index < 0 || index >= driveList_->count())
         return;
-    drive_->setCurrentIndex(index);
-    const QString root = drive_->itemText(index);
+    driveList_->setCurrentIndex(index);
+    const QString root = driveList_->itemText(index);
     if (!QFileInfo(root).isReadable()) {
         frame_.showStatusMessage(QStringLiteral("Cannot read %1").arg(root));
         return;
@@ -430,8 +400,8 @@ void ftrans::chooseDrive(int index)
     folder_ = root;
     const QModelIndex idx = folderModel_->index(root);
     if (idx.isValid()) {
-        folders_->setCurrentIndex(idx);
-        folders_->scrollTo(idx);
+        folderTree_->setCurrentIndex(idx);
+        folderTree_->scrollTo(idx);
     }
     frame_.context().settings.write(settings::kTransformDrive, root);
     applyPattern();
@@ -445,82 +415,56 @@ void ftrans::chooseFolder(const QString &folder)
     }
     folder_ = folder;
     const QModelIndex idx = folderModel_->index(folder);
-    if (idx.isValid() && folders_->currentIndex() != idx)
-        folders_->setCurrentIndex(idx);
+    if (idx.isValid() && folderTree_->currentIndex() != idx)
+        folderTree_->setCurrentIndex(idx);
     frame_.context().settings.write(settings::kTransformFolder, folder);
     applyPattern();
 }
 
 void ftrans::setRunning(bool running)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{run_, counts_, add_, remove_, removeAll_, load_, save_,
-                                                        drive_, folders_, pattern_, patternOk_, choosers_[0],
-                                                        ruleList_, resultsName_, ltrim_, rtrim_})
+    for (QWidget *w : std::initializer_list<QWidget *>{runButton_, countsButton_, addButton_, removeButton_,
+                                                       removeAllButton_, loadButton_, saveButton_, driveList_,
+                                                       folderTree_, patternBox_, patternButton_, ruleChoosers_[0],
+                                                       ruleList_, resultsFileBox_, trimLeftBox_, trimRightBox_})
         w->setEnabled(!running);
-    progress_->setVisible(running);
+    progressBox_->setVisible(running);
 }
 
 void ftrans::run()
 {
-    if (worker_)
+    if (run_->isRunning())
         return;
     transform::RunOptions options;
     options.rules = rules_;
     options.folder = folder_;
     options.files = listedFiles();
-    options.resultsName = resultsName_->text();
-    options.ltrim = ltrim_->isChecked();
-    options.rtrim = rtrim_->isChecked();
+    options.resultsName = resultsFileBox_->text();
+    options.ltrim = trimLeftBox_->isChecked();
+    options.rtrim = trimRightBox_->isChecked();
     rulesOfRun_ = rules_;
     filesOfRun_ = options.files;
     lastRun_.reset();
 
-    results_[0]->setText(QString::number(options.files.isEmpty() ? 1 : options.files.size()));
-    progress_->clear();
+    figureLabels_[0]->setText(QString::number(options.files.isEmpty() ? 1 : options.files.size()));
+    progressBox_->clear();
     setRunning(true);
 
-    // The files are rewritten off the window's thread, so that it keeps repainting.
-    pending_ = std::make_shared<transform::RunResult>();
-    auto result = pending_;
-    QPointer<QPlainTextEdit> progress(progress_);
-    worker_ = QThread::create([options, result, progress] {
-        transform::RunHooks hooks;
-        hooks.progress = [progress](int, const QString &text) {
-            QMetaObject::invokeMethod(progress, [progress, text] {
-                if (progress)
-                    progress->setPlainText(text);
-            }, Qt::QueuedConnection);
-        };
-        *result = transform::runTransformation(options, hooks);
-    });
-    connect(worker_, &QThread::finished, this, &ftrans::runFinished);
-    worker_->start();
+    run_->start(options);
 }
 
 void ftrans::runFinished()
 {
-    worker_->deleteLater();
-    worker_ = nullptr;
-    lastRun_ = std::move(*pending_);
-    pending_.reset();
+    lastRun_ = run_->result();
     setRunning(false);
 
     const transform::RunResult &r = *lastRun_;
-    results_[0]->setText(QString::number(r.divisor));
-    results_[1]->setText(QString::number(r.linesBefore));
-    results_[2]->setText(QString::number(r.linesAfter));
-    results_[3]->setText(transform::figureText(r.averageBefore()));
-    results_[4]->setText(transform::figureText(r.averageAfter()));
-
-    QString message = kFinished;
-    if (!r.skipped.isEmpty()) {
-        message += QStringLiteral("\n\nFiles left unchanged:");
-        for (const transform::SkippedFile &s : r.skipped)
-            message += QStringLiteral("\n%1: %2").arg(s.file, s.reason);
-    }
-    if (!r.resultsError.isEmpty())
-        message += QStringLiteral("\n\nThe results file %1 could not be written: %2").arg(resultsName_->text(), r.resultsError);
-    frame_.context().messages.info(message);
+    figureLabels_[0]->setText(QString::number(r.divisor));
+    figureLabels_[1]->setText(QString::number(r.linesBefore));
+    figureLabels_[2]->setText(QString::number(r.linesAfter));
+    figureLabels_[3]->setText(transform::figureText(r.averageBefore()));
+    figureLabels_[4]->setText(transform::figureText(r.averageAfter()));
+    frame_.context().messages.info(transform::runSummary(r, resultsFileBox_->text()));
 }
 
 void ftrans::exportCounts()
@@ -543,7 +487,7 @@ void ftrans::exportCounts()
         return;
     }
     lastWorkbook_ = path;
-    workbookPath_->setText(path);
+    workbookPathLabel_->setText(path);
     frame_.showStatusMessage(path);
     const bool opened = openWorkbook && openWorkbook(path);
     if (!opened || !sheet.complete)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tools/transform/background_run.h"
 #include "tools/transform/rules.h"
 #include "tools/transform/transform_run.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -18,7 +18,6 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QThread;
 class QTreeView;
 
 namespace orvala::ui {
@@ -32,7 +31,6 @@ class ftrans : public QWidget {
     Q_OBJECT
 public:
     explicit ftrans(fmenu &frame, QWidget *parent = nullptr);
-    ~ftrans() override;
 
     // Opens a written workbook; replaced in tests. False when nothing could open it.
     std::function<bool(const QString &path)> openWorkbook;
@@ -52,7 +50,7 @@ public:
     const QList<transform::Rule> &rules() const { return rules_; }
     QString folder() const { return folder_; }
     QStringList listedFiles() const;
-    bool isRunning() const { return worker_ != nullptr; }
+    bool isRunning() const { return run_->isRunning(); }
     QString lastWorkbook() const { return lastWorkbook_; }
 
 protected:
@@ -75,34 +73,33 @@ private:
     std::optional<transform::RunResult> lastRun_;
     QList<transform::Rule> rulesOfRun_;
     QStringList filesOfRun_;
-    QThread *worker_ = nullptr;
-    std::shared_ptr<transform::RunResult> pending_;
+    transform::BackgroundRun *run_ = nullptr;
     QString lastWorkbook_;
 
-    QComboBox *drive_ = nullptr;        // Unite1
-    QTreeView *folders_ = nullptr;      // Repertoire1
+    QComboBox *driveList_ = nullptr;            // Unite1
+    QTreeView *folderTree_ = nullptr;           // Repertoire1
     QFileSystemModel *folderModel_ = nullptr;
-    QListWidget *files_ = nullptr;      // File1
-    QLineEdit *pattern_ = nullptr;      // fdif
-    QPushButton *patternOk_ = nullptr;  // Command5
-    std::array<QComboBox *, 4> choosers_{}; // tc1(0) to tc1(3)
-    QLineEdit *text_ = nullptr;         // o
-    QLineEdit *word_ = nullptr;         // d
-    QPushButton *add_ = nullptr;        // Command6
-    QPushButton *remove_ = nullptr;     // Command7
-    QPushButton *removeAll_ = nullptr;  // Command4
-    QListWidget *ruleList_ = nullptr;   // rl
-    QLineEdit *ruleFile_ = nullptr;     // fn
-    QPushButton *load_ = nullptr;       // Command2
-    QPushButton *save_ = nullptr;       // Command9
-    QLineEdit *resultsName_ = nullptr;  // rc
-    QCheckBox *ltrim_ = nullptr;        // trml
-    QCheckBox *rtrim_ = nullptr;        // trmr
-    QPushButton *run_ = nullptr;        // Command1
-    QPushButton *counts_ = nullptr;     // Command10
-    QPlainTextEdit *progress_ = nullptr; // t1
-    std::array<QLabel *, 5> results_{}; // rs1 to rs5
-    QLabel *workbookPath_ = nullptr;
+    QListWidget *fileList_ = nullptr;           // File1
+    QLineEdit *patternBox_ = nullptr;           // fdif
+    QPushButton *patternButton_ = nullptr;      // Command5
+    std::array<QComboBox *, 4> ruleChoosers_{}; // tc1(0) to tc1(3)
+    QLineEdit *findBox_ = nullptr;              // o
+    QLineEdit *replacementBox_ = nullptr;       // d
+    QPushButton *addButton_ = nullptr;          // Command6
+    QPushButton *removeButton_ = nullptr;       // Command7
+    QPushButton *removeAllButton_ = nullptr;    // Command4
+    QListWidget *ruleList_ = nullptr;           // rl
+    QLineEdit *ruleFileBox_ = nullptr;          // fn
+    QPushButton *loadButton_ = nullptr;         // Command2
+    QPushButton *saveButton_ = nullptr;         // Command9
+    QLineEdit *resultsFileBox_ = nullptr;       // rc
+    QCheckBox *trimLeftBox_ = nullptr;          // trml
+    QCheckBox *trimRightBox_ = nullptr;         // trmr
+    QPushButton *runButton_ = nullptr;          // Command1
+    QPushButton *countsButton_ = nullptr;       // Command10
+    QPlainTextEdit *progressBox_ = nullptr;     // t1
+    std::array<QLabel *, 5> figureLabels_{};    // rs1 to rs5
+    QLabel *workbookPathLabel_ = nullptr;
 };
 
 } // namespace orvala::ui
