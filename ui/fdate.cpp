@@ -135,13 +135,12 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
     connect(todayButton, &QPushButton::clicked, this, &fdate::today);
     connect(changeButton, &QPushButton::clicked, this, &fdate::change);
     connect(initButton, &QPushButton::clicked, this, &fdate::initPath);
-    connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &index) {
-                if (index.isValid() && !refreshing_) {
-                    folder_ = folderModel_->filePath(index);
-                    refreshFiles();
-                }
-            });
+    connect(folderLists.current, &CurrentFolder::moved, this, [this](const QString &path) {
+        if (!path.isEmpty() && !refreshing_) {
+            folder_ = path;
+            refreshFiles();
+        }
+    });
     // A click, or moving through the list with the keyboard, shows the file's times.
     connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showFileTimes(item->text()); });
     connect(fileList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {

@@ -9,14 +9,48 @@
 
 namespace orvala::ui {
 
-void setUpFolderTree(QTreeView *tree, QFileSystemModel *model)
+CurrentFolder::CurrentFolder(QTreeView *tree, QFileSystemModel *model) : QObject(tree), tree_(tree), model_(model)
+{
+    // Slots run in the order they were connected: this one ahead of the selection
+    // model's, which moves the current index off a row being removed...
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { modelMoves_ = true; });
+    tree->setModel(model);
+    // ...and these after it has moved.
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { modelMoves_ = false; });
+    connect(model, &QAbstractItemModel::rowsInserted, this, &CurrentFolder::restore);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &CurrentFolder::restore);
+    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this, &CurrentFolder::currentChanged);
+}
+
+void CurrentFolder::currentChanged(const QModelIndex &current)
+{
+    if (modelMoves_)
+        return;
+    path_ = model_->filePath(current);
+    emit moved(path_);
+}
+
+void CurrentFolder::restore()
+{
+    if (path_.isEmpty())
+        return;
+    const QModelIndex kept = model_->index(path_);
+    if (!kept.isValid() || kept == tree_->currentIndex())
+        return;
+    modelMoves_ = true;
+    tree_->setCurrentIndex(kept);
+    modelMoves_ = false;
+}
+
+CurrentFolder *setUpFolderTree(QTreeView *tree, QFileSystemModel *model)
 {
     model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model->setRootPath(QStringLiteral("/"));
-    tree->setModel(model);
+    auto *current = new CurrentFolder(tree, model);
     for (int c = 1; c < model->columnCount(); ++c)
         tree->hideColumn(c);
     tree->header()->hide();
+    return current;
 }
 
 FolderLists makeFolderLists(const QString &driveListName, const QString &folderTreeName, QWidget *parent)
@@ -30,7 +64,7 @@ FolderLists makeFolderLists(const QString &driveListName, const QString &folderT
     lists.folders = new QTreeView(parent);
     lists.folders->setObjectName(folderTreeName);
     lists.folders->setAccessibleName(QStringLiteral("Folder"));
-    setUpFolderTree(lists.folders, lists.model);
+    lists.current = setUpFolderTree(lists.folders, lists.model);
     return lists;
 }
 
