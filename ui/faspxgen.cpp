@@ -10,6 +10,7 @@
 #include "ui/clickable_label.h"
 #include "ui/frep.h"
 #include "ui/restyle.h"
+#include "ui/named_controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,17 +52,6 @@ QLineEdit *makeBox(const QString &name, bool enabled, QWidget *parent)
     return box;
 }
 
-QToolButton *makePictureButton(const QString &name, const QString &toolTip, QStyle::StandardPixmap picture,
-                               QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setToolTip(toolTip);
-    b->setAccessibleName(toolTip);
-    b->setIcon(parent->style()->standardIcon(picture));
-    b->setIconSize(QSize(24, 24));
-    return b;
-}
 
 QPlainTextEdit *makePreview(const QString &name, QWidget *parent)
 {
@@ -114,9 +104,10 @@ faspxgen::faspxgen(AppContext &context, data::Database &database, SelectionSourc
                                           "aspx using the generated Data Access modules and save many time."),
                            this);
     note->setWordWrap(true);
-    auto *pick = makePictureButton(QStringLiteral("chpth(0)"), QStringLiteral("Search..."), QStyle::SP_DirOpenIcon, this);
-    auto *run = makePictureButton(QStringLiteral("Command8"), QStringLiteral("Aspx Generation !"),
-                                  QStyle::SP_DialogApplyButton, this);
+    auto *pick =
+        pictureButton<QToolButton>(QStringLiteral("chpth(0)"), QStyle::SP_DirOpenIcon, QStringLiteral("Search..."), this);
+    auto *run = pictureButton<QToolButton>(QStringLiteral("Command8"), QStyle::SP_DialogApplyButton,
+                                           QStringLiteral("Aspx Generation !"), this);
     auto *runLabel = new ClickableLabel(QStringLiteral("Generate ASPX!"), this);
     runLabel->setObjectName(QStringLiteral("Etiquette6(17)"));
     setTag(runLabel, QStringLiteral("1"));

@@ -45,17 +45,6 @@ using namespace tools::browser;
 const QColor kTabColour(0xDA, 0xFE, 0xFD);
 const QColor kChosenTabColour(0x00, 0xFF, 0xFF);
 
-QToolButton *pictureButton(const QString &name, QStyle::StandardPixmap picture, const QString &tip, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(parent->style()->standardIcon(picture));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
-    return b;
-}
-
 QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -82,16 +71,16 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
     tableList_->setObjectName(QStringLiteral("t"));
     tableList_->setSortingEnabled(true);
     auto *tablesLabel = labelFor(QStringLiteral("&Table Name"), tableList_, commandBand_);
-    openButton_ = pictureButton(QStringLiteral("Command2"), QStyle::SP_DialogOpenButton,
-                                QStringLiteral("Open Table..."), commandBand_);
+    openButton_ = pictureButton<QToolButton>(QStringLiteral("Command2"), QStyle::SP_DialogOpenButton,
+                                             QStringLiteral("Open Table..."), commandBand_);
     countBox_ = namedTextBox(QStringLiteral("nr"), commandBand_);
     countBox_->setReadOnly(true);
     auto *countLabel = labelFor(QStringLiteral("Records Count"), countBox_, commandBand_);
-    exportButton_ = pictureButton(QStringLiteral("Command4"), QStyle::SP_DialogSaveButton,
-                                  QStringLiteral("Export Grid to Excel"), commandBand_);
+    exportButton_ = pictureButton<QToolButton>(QStringLiteral("Command4"), QStyle::SP_DialogSaveButton,
+                                               QStringLiteral("Export Grid to Excel"), commandBand_);
     auto *exportLabel = labelFor(QStringLiteral("Export DataGrid to Excel >>"), exportButton_, commandBand_);
-    exportFolderButton_ = pictureButton(QStringLiteral("exportFolder"), QStyle::SP_DirOpenIcon,
-                                        QStringLiteral("Export Folder..."), commandBand_);
+    exportFolderButton_ = pictureButton<QToolButton>(QStringLiteral("exportFolder"), QStyle::SP_DirOpenIcon,
+                                                     QStringLiteral("Export Folder..."), commandBand_);
 
     auto *left = new QGridLayout;
     left->addWidget(tablesLabel, 0, 0, 1, 2);
@@ -117,8 +106,10 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
     auto *sortPanel = new QWidget(criteriaPanels_);
     sortPanel->setObjectName(QStringLiteral("dbs(0)"));
     columnBox_ = namedTextBox(QStringLiteral("c"), sortPanel);
-    sortButtons_[0] = pictureButton(QStringLiteral("c_srt(0)"), QStyle::SP_ArrowUp, QStringLiteral("Sort Asc"), sortPanel);
-    sortButtons_[1] = pictureButton(QStringLiteral("c_srt(1)"), QStyle::SP_ArrowDown, QStringLiteral("Sort Desc"), sortPanel);
+    sortButtons_[0] =
+        pictureButton<QToolButton>(QStringLiteral("c_srt(0)"), QStyle::SP_ArrowUp, QStringLiteral("Sort Asc"), sortPanel);
+    sortButtons_[1] =
+        pictureButton<QToolButton>(QStringLiteral("c_srt(1)"), QStyle::SP_ArrowDown, QStringLiteral("Sort Desc"), sortPanel);
     auto *sortLayout = new QHBoxLayout(sortPanel);
     sortLayout->addWidget(labelFor(QStringLiteral("&Column"), columnBox_, sortPanel));
     sortLayout->addWidget(columnBox_, 1);
@@ -130,8 +121,8 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
     valueColumnBox_ = namedTextBox(QStringLiteral("cv1"), valuePanel);
     valueColumnBox_->setReadOnly(true);
     valueBox_ = namedTextBox(QStringLiteral("v"), valuePanel);
-    selectButton_ =
-        pictureButton(QStringLiteral("Command7"), QStyle::SP_DialogApplyButton, QStringLiteral("Select"), valuePanel);
+    selectButton_ = pictureButton<QToolButton>(QStringLiteral("Command7"), QStyle::SP_DialogApplyButton,
+                                               QStringLiteral("Select"), valuePanel);
     const char *matchTexts[] = {"Begin with", "End with", "Contain", "Equal"};
     auto *valueLayout = new QGridLayout(valuePanel);
     valueLayout->addWidget(valueColumnBox_, 0, 0);
@@ -154,8 +145,8 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
     rangeColumnBox_->setReadOnly(true);
     fromBox_ = namedTextBox(QStringLiteral("sfr"), rangePanel);
     toBox_ = namedTextBox(QStringLiteral("sto"), rangePanel);
-    searchButton_ = pictureButton(QStringLiteral("Command10"), QStyle::SP_FileDialogContentsView,
-                                  QStringLiteral("Search"), rangePanel);
+    searchButton_ = pictureButton<QToolButton>(QStringLiteral("Command10"), QStyle::SP_FileDialogContentsView,
+                                               QStringLiteral("Search"), rangePanel);
     auto *rangeLayout = new QHBoxLayout(rangePanel);
     rangeLayout->addWidget(rangeColumnBox_, 1);
     rangeLayout->addWidget(labelFor(QStringLiteral("&From"), fromBox_, rangePanel));

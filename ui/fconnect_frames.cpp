@@ -1,6 +1,7 @@
 #include "ui/fconnect.h"
 
 #include "ui/remembered_list.h"
+#include "ui/named_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,12 +40,7 @@ QLineEdit *makeText(const QString &name, QWidget *parent, bool password = false)
 QPushButton *makePictureButton(const QString &name, QStyle::StandardPixmap picture, const QString &tip,
                                QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(picture));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
+    auto *button = pictureButton<QPushButton>(name, picture, tip, parent);
     button->setAutoDefault(false);
     return button;
 }

@@ -6,6 +6,7 @@
 #include "app/twips.h"
 #include "ui/child_window.h"
 #include "ui/restyle.h"
+#include "ui/wait_cursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,12 +49,6 @@ constexpr int kMaxColumnWidth = 320;
 // Rows read for the criteria drop-downs at most: their values come from a
 // rowset that can be very large (a column of every table).
 constexpr int kMaxCriteriaRows = 50'000;
-
-// The hourglass for the length of one scope.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -139,7 +134,7 @@ QStringList fschema::criteria() const
 
 void fschema::chooseRowset(int code)
 {
-    std::optional<BusyCursor> busy(std::in_place);
+    std::optional<WaitCursor> busy(std::in_place);
     code_ = code;
     for (int i = 0; i < data::kMaxRestrictions; ++i) {
         criteriaBoxes_[i]->hide();
@@ -176,7 +171,7 @@ void fschema::chooseRowset(int code)
 
 void fschema::fillCriteriaChoices(int k)
 {
-    BusyCursor busy;
+    WaitCursor busy;
     QComboBox *list = criteriaBoxes_[k];
     const QString text = list->currentText();
     list->clear();
@@ -195,7 +190,7 @@ void fschema::display()
 {
     if (code_ < 0)
         return;
-    std::optional<BusyCursor> busy(std::in_place);
+    std::optional<WaitCursor> busy(std::in_place);
     data::DataError error;
     // One row more than is shown tells whether there are too many.
     // The read lets events run (the window may close meanwhile).

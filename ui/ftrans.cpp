@@ -17,6 +17,7 @@
 #include "ui/named_controls.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
+#include "ui/wait_cursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,11 +47,6 @@ namespace {
 
 const QString kDefaultRuleFile = QStringLiteral("transf.txt");
 const QString kNoSpreadsheet = QStringLiteral("Excel not found");
-
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -469,7 +465,7 @@ void ftrans::runFinished()
 
 void ftrans::exportCounts()
 {
-    BusyCursor busy;
+    WaitCursor busy;
     // Counts belong to the rules and files of their run; after a change there are none.
     const bool current = lastRun_ && rulesOfRun_ == rules_ && filesOfRun_ == listedFiles();
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("orvala-counts-XXXXXX.xlsx")));

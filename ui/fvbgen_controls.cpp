@@ -5,6 +5,7 @@
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 #include "ui/table_name_list.h"
+#include "ui/named_controls.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -29,17 +30,6 @@ namespace orvala::ui {
 
 namespace {
 
-QPushButton *pictureButton(const QString &name, QStyle::StandardPixmap picture, const QString &toolTip,
-                           QWidget *parent)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setIcon(parent->style()->standardIcon(picture));
-    b->setIconSize(QSize(32, 32));
-    b->setToolTip(toolTip);
-    b->setAccessibleName(toolTip);
-    return b;
-}
 
 QLineEdit *textBox(const QString &name, const QString &accessibleName, QWidget *parent)
 {
@@ -108,9 +98,9 @@ void fvbgen::buildTableFrame(QHBoxLayout *row)
         connect(b, &QPushButton::clicked, this, [this, k] { moveTables(k); });
         moveButtons_[k] = b;
     }
-    linkedTablesButton_ = pictureButton(
+    linkedTablesButton_ = pictureButton<QPushButton>(
         QStringLiteral("intelli"), QStyle::SP_FileDialogContentsView,
-        QStringLiteral("Choose one or more table(s) and find the associate tables with foreign keys!"), this);
+        QStringLiteral("Choose one or more table(s) and find the associate tables with foreign keys!"), this, 32);
     connect(linkedTablesButton_, &QPushButton::clicked, this, &fvbgen::findAssociatedTables);
 
     auto *source = new QVBoxLayout;
@@ -148,7 +138,8 @@ QGridLayout *fvbgen::buildInputFrame(QHBoxLayout *optionRow)
 
     pathBox_ = textBox(QStringLiteral("pn"), QStringLiteral("Path"), this);
     pathBox_->setMinimumWidth(24 * QFontMetrics(pathBox_->font()).averageCharWidth());
-    pathButton_ = pictureButton(QStringLiteral("chpth(1)"), QStyle::SP_DirOpenIcon, QStringLiteral("Search..."), this);
+    pathButton_ =
+        pictureButton<QPushButton>(QStringLiteral("chpth(1)"), QStyle::SP_DirOpenIcon, QStringLiteral("Search..."), this);
     pathButton_->setIconSize(QSize(16, 16));
     connect(pathButton_, &QPushButton::clicked, this, &fvbgen::choosePath);
     projectNameBox_ = textBox(QStringLiteral("png"), QStringLiteral("Project Name"), this);
@@ -185,13 +176,14 @@ QGridLayout *fvbgen::buildInputFrame(QHBoxLayout *optionRow)
 
 QHBoxLayout *fvbgen::buildRunFrame()
 {
-    auto *generateAllButton = pictureButton(QStringLiteral("Command19"), QStyle::SP_DialogApplyButton,
-                                            QStringLiteral("Generate all vb.net files and aspx for selected tables!"), this);
-    auto *vbnetButton = pictureButton(QStringLiteral("Command11"), QStyle::SP_DialogSaveButton,
-                                      QStringLiteral("VB.Net Generation !"), this);
-    auto *vb6Button = pictureButton(
+    auto *generateAllButton = pictureButton<QPushButton>(
+        QStringLiteral("Command19"), QStyle::SP_DialogApplyButton,
+        QStringLiteral("Generate all vb.net files and aspx for selected tables!"), this, 32);
+    auto *vbnetButton = pictureButton<QPushButton>(QStringLiteral("Command11"), QStyle::SP_DialogSaveButton,
+                                                   QStringLiteral("VB.Net Generation !"), this, 32);
+    auto *vb6Button = pictureButton<QPushButton>(
         QStringLiteral("Command18"), QStyle::SP_FileIcon,
-        QStringLiteral("VB6 Generation ! This generate one class file <prefix><table>.cls by table"), this);
+        QStringLiteral("VB6 Generation ! This generate one class file <prefix><table>.cls by table"), this, 32);
     connect(generateAllButton, &QPushButton::clicked, this, &fvbgen::generateAll);
     connect(vbnetButton, &QPushButton::clicked, this, &fvbgen::generateVbNet);
     connect(vb6Button, &QPushButton::clicked, this, &fvbgen::generateVb6);
