@@ -75,7 +75,7 @@ ColourPalette::ColourPalette(QWidget *parent) : QFrame(parent)
                       twipsToPixels(2700 + kPitchTwips * (j / kColumns)));
         }
         connect(box, &ClickableLabel::clicked, this, [this, k] { pick(k); });
-        clr_[k] = box;
+        colourBoxes_[k] = box;
     }
     closeButton_->raise();
     hide();
@@ -90,7 +90,7 @@ int ColourPalette::colourBoxIndex() const
 
 bool ColourPalette::hasBorder(int k) const
 {
-    return clr_[k]->frameShape() != QFrame::NoFrame;
+    return colourBoxes_[k]->frameShape() != QFrame::NoFrame;
 }
 
 void ColourPalette::openFor(int colourBox, const QRect &boxGeometry, const QString &currentText)
@@ -107,17 +107,17 @@ void ColourPalette::openFor(int colourBox, const QRect &boxGeometry, const QStri
     setTag(this, QString::number(colourBox));
     const QString current = currentText.trimmed();
     if (!current.isEmpty()) {
-        for (ClickableLabel *box : clr_)
+        for (ClickableLabel *box : colourBoxes_)
             setBordered(box, tagOf(box).compare(current, Qt::CaseInsensitive) != 0);
     }
-    clr_[0]->setFocus(Qt::PopupFocusReason);
+    colourBoxes_[0]->setFocus(Qt::PopupFocusReason);
 }
 
 void ColourPalette::pick(int k)
 {
     const int colourBox = colourBoxIndex();
     hide();
-    emit picked(colourBox, tagOf(clr_[k]));
+    emit picked(colourBox, tagOf(colourBoxes_[k]));
 }
 
 void ColourPalette::keyPressEvent(QKeyEvent *event)

@@ -25,7 +25,7 @@ public:
     // The colour box that opened the palette (its tag), -1 before the first opening.
     int colourBoxIndex() const;
 
-    ClickableLabel *box(int k) const { return clr_[k]; }
+    ClickableLabel *box(int k) const { return colourBoxes_[k]; }
     bool hasBorder(int k) const;
     void pick(int k);
 
@@ -36,7 +36,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    std::array<ClickableLabel *, tools::css::kPaletteBoxCount> clr_{}; // clr(0..359)
+    std::array<ClickableLabel *, tools::css::kPaletteBoxCount> colourBoxes_{}; // clr(0..359)
     QPushButton *closeButton_ = nullptr;                              // Command5
 };
 
