@@ -179,15 +179,7 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
         w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then y_$J$.$X$_$C$=rdr(\"B_$text:C$\")");
     });
     w.line(16, u"liste.Add (y_$J$)");
-    w.line(12, u"End While");
-    w.line(8, u"Finally");
-    w.line(12, u"If Not rdr Is Nothing Then");
-    w.line(16, u"rdr.Close()");
-    w.line(12, u"End If");
-    w.line(8, u"End Try");
-    w.line(8, u"Return liste");
-    w.line(4, u"End Function");
-    w.blank();
+    writeListEnd(w);
     w.line(0, u"End Class");
     w.blank();
 }

@@ -93,6 +93,19 @@ void writeReaderEnd(LineTableWriter &w)
     w.blank();
 }
 
+void writeListEnd(LineTableWriter &w)
+{
+    w.line(12, u"End While");
+    w.line(8, u"Finally");
+    w.line(12, u"If Not rdr Is Nothing Then");
+    w.line(16, u"rdr.Close()");
+    w.line(12, u"End If");
+    w.line(8, u"End Try");
+    w.line(8, u"Return liste");
+    w.line(4, u"End Function");
+    w.blank();
+}
+
 void writeSearchEnd(LineTableWriter &w)
 {
     w.line(12, u"Else");
@@ -228,15 +241,7 @@ void writeList(LineTableWriter &w, const QList<ClassColumn> &columns)
         w.line(16, u"If Not IsDBNull(rdr(\"$text:C$\")) Then y_$T$.$C$=rdr(\"$text:C$\")");
     }
     w.line(16, u"liste.Add (y_$T$)");
-    w.line(12, u"End While");
-    w.line(8, u"Finally");
-    w.line(12, u"If Not rdr Is Nothing Then");
-    w.line(16, u"rdr.Close()");
-    w.line(12, u"End If");
-    w.line(8, u"End Try");
-    w.line(8, u"Return liste");
-    w.line(4, u"End Function");
-    w.blank();
+    writeListEnd(w);
 }
 
 void writeListFree(LineTableWriter &w, const QList<ClassColumn> &columns)

@@ -13,6 +13,10 @@ void writeTableFunctions(LineTableWriter &w, const QList<ClassColumn> &columns);
 // connection closed again when it fails. Expects z_sql and cnx declared.
 void writeReaderEnd(LineTableWriter &w);
 
+// The end of a function returning a list, after each row was added: the reader
+// closed whatever happened, and the list returned.
+void writeListEnd(LineTableWriter &w);
+
 // The end of a Search sub after the row's values are taken: nothing when no row
 // was found, and the reader closed whatever happened.
 void writeSearchEnd(LineTableWriter &w);

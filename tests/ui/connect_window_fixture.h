@@ -25,14 +25,6 @@
 
 namespace orvala::test {
 
-inline QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
-    return items;
-}
-
 struct ConnectWindowTest : ::testing::Test {
     QTemporaryDir programDir;
     UiFixture f;

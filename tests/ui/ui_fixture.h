@@ -6,6 +6,7 @@
 #include "app/settings_store.h"
 #include "app/shared_values.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
@@ -42,6 +43,15 @@ struct UiFixture {
     orvala::RecordedMessages messages;
     orvala::AppContext context{values, settings, keyring, messages};
 };
+
+// The texts of a drop-down's entries, in order.
+inline QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
 
 // Saves a picture of a window under the build's test-artifacts folder.
 inline QString saveScreenshot(QWidget *w, const QString &name)
