@@ -18,12 +18,19 @@ QString copiedFixture(const QTemporaryDir &dir, const QString &name)
     return target;
 }
 
+// A copy of a bundled file, opened through its Jet connection string.
+std::unique_ptr<data::OdbcDatabase> openCopy(const SettingsStore &settings, const QTemporaryDir &dir,
+                                             const QString &name)
+{
+    return openDatabase(settings, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+                                      copiedFixture(dir, name));
+}
+
 TEST(AccessCatalogue, AccdbTableWithBlanksInNames)
 {
     SettingsStore settings;
     QTemporaryDir dir;
-    const QString file = copiedFixture(dir, QStringLiteral("ASampleDatabase.accdb"));
-    auto db = openDatabase(settings, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file);
+    auto db = openCopy(settings, dir, QStringLiteral("ASampleDatabase.accdb"));
     ASSERT_TRUE(db->isOpen());
 
     data::DataError error;
@@ -43,8 +50,7 @@ TEST(AccessCatalogue, MdbDateTable)
 {
     SettingsStore settings;
     QTemporaryDir dir;
-    const QString file = copiedFixture(dir, QStringLiteral("DateTestDatabase.mdb"));
-    auto db = openDatabase(settings, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file);
+    auto db = openCopy(settings, dir, QStringLiteral("DateTestDatabase.mdb"));
     ASSERT_TRUE(db->isOpen());
     EXPECT_EQ(tableNames(db->catalogue()), QStringList{QStringLiteral("DateTest")});
     expectColumns(db->catalogue(), QStringLiteral("DateTest"),
@@ -99,8 +105,7 @@ TEST(AccessCatalogue, AccdbPrimaryKeysComeFromEachTablesPrimaryIndex)
 {
     SettingsStore settings;
     QTemporaryDir dir;
-    const QString file = copiedFixture(dir, QStringLiteral("Northwind.accdb"));
-    auto db = openDatabase(settings, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file);
+    auto db = openCopy(settings, dir, QStringLiteral("Northwind.accdb"));
     ASSERT_TRUE(db->isOpen());
     const QStringList tables = tableNames(db->catalogue());
     EXPECT_EQ(userTables(db->catalogue()).size(), 14);
@@ -143,8 +148,7 @@ TEST(AccessCatalogue, IndexRowsetsAreRefusedNotCrashed)
 {
     SettingsStore settings;
     QTemporaryDir dir;
-    const QString file = copiedFixture(dir, QStringLiteral("Northwind.accdb"));
-    auto db = openDatabase(settings, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file);
+    auto db = openCopy(settings, dir, QStringLiteral("Northwind.accdb"));
     ASSERT_TRUE(db->isOpen());
     // Indexes (12) and Statistics (19) need SQLStatistics, which the driver cannot answer.
     for (const int code : {12, 19})
@@ -161,8 +165,7 @@ TEST(AccessCatalogue, AccdbRelationshipsFillTheForeignKeyRowset)
 {
     SettingsStore settings;
     QTemporaryDir dir;
-    const QString file = copiedFixture(dir, QStringLiteral("Northwind.accdb"));
-    auto db = openDatabase(settings, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file);
+    auto db = openCopy(settings, dir, QStringLiteral("Northwind.accdb"));
     ASSERT_TRUE(db->isOpen());
 
     const auto keys = db->catalogue().foreignKeys();
@@ -188,8 +191,7 @@ TEST(AccessCatalogue, MdbRelationshipsBetweenSystemTablesStayOut)
 {
     SettingsStore settings;
     QTemporaryDir dir;
-    const QString file = copiedFixture(dir, QStringLiteral("DateTestDatabase.mdb"));
-    auto db = openDatabase(settings, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file);
+    auto db = openCopy(settings, dir, QStringLiteral("DateTestDatabase.mdb"));
     ASSERT_TRUE(db->isOpen());
 
     // The file relates two of its system tables, and its one user table has no key.
