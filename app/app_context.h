@@ -1,5 +1,9 @@
 #pragma once
 
+namespace orvala::data {
+class Session;
+}
+
 namespace orvala {
 
 struct SharedValues;
@@ -13,6 +17,7 @@ struct AppContext {
     SettingsStore &settings;
     PasswordKeyring &keyring;
     Messages &messages;
+    data::Session &session;
 };
 
 } // namespace orvala

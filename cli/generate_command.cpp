@@ -5,13 +5,12 @@
 #include "app/text_file.h"
 #include "cli/command_options.h"
 #include "cli/table_selection.h"
-#include "data/connection_strings.h"
+#include "data/connect_commands.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
-#include "gen/generate_run.h"
-
-#include "app/settings_store.h"
 #include "data/odbc_database.h"
+#include "data/session.h"
+#include "gen/generate_run.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -37,11 +36,11 @@ const char kGenerateUsage[] =
 
 namespace {
 
-// The catalogue of a run and whatever keeps it alive.
+// The catalogue of a run and whatever keeps it alive: a snapshot file, or the
+// session of a connection made as the connection window's "Other" connect makes it.
 struct Source {
     std::optional<data::MemoryCatalogue> snapshot;
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<data::Database> database;
+    data::Session session{[] { return std::make_unique<data::OdbcDatabase>(); }};
     data::Catalogue *catalogue = nullptr;
 };
 
@@ -54,14 +53,19 @@ bool openSource(const QCommandLineParser &parser, const QString &connection, Sou
         source.catalogue = &*source.snapshot;
         return true;
     }
-    source.settings = std::make_unique<SettingsStore>();
-    source.database = std::make_unique<data::OdbcDatabase>(*source.settings);
+    std::unique_ptr<data::Database> database = source.session.newConnection();
     data::DataError dataError;
-    if (!source.database->open(connection, &dataError)) {
+    if (!database->open(connection, &dataError)) {
         *error = dataError.text();
         return false;
     }
-    source.catalogue = &source.database->catalogue();
+    data::SessionState state = data::nextState(data::otherConnect(connection, *source.session.snapshot()));
+    for (const data::CatalogueTable &table : database->catalogue().tables())
+        state.tables.append(table.name);
+    state.odbcConnectionString = database->odbcConnectionString();
+    state.identifierQuote = database->identifierQuote();
+    source.session.replace(std::move(database), std::move(state));
+    source.catalogue = &source.session.database()->catalogue();
     return true;
 }
 
@@ -92,9 +96,10 @@ QString withTrailingSeparator(const QString &typed)
     return path;
 }
 
-gen::vbnet::VbNetOptions buildOptions(const QCommandLineParser &parser, const QString &connection,
+gen::vbnet::VbNetOptions buildOptions(const QCommandLineParser &parser, const data::SessionState &session,
                                       const QStringList &tables)
 {
+    const QString &connection = session.texts.connectionString;
     gen::vbnet::VbNetOptions options;
     options.tables = tables;
     options.prefix = parser.value(QStringLiteral("prefix"));
@@ -105,9 +110,8 @@ gen::vbnet::VbNetOptions buildOptions(const QCommandLineParser &parser, const QS
     options.webConfig = parser.isSet(QStringLiteral("web-config"));
     // A connection is taken as the "Other" connect takes it; the options override.
     options.connectionText = parser.isSet(QStringLiteral("cnxstr")) ? parser.value(QStringLiteral("cnxstr")) : connection;
-    options.dbTypeValue = parser.isSet(QStringLiteral("db-type"))
-                              ? parser.value(QStringLiteral("db-type"))
-                              : data::otherDbTypeValue(connection);
+    options.dbTypeValue = parser.isSet(QStringLiteral("db-type")) ? parser.value(QStringLiteral("db-type"))
+                                                                  : session.values.dbTypeValue;
     options.selectedSchema = parser.value(QStringLiteral("schema"));
     options.templateFolder = programFolder() + QStringLiteral("/Ressources");
     return options;
@@ -197,9 +201,14 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
         return kExitDatabase;
     }
 
-    QStringList known;
-    for (const data::CatalogueTable &table : source.catalogue->tables())
-        known.append(table.name);
+    // A snapshot has no connection: its values are those of an empty "Other" connect.
+    const data::SessionState session = source.snapshot ? data::nextState(data::otherConnect(connection, {}))
+                                                       : *source.session.snapshot();
+    QStringList known = session.tables;
+    if (source.snapshot) {
+        for (const data::CatalogueTable &table : source.catalogue->tables())
+            known.append(table.name);
+    }
     const std::optional<QStringList> asked = askedTables(parser, known, err);
     if (!asked)
         return kExitIncomplete;
@@ -207,7 +216,7 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
     for (const QString &problem : selection.problems)
         printText(err, problem + QLatin1Char('\n'));
     const bool complete = selection.problems.isEmpty();
-    gen::vbnet::VbNetOptions options = buildOptions(parser, connection, selection.tables);
+    gen::vbnet::VbNetOptions options = buildOptions(parser, session, selection.tables);
     const QString target = options.path;
     // --check generates into a scratch folder and compares it with the target.
     std::optional<QTemporaryDir> scratch;

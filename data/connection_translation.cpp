@@ -110,9 +110,14 @@ QString connectionAttribute(const QList<ConnectionAttribute> &attributes, std::i
     return {};
 }
 
-QString databaseFileOf(const QString &odbcConnectionString, const SettingsStore &settings)
+namespace {
+
+enum class FileDriver { None, Access, Sqlite };
+
+// Whether the string's driver reads a database file, and which kind: by the
+// driver names the settings give, or by the driver's name itself.
+FileDriver fileDriverOf(const Attributes &attributes, const SettingsStore &settings)
 {
-    const Attributes attributes = parseConnectionAttributes(odbcConnectionString);
     const QString driver = connectionAttribute(attributes, {"Driver"});
     auto isDriver = [&](const settings::Key &configured, std::initializer_list<const char *> families) {
         if (driver.compare(settings.read(configured), Qt::CaseInsensitive) == 0)
@@ -122,10 +127,35 @@ QString databaseFileOf(const QString &odbcConnectionString, const SettingsStore 
         });
     };
     if (isDriver(settings::kAccessDriver, {"mdb", "access"}))
-        return connectionAttribute(attributes, {"DBQ"});
+        return FileDriver::Access;
     if (isDriver(settings::kSqliteDriver, {"sqlite"}))
+        return FileDriver::Sqlite;
+    return FileDriver::None;
+}
+
+} // namespace
+
+QString databaseFileOf(const QString &odbcConnectionString, const SettingsStore &settings)
+{
+    const Attributes attributes = parseConnectionAttributes(odbcConnectionString);
+    switch (fileDriverOf(attributes, settings)) {
+    case FileDriver::Access:
+        return connectionAttribute(attributes, {"DBQ"});
+    case FileDriver::Sqlite:
         return connectionAttribute(attributes, {"Database"});
+    case FileDriver::None:
+        break;
+    }
     return {};
+}
+
+QString sqliteFileCreatedIfMissing(const QString &odbcConnectionString, const SettingsStore &settings)
+{
+    const Attributes attributes = parseConnectionAttributes(odbcConnectionString);
+    if (fileDriverOf(attributes, settings) != FileDriver::Sqlite || hasAttribute(attributes, "NoCreat"))
+        return {};
+    const QString file = connectionAttribute(attributes, {"Database"});
+    return file == QLatin1String(":memory:") ? QString() : file;
 }
 
 QString odbcAttributeValue(const QString &value)

@@ -39,6 +39,10 @@ QString connectionAttribute(const QList<ConnectionAttribute> &attributes, std::i
 // driver, Database= for a SQLite driver (by the driver's name, or the names the
 // settings give); "" for any other driver.
 QString databaseFileOf(const QString &odbcConnectionString, const SettingsStore &settings);
+// The database file that a SQLite driver would create when it is not there: the
+// file of a SQLite driver's string that does not say NoCreat ("" otherwise, and
+// for ":memory:", which names no file).
+QString sqliteFileCreatedIfMissing(const QString &odbcConnectionString, const SettingsStore &settings);
 
 // An ODBC attribute value, braced when it could otherwise end the attribute
 // (';'), open or close a braced value, read as a quoted one (a leading ' or

@@ -52,6 +52,12 @@ public:
 
     // The catalogue of the open connection, read by the generators.
     virtual Catalogue &catalogue() = 0;
+
+    // The connection string the driver was given: a provider string as translated,
+    // an ODBC string as typed; "" when not open.
+    virtual QString odbcConnectionString() const { return {}; }
+    // The driver's identifier quote character as it answers ("" when it gives none).
+    virtual QString identifierQuote() const { return {}; }
 };
 
 } // namespace orvala::data

@@ -1,6 +1,5 @@
 #include "data/odbc_catalogue.h"
 
-#include "app/yield_ui.h"
 #include "data/ado_types.h"
 #include "data/bulk_catalogue.h"
 #include "data/identifier_quote.h"
@@ -182,7 +181,6 @@ std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeysOfFromRowset(const
     // walking every table of the database.
     QList<ForeignKeyRow> rows;
     QSet<QString> seen; // a key between two given tables comes from both ends
-    const int session = connection_.session();
     for (const QString &table : tables) {
         for (const QStringList &criteria : {QStringList{{}, {}, {}, {}, {}, table}, QStringList{{}, {}, table}}) {
             const auto rowset = readSchemaRowset(connection_, dbms_, adSchemaForeignKeys, criteria, error);
@@ -198,12 +196,6 @@ std::optional<QList<ForeignKeyRow>> OdbcCatalogue::foreignKeysOfFromRowset(const
                     rows.append(row);
                 }
             }
-        }
-        yieldUi();
-        if (!connection_.isConnected() || connection_.session() != session) { // closed while events ran
-            if (error)
-                *error = {QString(), QStringLiteral("The connection is not open")};
-            return std::nullopt;
         }
     }
     return rows;

@@ -33,7 +33,7 @@ public:
                                                        DataError *error = nullptr);
     std::optional<QList<PrimaryKeyRow>> primaryKeysFromRowset(const QString &table, DataError *error = nullptr);
     std::optional<QList<ForeignKeyRow>> foreignKeysFromRowset(DataError *error = nullptr);
-    // Table by table, letting events run between tables.
+    // Table by table, from both ends of each key.
     std::optional<QList<ForeignKeyRow>> foreignKeysOfFromRowset(const QStringList &tables, DataError *error = nullptr);
 
     DataError lastError() const { return lastError_; }

@@ -21,10 +21,29 @@ int loginTimeoutSeconds(const SettingsStore &settings)
     return ok && seconds >= 0 ? seconds : QString::fromLatin1(settings::kLoginTimeout.defaultValue).toInt();
 }
 
+QString missingFileText(const QString &file)
+{
+    return QStringLiteral("The database file %1 does not exist").arg(QDir::toNativeSeparators(file));
+}
+
+// A SQLite driver given a file that is not there creates it and connects to an
+// empty database, so a mistyped name would seem to open: the file must exist.
+bool isMissingSqliteFile(const QString &odbcConnectionString, const SettingsStore &settings)
+{
+    const QString file = sqliteFileCreatedIfMissing(odbcConnectionString, settings);
+    return !file.isEmpty() && !QFileInfo::exists(file);
+}
+
 } // namespace
 
 OdbcDatabase::OdbcDatabase(const SettingsStore &settings)
     : settings_(settings), connection_(std::make_unique<OdbcConnection>()), catalogue_(*connection_, dbms_)
+{
+}
+
+OdbcDatabase::OdbcDatabase()
+    : ownSettings_(std::make_unique<SettingsStore>()), settings_(*ownSettings_),
+      connection_(std::make_unique<OdbcConnection>()), catalogue_(*connection_, dbms_)
 {
 }
 
@@ -41,15 +60,20 @@ bool OdbcDatabase::open(const QString &connectionString, DataError *error)
         return false;
     }
     const QString file = databaseFileOf(*odbc, settings_);
+    if (isMissingSqliteFile(*odbc, settings_)) {
+        if (error)
+            *error = {QString(), missingFileText(file)};
+        return false;
+    }
     if (!connection_->connect(*odbc, error, loginTimeoutSeconds(settings_))) {
         // The driver's own words rarely say that the file is not there.
         if (error && !file.isEmpty() && !QFileInfo::exists(file)) {
             const QString driverText = error->message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error->message);
-            error->message =
-                QStringLiteral("The database file %1 does not exist").arg(QDir::toNativeSeparators(file)) + driverText;
+            error->message = missingFileText(file) + driverText;
         }
         return false;
     }
+    odbcConnectionString_ = *odbc;
     connection_->setDatabaseFile(file);
     dbms_ = dbmsKindFromName(connection_->infoText(SQL_DBMS_NAME));
     return true;
@@ -58,8 +82,14 @@ bool OdbcDatabase::open(const QString &connectionString, DataError *error)
 void OdbcDatabase::close()
 {
     connection_->disconnect();
+    odbcConnectionString_.clear();
     catalogue_.reset();
     dbms_ = DbmsKind::Other;
+}
+
+QString OdbcDatabase::identifierQuote() const
+{
+    return connection_->isConnected() ? connection_->infoText(SQL_IDENTIFIER_QUOTE_CHAR) : QString();
 }
 
 bool OdbcDatabase::isOpen() const

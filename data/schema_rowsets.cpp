@@ -1,6 +1,5 @@
 #include "data/schema_rowsets.h"
 
-#include "app/yield_ui.h"
 #include "data/access_keys.h"
 #include "data/information_schema_views.h"
 #include "data/odbc_handles.h"
@@ -115,7 +114,6 @@ bool walkTables(const OdbcConnection &connection, const CatalogShape &shape, con
                 RowsetBuilder &builder, DataError *error)
 {
     const PerTable &walk = shape.perTable;
-    const int session = connection.session();
     const auto tables = tablesToWalk(connection, criteria.value(walk.catalog), criteria.value(walk.catalog + 1), error);
     if (!tables)
         return false;
@@ -130,14 +128,6 @@ bool walkTables(const OdbcConnection &connection, const CatalogShape &shape, con
         perTable[walk.table] = table.at(2);
         if (!runCatalogCall(connection, shape, perTable, builder, error))
             return false;
-        // Thousands of tables must not freeze the window; the connection may
-        // be closed or replaced while events run.
-        yieldUi();
-        if (!connection.isConnected() || connection.session() != session) {
-            if (error)
-                *error = notOpen();
-            return false;
-        }
     }
     return true;
 }

@@ -29,34 +29,28 @@ aspx::AspxOptions pageOptions(const vbnet::VbNetOptions &options, const QString 
 // The edit pages of every table, after the data-access run, with the foreign keys read once.
 void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, RunResult &result)
 {
-    const PageHook &hook = inputs.pages;
-    if (hook.begin && !hook.begin())
-        return;
     QList<data::ForeignKeyRow> foreignKeys;
     if (!options.tables.isEmpty())
         foreignKeys = inputs.catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
     QSet<QString> listed(result.filesWritten.cbegin(), result.filesWritten.cend());
     for (const QString &table : options.tables) {
+        if (stopRequested(inputs.progress)) {
+            result.stopped = true;
+            break;
+        }
         if (inputs.pagesOf)
             inputs.pagesOf(table);
-        std::optional<aspx::AspxResult> pages;
-        if (hook.table)
-            pages = hook.table(table, foreignKeys);
-        else
-            pages = aspx::runAspxGeneration(pageOptions(options, table), inputs.catalogue, inputs.types, foreignKeys);
-        if (!pages)
-            break;
-        if (!pages->refused.isEmpty())
-            result.skipped.append(pages->refused);
-        for (const QString &file : std::as_const(pages->filesWritten))
+        const aspx::AspxResult pages =
+            aspx::runAspxGeneration(pageOptions(options, table), inputs.catalogue, inputs.types, foreignKeys);
+        if (!pages.refused.isEmpty())
+            result.skipped.append(pages.refused);
+        for (const QString &file : pages.filesWritten)
             if (!listed.contains(file)) {
                 listed.insert(file);
                 result.filesWritten.append(file);
             }
-        result.skipped.append(pages->skipped);
+        result.skipped.append(pages.skipped);
     }
-    if (hook.end)
-        hook.end();
 }
 
 } // namespace
@@ -71,7 +65,7 @@ RunResult runGeneration(const RunInputs &inputs)
     if (withPages) // the pages need the configuration the data-access classes read
         options.webConfig = true;
     RunResult result = vbnet::runVbNetGeneration(options, inputs.catalogue, inputs.types, inputs.echo, inputs.progress);
-    if (withPages)
+    if (withPages && !result.stopped)
         appendPages(inputs, options, result);
     return result;
 }

@@ -22,19 +22,6 @@ enum class RunKind {
     VbNetWithPages, // the VB.NET run with Web.config, then the edit pages of each table
 };
 
-// Where the pages of each table go when the page generator is not called here:
-// the generator window sends them through its page window. Every member may be
-// left empty; without `table` the pages are generated here.
-struct PageHook {
-    std::function<bool()> begin; // before the first table; false: no pages are made
-    // The pages of one table, with the foreign keys read once for the run;
-    // nullopt stops the page step (its window is gone).
-    std::function<std::optional<aspx::AspxResult>(const QString &table,
-                                                  const QList<data::ForeignKeyRow> &foreignKeys)>
-        table;
-    std::function<void()> end; // after the page step, when begin let it start
-};
-
 // Everything one generation run reads, gathered by the window or the command line.
 struct RunInputs {
     RunInputs(RunKind kind, vbnet::VbNetOptions options, data::Catalogue &catalogue, const ColumnTypeTables &types)
@@ -49,12 +36,12 @@ struct RunInputs {
     FileSink::Echo echo;   // each line of the data-access or class files
     RunProgress progress;  // the data-access or class run
     std::function<void(const QString &table)> pagesOf; // a table's pages are about to be made
-    PageHook pages;
 };
 
-// One generation run. With pages, the pages of every table follow the data-access
-// run: their files join the list once each, and refused tables and skipped steps
-// join `skipped`. The caller shows the messages.
+// One generation run, as the command line and the windows start it. With pages,
+// the pages of every table follow the data-access run: their files join the
+// list once each, and refused tables and skipped steps join `skipped`. The
+// caller shows the messages.
 RunResult runGeneration(const RunInputs &inputs);
 
 } // namespace orvala::gen

@@ -16,13 +16,22 @@ struct RunProgress {
     std::function<void(const QString &table)> table;  // a table is about to be written
     std::function<void(const QString &what)> skipped; // a step that failed and was skipped
     std::function<void()> finish;                     // progress bar hidden
+    // Asked before each table: true ends the run there, and the file being
+    // written is left as it was on disk.
+    std::function<bool()> stopRequested;
 };
+
+inline bool stopRequested(const RunProgress &progress)
+{
+    return progress.stopRequested && progress.stopRequested();
+}
 
 // What a generator run did.
 struct RunResult {
     bool noTables = false;    // "Choose at least one table!": only the folders were prepared
     QStringList filesWritten; // every file the run wrote, in order
     QStringList skipped;      // steps that failed and were skipped, with the reason
+    bool stopped = false;     // the run was asked to stop before its end
 };
 
 } // namespace orvala::gen

@@ -3,8 +3,8 @@
 #include "app/keyring.h"
 #include "app/settings_store.h"
 #include "app/shared_values.h"
-#include "app/yield_ui.h"
 #include "data/odbc_database.h"
+#include "data/session.h"
 #include "ui/fmenu.h"
 #include "ui/message_box.h"
 #include "ui/pictures.h"
@@ -23,7 +23,6 @@ void prepareApplication(QApplication &app)
     // Fusion paints buttons and lists with the palette colours the windows set.
     app.setStyle(new FlatFrameStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     app.setWindowIcon(applicationIcon());
-    setYieldUiHook([] { QCoreApplication::processEvents(); });
 }
 
 int runMainWindow(QApplication &app)
@@ -33,17 +32,16 @@ int runMainWindow(QApplication &app)
     SettingsStore settings;
     SystemKeyring keyring;
     MessageBoxMessages messages;
-    AppContext context{values, settings, keyring, messages};
+    // Each connection reads the settings through a store of its own: it may be opened on a worker.
+    data::Session session([] { return std::make_unique<data::OdbcDatabase>(); });
+    AppContext context{values, settings, keyring, messages, session};
 
-    data::OdbcDatabase database(settings);
     fmenu window(context);
-    registerToolWindows(window, database);
+    registerToolWindows(window);
     messages.setParent(&window);
     window.show();
     window.startUp();
-    const int rc = app.exec();
-    setYieldUiHook({});
-    return rc;
+    return app.exec();
 }
 
 } // namespace orvala::ui

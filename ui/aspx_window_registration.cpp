@@ -5,13 +5,12 @@
 
 namespace orvala::ui {
 
-void registerAspxWindow(fmenu &frame, data::Database &database, std::function<GeneratorSelection()> selection)
+void registerAspxWindow(fmenu &frame, std::function<GeneratorSelection()> selection)
 {
-    frame.registerToolWindow(kAspxToolIndex,
-                             {[&database, selection](fmenu &f) -> QWidget * {
-                                  return new faspxgen(f.context(), database, selection);
-                              },
-                              true});
+    frame.registerToolWindow(ToolWindow::AspxGenerator, {[selection](fmenu &f) -> QWidget * {
+                                                             return new faspxgen(f.context(), selection);
+                                                         },
+                                                         true});
 }
 
 } // namespace orvala::ui

@@ -5,28 +5,23 @@
 #include "app/settings_store.h"
 #include "app/shared_values.h"
 #include "app/twips.h"
-#include "app/yield_ui.h"
+#include "data/connection_job.h"
 #include "data/database.h"
-#include "ui/clickable_label.h"
+#include "gen/preview_batch.h"
 #include "ui/frep.h"
+#include "ui/live_session.h"
 #include "ui/restyle.h"
-#include "ui/named_controls.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QTextCursor>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -34,35 +29,8 @@ namespace orvala::ui {
 
 namespace {
 
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent, const QString &tag = {})
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    if (!tag.isEmpty())
-        setTag(l, tag);
-    return l;
-}
-
-QLineEdit *makeBox(const QString &name, bool enabled, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(name);
-    box->setEnabled(enabled);
-    return box;
-}
-
-
-QPlainTextEdit *makePreview(const QString &name, QWidget *parent)
-{
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap); // both scroll bars
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return box;
-}
+// A page is shown whole in its previews.
+constexpr int kPagePreviewLines = 1'000'000;
 
 bool endsWithSeparator(const QString &path)
 {
@@ -76,103 +44,27 @@ QString withSeparator(const QString &path)
 
 } // namespace
 
-faspxgen::faspxgen(AppContext &context, data::Database &database, SelectionSource selection, QWidget *parent)
-    : QWidget(parent), context_(context), database_(database), selection_(std::move(selection))
+faspxgen::faspxgen(AppContext &context, SelectionSource selection, QWidget *parent)
+    : QWidget(parent), context_(context), selection_(std::move(selection)),
+      job_(new data::ConnectionJob(context.session, this))
 {
     setObjectName(QStringLiteral("faspxgen"));
     setWindowTitle(QStringLiteral("ASPX Generator"));
     setTag(this, QStringLiteral("d"));
+    buildControls();
+    load();
+}
 
-    auto *tablesHeading = makeLabel(QStringLiteral("Etiquette1(7)"), QStringLiteral("DataBase Tables:"), this, QStringLiteral("n"));
-    filter_ = makeBox(QStringLiteral("s_t2"), true, this);
-    filter_->setAccessibleName(QStringLiteral("Search table"));
-    tables_ = new QListWidget(this);
-    tables_->setObjectName(QStringLiteral("tdn2"));
-    tables_->setAccessibleName(QStringLiteral("DataBase Tables"));
-    tablesHeading->setBuddy(filter_);
+faspxgen::~faspxgen() = default;
 
-    tableBox_ = makeBox(QStringLiteral("tb2(0)"), false, this);
-    markupFileBox_ = makeBox(QStringLiteral("tb2(1)"), false, this);
-    codeBehindFileBox_ = makeBox(QStringLiteral("tb2(2)"), false, this);
-    projectNameBox_ = makeBox(QStringLiteral("tb2(3)"), false, this);
-    path_ = makeBox(QStringLiteral("pn2"), true, this);
-    path_->setAccessibleName(QStringLiteral("Path"));
-    path_->installEventFilter(this);
-    status_ = makeLabel(QStringLiteral("stasp"), QString(), this);
-    auto *note = makeLabel(QStringLiteral("Label6"),
-                           QStringLiteral("This is not done to create your application, but to build templates of your "
-                                          "aspx using the generated Data Access modules and save many time."),
-                           this);
-    note->setWordWrap(true);
-    auto *pick =
-        pictureButton<QToolButton>(QStringLiteral("chpth(0)"), QStyle::SP_DirOpenIcon, QStringLiteral("Search..."), this);
-    auto *run = pictureButton<QToolButton>(QStringLiteral("Command8"), QStyle::SP_DialogApplyButton,
-                                           QStringLiteral("Aspx Generation !"), this);
-    auto *runLabel = new ClickableLabel(QStringLiteral("Generate ASPX!"), this);
-    runLabel->setObjectName(QStringLiteral("Etiquette6(17)"));
-    setTag(runLabel, QStringLiteral("1"));
-    markupPreview_ = makePreview(QStringLiteral("gasp(0)"), this);
-    codeBehindPreview_ = makePreview(QStringLiteral("gasp(1)"), this);
-
-    // Places are free: the table list on the left, the page boxes and previews on the right.
-    auto *left = new QVBoxLayout;
-    left->addWidget(tablesHeading);
-    left->addWidget(filter_);
-    left->addWidget(tables_, 1);
-
-    auto *form = new QGridLayout;
-    form->addWidget(makeLabel(QStringLiteral("Etiquette6(18)"), QStringLiteral("Table"), this), 0, 0);
-    form->addWidget(tableBox_, 0, 1, 1, 2);
-    form->addWidget(makeLabel(QStringLiteral("l_an(2)"), QStringLiteral("Files to be created"), this, QStringLiteral("1")), 1, 0, 1, 3);
-    form->addWidget(makeLabel(QStringLiteral("Etiquette6(19)"), QStringLiteral("aspx"), this), 2, 0);
-    form->addWidget(markupFileBox_, 2, 1, 1, 2);
-    form->addWidget(makeLabel(QStringLiteral("Etiquette6(20)"), QStringLiteral("aspx.vb"), this), 3, 0);
-    form->addWidget(codeBehindFileBox_, 3, 1, 1, 2);
-    form->addWidget(makeLabel(QStringLiteral("Etiquette6(21)"), QStringLiteral("VS Projet Name"), this), 4, 0);
-    form->addWidget(projectNameBox_, 4, 1, 1, 2);
-    auto *pathLabel = makeLabel(QStringLiteral("Etiquette6(16)"), QStringLiteral("Path"), this);
-    pathLabel->setBuddy(path_);
-    form->addWidget(pathLabel, 5, 0);
-    form->addWidget(path_, 5, 1);
-    form->addWidget(pick, 5, 2);
-    auto *runRow = new QHBoxLayout;
-    runRow->addWidget(runLabel);
-    runRow->addWidget(run);
-    runRow->addWidget(status_, 1);
-    form->addLayout(runRow, 6, 0, 1, 3);
-    form->addWidget(note, 7, 0, 1, 3);
-
-    auto *views = new QGridLayout;
-    views->addWidget(makeLabel(QStringLiteral("l_an(3)"), QStringLiteral("Aspx"), this, QStringLiteral("1")), 0, 0);
-    views->addWidget(makeLabel(QStringLiteral("l_an(4)"), QStringLiteral("Aspx.Vb"), this, QStringLiteral("1")), 0, 1);
-    views->addWidget(markupPreview_, 1, 0);
-    views->addWidget(codeBehindPreview_, 1, 1);
-
-    auto *right = new QVBoxLayout;
-    right->addLayout(form);
-    right->addLayout(views, 1);
-    auto *outer = new QHBoxLayout(this);
-    outer->addLayout(left, 1);
-    outer->addLayout(right, 3);
-
-    connect(filter_, &QLineEdit::textChanged, this, &faspxgen::typeAhead);
-    connect(tables_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { tableBox_->setText(item->text()); });
-    connect(tables_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item)
-            tableBox_->setText(item->text());
-    });
-    connect(tableBox_, &QLineEdit::textChanged, this, &faspxgen::tableChanged);
-    connect(pick, &QToolButton::clicked, this, &faspxgen::openPathPicker);
-    connect(run, &QToolButton::clicked, this, [this] { generate(); });
-    connect(runLabel, &ClickableLabel::clicked, this, [this] { generate(); });
-
-    // Load.
-    SharedValues &values = context_.values;
+void faspxgen::load()
+{
+    listedGeneration_ = context_.session.snapshot()->generation;
     QString path = context_.settings.read(settings::kProjectPath);
     if (path.isEmpty())
         path = withSeparator(programFolder());
     path_->setText(path);
-    values.ProjectPath = path;
+    context_.values.ProjectPath = path;
     resize(twipsToPixels(10275), twipsToPixels(8000));
     RestyleForm(this);
     if (selection_ && selection_().tables.isEmpty())
@@ -211,7 +103,6 @@ void faspxgen::activate()
                      [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     tables_->clear();
     tables_->addItems(tables);
-    yieldUi();
 }
 
 void faspxgen::typeAhead(const QString &filter)
@@ -264,66 +155,104 @@ void faspxgen::openPathPicker()
     }
 }
 
-void faspxgen::appendPreview(QPlainTextEdit *box, const QString &line)
+bool faspxgen::isGenerating() const
 {
-    // The box text is its old text, a line end, then the line.
-    QTextCursor cursor(box->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QStringLiteral("\n") + line);
+    return job_->isRunning();
 }
 
-gen::aspx::AspxResult faspxgen::generateTable(const QString &table, const QList<data::ForeignKeyRow> *foreignKeys)
+void faspxgen::generate()
 {
-    tableBox_->setText(table);
-    return generate(foreignKeys);
-}
-
-gen::aspx::AspxResult faspxgen::generate(const QList<data::ForeignKeyRow> *foreignKeys)
-{
-    SharedValues &values = context_.values;
+    if (job_->isRunning())
+        return;
+    const data::SessionSnapshot session = liveSession(context_, listedGeneration_);
+    if (!session)
+        return;
     gen::aspx::AspxOptions options;
     options.table = tableBox_->text();
     options.projectName = projectNameBox_->text();
     options.path = withSeparator(nativePath(path_->text()));
     for (int i = 0; i < tables_->count(); ++i)
         options.offeredTables.append(tables_->item(i)->text());
-    options.sampleQuerySuffix = values.SampleQuerySuffix;
+    options.sampleQuerySuffix = session->values.sampleQuerySuffix;
     options.templateFolder = programFolder() + QDir::separator() + QStringLiteral("Ressources");
 
-    data::Catalogue &catalogue = database_.catalogue();
-    QList<data::ForeignKeyRow> rows;
-    if (foreignKeys)
-        rows = *foreignKeys;
-    else if (!options.table.trimmed().isEmpty())
-        rows = catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
+    auto result = std::make_shared<gen::aspx::AspxResult>();
+    // The work touches no member of the window: its reports do, on the window's
+    // thread and only while the window (which holds the job) exists.
+    const bool started = job_->start(session, [this, options, types = context_.values.columnTypes, result, markupBox = markupPreview_,
+                          codeBehindBox = codeBehindPreview_](data::Database &database,
+                                                              const data::JobChannel &channel) {
+        data::Catalogue &catalogue = database.catalogue();
+        QList<data::ForeignKeyRow> rows;
+        if (!options.table.trimmed().isEmpty())
+            rows = catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
+        // Each preview gets its lines in batches; a status change shows what came before it.
+        gen::PreviewBatch markup(kPagePreviewLines);
+        gen::PreviewBatch codeBehind(kPagePreviewLines);
+        const auto flush = [&](gen::PreviewBatch &batch, QPlainTextEdit *box) {
+            const QStringList lines = batch.take();
+            if (lines.isEmpty())
+                return;
+            channel.post([box, text = QLatin1Char('\n') + lines.join(QLatin1Char('\n'))] {
+                // The box text is its old text, a line end, then the line.
+                QTextCursor cursor(box->document());
+                cursor.movePosition(QTextCursor::End);
+                cursor.insertText(text);
+            });
+        };
+        const auto flushBoth = [&] {
+            flush(markup, markupBox);
+            flush(codeBehind, codeBehindBox);
+        };
+        gen::aspx::AspxProgress progress;
+        progress.begin = [&] {
+            channel.post([markupBox, codeBehindBox] {
+                markupBox->clear();
+                codeBehindBox->clear();
+            });
+        };
+        progress.status = [&](const QString &text) {
+            flushBoth();
+            channel.post([this, text] { status_->setText(text); });
+        };
+        progress.markup = [&](const QString &line) {
+            if (markup.add(line))
+                flushBoth();
+        };
+        progress.codeBehind = [&](const QString &line) {
+            if (codeBehind.add(line))
+                flushBoth();
+        };
+        progress.end = [&] {
+            flushBoth();
+            channel.post([this] { status_->clear(); });
+        };
+        *result = gen::aspx::runAspxGeneration(options, catalogue, types, rows, progress);
+    });
+    if (!started)
+        return;
+    runCursor_.emplace();
+    runButton_->setEnabled(false);
+    runLabel_->setEnabled(false);
+    connect(
+        job_, &data::ConnectionJob::finished, this,
+        [this, result](const QString &error) { generationFinished(*result, error); }, Qt::SingleShotConnection);
+}
 
-    gen::aspx::AspxProgress progress;
-    progress.begin = [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        markupPreview_->clear();
-        codeBehindPreview_->clear();
-    };
-    progress.status = [this](const QString &text) {
-        status_->setText(text);
-        status_->repaint();
-    };
-    progress.markup = [this](const QString &line) { appendPreview(markupPreview_, line); };
-    progress.codeBehind = [this](const QString &line) { appendPreview(codeBehindPreview_, line); };
-    progress.end = [this] {
-        status_->clear();
-        QApplication::restoreOverrideCursor();
-    };
-
-    const gen::aspx::AspxResult result =
-        gen::aspx::runAspxGeneration(options, catalogue, values.columnTypes, rows, progress);
-    if (result.noTable) {
+void faspxgen::generationFinished(const gen::aspx::AspxResult &result, const QString &connectionError)
+{
+    runCursor_.reset();
+    runButton_->setEnabled(true);
+    runLabel_->setEnabled(true);
+    if (!connectionError.isEmpty()) {
+        context_.messages.info(QStringLiteral("Connection not opened"), connectionError);
+    } else if (result.noTable) {
         context_.messages.info(QStringLiteral("Choose a Table!"));
     } else if (!result.refused.isEmpty()) {
         status_->setText(result.refused); // nothing was written: no closing message
-    } else if (!values.GenerateAllMode) {
+    } else if (!context_.values.GenerateAllMode) {
         context_.messages.info(QStringLiteral("End of Generation"));
     }
-    return result;
 }
 
 } // namespace orvala::ui

@@ -1,70 +1,88 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "data/catalogue.h"
+#include "data/session.h"
 #include "gen/aspx/aspx_generator.h"
 #include "ui/generator_selection.h"
+#include "ui/wait_cursor.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QToolButton;
+class QVBoxLayout;
 
 namespace orvala::data {
-class Database;
+class ConnectionJob;
 }
 
 namespace orvala::ui {
 
 // The "ASPX Generator" window: writes the edit page of one of the tables
-// selected in the VB.NET generator window into the web project's User_Interface folder.
+// selected in the VB.NET generator window into the web project's
+// User_Interface folder. The page is generated on a worker from a snapshot of
+// the session the window was opened on; without that connection it refuses.
 class faspxgen : public QWidget {
     Q_OBJECT
 public:
     using SelectionSource = std::function<GeneratorSelection()>;
 
-    faspxgen(AppContext &context, data::Database &database, SelectionSource selection, QWidget *parent = nullptr);
+    faspxgen(AppContext &context, SelectionSource selection, QWidget *parent = nullptr);
+    // A generation still going is waited for.
+    ~faspxgen() override;
 
     // Each time the window becomes the active one: path, project name and tables
     // are taken again from the shared values and the VB.NET generator window.
     void activate();
 
-    // The generation of the table in the table box (the Command8 button).
-    gen::aspx::AspxResult generate(const QList<data::ForeignKeyRow> *foreignKeys = nullptr);
-    // Puts a table into the table box and generates its pages; a run over many
-    // tables may pass the foreign-key rows it read once.
-    gen::aspx::AspxResult generateTable(const QString &table, const QList<data::ForeignKeyRow> *foreignKeys = nullptr);
+    // The generation of the table in the table box (the Command8 button): starts
+    // on a worker and returns; the end is shown when it is over.
+    void generate();
+    bool isGenerating() const;
 
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls and their layout, built in faspxgen_controls.cpp.
+    void buildControls();
+    QVBoxLayout *buildTableColumn();
+    QGridLayout *buildPageForm();
+    QGridLayout *buildPreviews();
+    void load();
     void typeAhead(const QString &filter);
     void tableChanged(const QString &table);
     void completePath();
     void openPathPicker();
-    void appendPreview(QPlainTextEdit *box, const QString &line);
+    void generationFinished(const gen::aspx::AspxResult &result, const QString &connectionError);
 
     AppContext &context_;
-    data::Database &database_;
     SelectionSource selection_;
+    data::ConnectionJob *job_;
+    int listedGeneration_ = 0; // the session state the window was opened on
+    std::optional<WaitCursor> runCursor_;
 
-    QLineEdit *filter_;                 // s_t2
-    QListWidget *tables_;               // tdn2
-    QLineEdit *tableBox_;               // tb2(0)
-    QLineEdit *markupFileBox_;          // tb2(1)
-    QLineEdit *codeBehindFileBox_;      // tb2(2)
-    QLineEdit *projectNameBox_;         // tb2(3)
-    QLineEdit *path_;                   // pn2
-    QLabel *status_;                    // stasp
-    QPlainTextEdit *markupPreview_;     // gasp(0)
-    QPlainTextEdit *codeBehindPreview_; // gasp(1)
+    QLineEdit *filter_ = nullptr;                 // s_t2
+    QListWidget *tables_ = nullptr;               // tdn2
+    QLineEdit *tableBox_ = nullptr;               // tb2(0)
+    QLineEdit *markupFileBox_ = nullptr;          // tb2(1)
+    QLineEdit *codeBehindFileBox_ = nullptr;      // tb2(2)
+    QLineEdit *projectNameBox_ = nullptr;         // tb2(3)
+    QLineEdit *path_ = nullptr;                   // pn2
+    QLabel *status_ = nullptr;                    // stasp
+    QToolButton *runButton_ = nullptr;            // Command8
+    QLabel *runLabel_ = nullptr;                  // Etiquette6(17)
+    QPlainTextEdit *markupPreview_ = nullptr;     // gasp(0)
+    QPlainTextEdit *codeBehindPreview_ = nullptr; // gasp(1)
 };
 
 } // namespace orvala::ui

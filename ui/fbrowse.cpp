@@ -5,6 +5,7 @@
 #include "app/shared_values.h"
 #include "app/twips.h"
 #include "data/connection_translation.h"
+#include "data/session.h"
 #include "tools/browser/browser_connection.h"
 #include "tools/browser/export_run.h"
 #include "tools/browser/grid_model.h"
@@ -208,7 +209,7 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
 
     // What the data control would take at load: the connection, the tables, the wildcard.
     QString why;
-    const auto odbc = data::toOdbcConnectionString(context_.values.CurrentConnectionString, context_.settings, &why);
+    const auto odbc = data::toOdbcConnectionString(context_.session.snapshot()->texts.connectionString, context_.settings, &why);
     if (odbc)
         model_->setConnection(*odbc);
     else
@@ -436,7 +437,7 @@ void fbrowse::exportGrid()
     }
     const QString path = freeExportPath(exportFolder_, query.table);
     const QString connection =
-        *data::toOdbcConnectionString(context_.values.CurrentConnectionString, context_.settings);
+        *data::toOdbcConnectionString(context_.session.snapshot()->texts.connectionString, context_.settings);
     exportToken_ = std::make_shared<data::CancelToken>();
     statusLabel_->setText(QStringLiteral("Exporting to %1").arg(QDir::toNativeSeparators(path)));
     progressBar_->setRange(0, 0);

@@ -5,12 +5,12 @@
 #include "app/messages.h"
 #include "app/program_paths.h"
 #include "app/settings_store.h"
-#include "app/shared_values.h"
 #include "app/twips.h"
-#include "app/yield_ui.h"
+#include "data/connect_commands.h"
 #include "data/connection_list.h"
 #include "data/connection_strings.h"
-#include "data/database.h"
+#include "data/session.h"
+#include "data/session_connector.h"
 #include "ui/child_window.h"
 #include "ui/fmenu.h"
 #include "ui/pictures.h"
@@ -33,6 +33,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace orvala::ui {
 
@@ -66,34 +68,9 @@ QString chooseDatabaseFile(QWidget *parent, const QString &initialName)
 
 } // namespace
 
-// What the catalogue load writes: this window's progress texts and the main window's items.
-class fconnect::ScreenView : public data::CatalogueLoadView {
-public:
-    explicit ScreenView(fconnect &w) : w_(w) {}
-    void setConnectedText(const QString &text) override { w_.menu_.connectedLabel()->setText(text); }
-    void setProgressText(const QString &text) override { w_.progressText_->setText(text); }
-    void setCountText(const QString &text) override { w_.countText_->setText(text); }
-    void setBusy(bool busy) override
-    {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
-    void setStatusText(const QString &text) override { w_.menu_.statusPanel(1)->setText(text); }
-    void setConnectionText(const QString &text) override { w_.menu_.setConnectionText(text); }
-    void clearTables() override { w_.menu_.tablesList()->clear(); }
-    void appendTables(const QStringList &names) override { w_.menu_.tablesList()->addItems(names); }
-    void clearSchemas() override { w_.oracleSchemaBox_->clear(); }
-    void appendSchemas(const QStringList &names) override { appendKeepingText(w_.oracleSchemaBox_, names); }
-
-private:
-    fconnect &w_;
-};
-
-fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
-    : QWidget(parent), menu_(menu), context_(menu.context()), database_(database),
-      loader_(database, menu.context().values, menu.context().messages), chooseFile_(chooseDatabaseFile)
+fconnect::fconnect(fmenu &menu, QWidget *parent)
+    : QWidget(parent), menu_(menu), context_(menu.context()),
+      connector_(new data::SessionConnector(menu.context().session, this)), chooseFile_(chooseDatabaseFile)
 {
     setObjectName(QStringLiteral("fconnect"));
     setWindowTitle(QStringLiteral("DataBase Connection"));
@@ -166,6 +143,14 @@ fconnect::fconnect(fmenu &menu, data::Database &database, QWidget *parent)
     RestyleForm(this);
     loadLists();
     setFocusProxy(oracleServiceBox_);
+
+    connect(connector_, &data::SessionConnector::progressText, progressText_, &QLineEdit::setText);
+    connect(connector_, &data::SessionConnector::opened, this, &fconnect::connectOpened);
+    connect(connector_, &data::SessionConnector::tablesRead, this,
+            [this](const QStringList &names, int count) { namesRead(menu_.tablesList(), names, count); });
+    connect(connector_, &data::SessionConnector::schemasRead, this,
+            [this](const QStringList &names, int count) { namesRead(oracleSchemaBox_, names, count); });
+    connect(connector_, &data::SessionConnector::finished, this, &fconnect::connectFinished);
 }
 
 fconnect::~fconnect() = default;
@@ -226,37 +211,72 @@ void fconnect::pickCatalog()
     sqlServerSourceBox_->setText(context_.settings.read(settings::kSqlServerSource, catalog));
 }
 
-void fconnect::publish(const data::ConnectionTexts &texts)
+bool fconnect::isConnecting() const
 {
-    context_.values.CurrentConnectionString = texts.connectionString;
-    menu_.statusPanel(1)->setText(data::maskPasswords(texts.statusText));
-    menu_.setConnectionText(texts.generatorText);
+    return connector_->isRunning();
 }
 
-bool fconnect::loadCatalogue(int connectMode)
+void fconnect::startConnect(const data::ConnectCommand &command, std::function<void()> connected)
 {
-    context_.values.ConnectMode = connectMode;
-    QPointer<fconnect> alive(this);
-    ScreenView view(*this);
-    const data::CatalogueLoadRequest request{connectMode, viewsOption_->isChecked(),
-                                             oracleSchemaBox_->currentText()};
-    ++loading_;
-    const data::CatalogueLoadResult result = loader_.load(request, view);
-    --loading_;
-    if (loading_ == 0 && closePending_) {
-        // Closed while the load let events run: close now that it is over,
-        // after the command has finished its remaining steps.
-        closePending_ = false;
-        QTimer::singleShot(0, this, [this] { closeChildWindow(this); });
+    // Shown from the start: the connection being made, and no "Connected" until it has opened.
+    menu_.statusPanel(1)->setText(data::maskPasswords(command.texts.statusText));
+    menu_.setConnectionText(command.texts.generatorText);
+    menu_.connectedLabel()->clear();
+    whenConnected_ = std::move(connected);
+    connectMode_ = command.values.connectMode;
+    const data::CatalogueLoadRequest request{command.values.connectMode, viewsOption_->isChecked(),
+                                             command.values.selectedSchema};
+    connector_->start(request, data::nextState(command));
+}
+
+void fconnect::connectOpened()
+{
+    menu_.connectedLabel()->setText(QStringLiteral("Connected"));
+    countText_->clear();
+    if (!busy_) {
+        busy_ = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    return result != data::CatalogueLoadResult::Superseded && alive;
+    // The lists start afresh: the tables, and for an Oracle connect the schemas.
+    menu_.tablesList()->clear();
+    if (connectMode_ == 0)
+        oracleSchemaBox_->clear();
+}
+
+void fconnect::namesRead(QComboBox *list, const QStringList &names, int count)
+{
+    appendKeepingText(list, names);
+    countText_->setText(QString::number(count));
+}
+
+void fconnect::connectFinished(bool connected, const QString &error)
+{
+    progressText_->clear();
+    countText_->clear();
+    if (busy_) {
+        busy_ = false;
+        QApplication::restoreOverrideCursor();
+    }
+    std::function<void()> rest = std::exchange(whenConnected_, {});
+    if (!connected) {
+        context_.messages.info(QStringLiteral("Connection not opened"), error);
+        menu_.statusPanel(1)->setText(kNotConnected);
+        menu_.setConnectionText(QString());
+    } else if (rest) {
+        rest();
+    }
+    if (std::exchange(closePending_, false)) {
+        // Closed while connecting: closes now that the connect is over, unless it has already.
+        QTimer::singleShot(0, this, [this] {
+            if (!closed_)
+                closeChildWindow(this);
+        });
+    }
 }
 
 void fconnect::closeWhenConnected(RememberedList *list)
 {
-    if (context_.values.IsConnected != 1)
-        return;
-    // Remembered now: a connect made with Enter never leaves the box.
+    // Remembered now that it has connected.
     list->remember();
     closeChildWindow(this);
 }
@@ -276,88 +296,54 @@ void fconnect::savePassword(const char *service, const QString &account, const Q
 void fconnect::connectOracle()
 {
     const QString service = oracleServiceBox_->currentText();
-    publish(data::oracleConnection(service, oracleUserBox_->text(), oraclePasswordBox_->text()));
-    if (!loadCatalogue(0))
-        return;
-    SharedValues &v = context_.values;
-    v.WildcardChar = QStringLiteral("%");
-    v.DbTypeValue = QStringLiteral("Oracle");
-    v.SampleQuerySuffix = QStringLiteral(" where rownum<2");
+    // The login is stored whether or not the connection opens.
     context_.settings.write(settings::kOracleUser, service, oracleUserBox_->text());
     savePassword(settings::kOraclePasswordService, service, oraclePasswordBox_->text(),
                  oracleSavePasswordBox_->isChecked());
-    // The window stays open to choose a schema.
-    if (v.IsConnected == 1)
-        oracleServiceBox_->remember();
-    oracleSchemaBox_->setFocus(Qt::OtherFocusReason);
+    startConnect(data::oracleConnect(service, oracleUserBox_->text(), oraclePasswordBox_->text(),
+                                     *context_.session.snapshot()),
+                 [this] {
+                     // The window stays open to choose a schema.
+                     oracleServiceBox_->remember();
+                     oracleSchemaBox_->setFocus(Qt::OtherFocusReason);
+                 });
 }
 
 void fconnect::selectSchema()
 {
-    if (!loadCatalogue(1))
-        return;
-    SharedValues &v = context_.values;
-    v.SelectedSchema = oracleSchemaBox_->currentText();
-    v.DatabaseName = oracleSchemaBox_->currentText();
-    if (v.IsConnected == 1)
-        closeChildWindow(this);
+    startConnect(data::oracleSchemaSelect(oracleSchemaBox_->currentText(), *context_.session.snapshot()),
+                 [this] { closeChildWindow(this); });
 }
 
 void fconnect::connectSqlServer()
 {
     const QString catalog = sqlServerCatalogBox_->currentText();
-    publish(data::sqlServerConnection(sqlServerProviderBox_->text(), catalog, sqlServerSourceBox_->text(),
-                                      sqlServerUserBox_->text(), sqlServerPasswordBox_->text()));
-    if (!loadCatalogue(2))
-        return;
-    SharedValues &v = context_.values;
-    v.SelectedCatalog = catalog;
-    v.WildcardChar = QStringLiteral("%");
-    v.DbTypeValue = QStringLiteral("SqlServer");
-    v.SampleQuerySuffix.clear();
     context_.settings.write(settings::kSqlServerUser, catalog, sqlServerUserBox_->text());
     context_.settings.write(settings::kSqlServerSource, catalog, sqlServerSourceBox_->text());
     savePassword(settings::kSqlServerPasswordService, catalog, sqlServerPasswordBox_->text(),
                  sqlServerSavePasswordBox_->isChecked());
-    v.DatabaseName = catalog;
-    closeWhenConnected(sqlServerCatalogBox_);
+    startConnect(data::sqlServerConnect(sqlServerProviderBox_->text(), catalog, sqlServerSourceBox_->text(),
+                                        sqlServerUserBox_->text(), sqlServerPasswordBox_->text(),
+                                        *context_.session.snapshot()),
+                 [this] { closeWhenConnected(sqlServerCatalogBox_); });
 }
 
 void fconnect::connectAccess()
 {
-    const QString path = accessFileBox_->currentText();
-    publish(data::accessConnection(path));
-    if (!loadCatalogue(3))
-        return;
-    SharedValues &v = context_.values;
-    v.DatabaseName = data::accessDatabaseName(path);
-    v.WildcardChar = QStringLiteral("%");
-    v.DbTypeValue = QStringLiteral("OleDB");
-    v.SampleQuerySuffix.clear();
-    closeWhenConnected(accessFileBox_);
+    startConnect(data::accessConnect(accessFileBox_->currentText(), *context_.session.snapshot()),
+                 [this] { closeWhenConnected(accessFileBox_); });
 }
 
 void fconnect::connectOther()
 {
-    const QString typed = otherStringBox_->currentText();
-    publish(data::otherConnection(typed));
-    if (!loadCatalogue(4))
-        return;
-    SharedValues &v = context_.values;
-    v.WildcardChar = QStringLiteral("%");
-    // An ODBC string must be opened by the generated application's ODBC provider.
-    v.DbTypeValue = data::otherDbTypeValue(typed);
-    v.SampleQuerySuffix.clear();
-    v.DatabaseName.clear();
-    closeWhenConnected(otherStringBox_);
+    startConnect(data::otherConnect(otherStringBox_->currentText(), *context_.session.snapshot()),
+                 [this] { closeWhenConnected(otherStringBox_); });
 }
 
 void fconnect::searchAccessFile()
 {
-    const QString chosen = chooseFile_(this, QStringLiteral("*.mdb"));
-    accessFileBox_->setEditText(chosen);
-    yieldUi();
-    accessFileBox_->remember();
+    // The file is remembered once it has connected.
+    accessFileBox_->setEditText(chooseFile_(this, QStringLiteral("*.mdb")));
 }
 
 void fconnect::closeConnection()
@@ -366,17 +352,16 @@ void fconnect::closeConnection()
         context_.messages.info(kNotConnected);
         return;
     }
-    database_.close();
+    context_.session.close();
     menu_.statusPanel(1)->setText(kNotConnected);
     menu_.setConnectionText(QString());
     menu_.connectedLabel()->clear();
-    context_.values.IsConnected = 0;
 }
 
 void fconnect::closeEvent(QCloseEvent *event)
 {
-    // A running load still writes into this window: it closes when the load ends.
-    if (loading_ > 0) {
+    // A running connect still writes into this window: it closes when the connect ends.
+    if (isConnecting()) {
         closePending_ = true;
         event->ignore();
         return;
@@ -390,8 +375,9 @@ void fconnect::closeEvent(QCloseEvent *event)
                    sqlServerSavePasswordBox_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     settings.write(settings::kSqlServerProvider, sqlServerProviderBox_->text());
     menu_.closeWindowsOfOldConnection();
-    if (context_.values.IsConnected == 1)
+    if (context_.session.isConnected())
         menu_.showHintPanel();
+    closed_ = true;
     event->accept();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/catalogue_loader.h"
 #include "data/connection_list.h"
 
 #include <QWidget>
@@ -19,8 +18,8 @@ struct AppContext;
 }
 
 namespace orvala::data {
-class Database;
-struct ConnectionTexts;
+class SessionConnector;
+struct ConnectCommand;
 } // namespace orvala::data
 
 namespace orvala::ui {
@@ -30,13 +29,14 @@ class RememberedList;
 
 // The connection window: four ways into a database (an Oracle service, a SQL
 // Server catalog, an Access or SQLite file, any connection string), each
-// building its connection strings and loading the catalogue. It remembers the
-// services, files, strings and catalogs in "Velmora.ini" and the logins in the
-// settings store; saved passwords go to the keyring.
+// building its connection strings and connecting the session, whose catalogue
+// is read on a worker while the window shows the progress. It remembers the
+// services, files, strings and catalogs that connected in "Velmora.ini" and the
+// logins in the settings store; saved passwords go to the keyring.
 class fconnect : public QWidget {
     Q_OBJECT
 public:
-    fconnect(fmenu &menu, data::Database &database, QWidget *parent = nullptr);
+    explicit fconnect(fmenu &menu, QWidget *parent = nullptr);
     ~fconnect() override;
 
     // Asks for a database file; returns the chosen name, or the initial name when cancelled.
@@ -51,13 +51,14 @@ public:
     void searchAccessFile();  // Command15
     void closeConnection();   // Command6
 
+    // A connect command is still reading its catalogue.
+    bool isConnecting() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    class ScreenView;
-
     // The four frames, built in fconnect_frames.cpp.
     QWidget *buildOracleFrame();
     QWidget *buildSqlServerFrame();
@@ -68,22 +69,27 @@ private:
     std::array<RememberedList *, data::ConnectionLists::kKinds> rememberedLists() const;
     void pickService();
     void pickCatalog();
-    void publish(const data::ConnectionTexts &texts);
-    // Loads the catalogue in the given mode; false when the command must stop
-    // there (a newer load took over, or the window is gone).
-    bool loadCatalogue(int connectMode);
+    // Publishes the command's texts and starts connecting the session;
+    // `connected` runs once the connection has opened and its catalogue is read.
+    void startConnect(const data::ConnectCommand &command, std::function<void()> connected);
+    // What the connect shows as it goes, on this window and the main window.
+    void connectOpened();
+    void namesRead(QComboBox *list, const QStringList &names, int count);
+    void connectFinished(bool connected, const QString &error);
     // After a connect that opened: remembers the list's text and closes the window.
     void closeWhenConnected(RememberedList *list);
     void savePassword(const char *service, const QString &account, const QString &password, bool save);
 
     fmenu &menu_;
     AppContext &context_;
-    data::Database &database_;
-    data::CatalogueLoader loader_;
+    data::SessionConnector *connector_;
+    std::function<void()> whenConnected_; // the rest of the command that connects
+    int connectMode_ = 0;                 // of the command that connects
     FileChooser chooseFile_;
     bool placed_ = false;
-    int loading_ = 0;           // catalogue loads running (they let events run)
-    bool closePending_ = false; // a close asked for during a load
+    bool busy_ = false;         // the busy pointer is shown
+    bool closePending_ = false; // a close asked for while connecting
+    bool closed_ = false;
 
     RememberedList *oracleServiceBox_ = nullptr;    // db
     QLineEdit *oracleUserBox_ = nullptr;            // uid

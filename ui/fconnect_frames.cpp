@@ -140,7 +140,6 @@ QWidget *fconnect::buildAccessFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Access Connection"), this);
     accessFileBox_ = makeList(QStringLiteral("adb"), frame);
-    accessFileBox_->setKeepsEmptyText(false);
     auto *searchButton = makePictureButton(QStringLiteral("Command15"), QStyle::SP_DirOpenIcon,
                                            QStringLiteral("Search..."), frame);
     auto *connectButton = makePictureButton(QStringLiteral("Command12"), QStyle::SP_DialogApplyButton,

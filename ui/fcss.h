@@ -28,8 +28,6 @@ namespace orvala::ui {
 class ColourPalette;
 class CssOptionGroups;
 
-// The left-panel button that opens the CSS builder.
-inline constexpr int kCssToolIndex = 4;
 
 // The CSS builder: a list of named styles edited through fixed property
 // controls, the sheet text rebuilt on every change, a live preview of the

@@ -4,7 +4,6 @@
 #include "app/messages.h"
 #include "app/program_paths.h"
 #include "app/settings_store.h"
-#include "app/yield_ui.h"
 #include "tools/filedates/file_times.h"
 #include "tools/filedates/local_time.h"
 #include "tools/filedates/time_text.h"
@@ -16,6 +15,7 @@
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -171,7 +171,7 @@ void fdate::load()
     for (QWidget *list :
          {static_cast<QWidget *>(fileList_), static_cast<QWidget *>(folderTree_), static_cast<QWidget *>(driveList_)})
         setBackground(list, QColor(128, 128, 255));
-    yieldUi();
+    QCoreApplication::processEvents();
 }
 
 void fdate::showEvent(QShowEvent *event)

@@ -4,7 +4,6 @@
 #include "app/settings_store.h"
 #include "app/shared_values.h"
 #include "app/twips.h"
-#include "app/yield_ui.h"
 #include "data/connection_strings.h"
 #include "ui/child_window.h"
 #include "ui/clickable_label.h"
@@ -37,7 +36,7 @@ namespace orvala::ui {
 
 namespace {
 
-const char *const kToolTitles[fmenu::kToolCount] = {
+const char *const kToolTitles[kToolCount] = {
     "DataBase Connection", "Orvala Builder (VB.NET and VB6)", "ASPX Generator", "DataBase Browser",
     "CSS Builder", "Source Code Analyze and Transformation", "Change Files Date and Hour", "Schema Browser",
 };
@@ -120,6 +119,14 @@ fmenu::fmenu(AppContext &context, QWidget *parent)
     resize(1100, 760);
 }
 
+fmenu::~fmenu()
+{
+    // The tool windows go with the frame; their buttons need no colour then.
+    for (const QPointer<QWidget> &tool : tools_)
+        if (tool)
+            disconnect(tool, &QObject::destroyed, this, nullptr);
+}
+
 QWidget *fmenu::buildLeftPanel()
 {
     auto *panel = new QFrame;
@@ -141,7 +148,7 @@ QWidget *fmenu::buildLeftPanel()
         b->setIconSize(buttonSize - QSize(8, 6));
         b->setToolTip(QString::fromLatin1(kToolTitles[i]));
         b->setAccessibleName(QString::fromLatin1(kToolTitles[i]));
-        connect(b, &QPushButton::clicked, this, [this, i] { leftPanelClick(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { leftPanelClick(static_cast<ToolWindow>(i)); });
         toolButtons_[i] = b;
     }
     auto heading = [&](int index, const char *text) {
@@ -285,10 +292,17 @@ void fmenu::openContact()
         urlOpener_(url);
 }
 
-void fmenu::registerToolWindow(int index, ToolWindowEntry entry)
+void fmenu::registerToolWindow(ToolWindow tool, ToolWindowEntry entry)
 {
+    const int index = static_cast<int>(tool);
     if (index >= 0 && index < kToolCount)
         registry_[index] = std::move(entry);
+}
+
+QWidget *fmenu::toolWindow(ToolWindow tool) const
+{
+    const int index = static_cast<int>(tool);
+    return index >= 0 && index < kToolCount ? tools_[index] : nullptr;
 }
 
 void fmenu::startUp()
@@ -303,9 +317,9 @@ void fmenu::startUp()
     setBackground(mdi_, applicationWorkspace());
     mdi_->setBackground(applicationWorkspace());
     setBackground(hintPanel_, applicationWorkspace());
-    leftPanelClick(0);
-    if (tools_[0])
-        setWindowIcon(tools_[0]->windowIcon());
+    leftPanelClick(ToolWindow::Connection);
+    if (QWidget *connection = toolWindow(ToolWindow::Connection))
+        setWindowIcon(connection->windowIcon());
     v.WildcardChar = QStringLiteral("%");
     v.columnTypes.fill();
     v.GenerateAllMode = 0;
@@ -317,17 +331,19 @@ void fmenu::colourButtons(int cyanIndex)
 {
     for (QPushButton *b : toolButtons_)
         setBackground(b, kButtonColour);
-    if (cyanIndex >= 0 && cyanIndex < kToolCount)
-        setBackground(toolButtons_[cyanIndex], kActiveButtonColour);
+    highlighted_ = cyanIndex >= 0 && cyanIndex < kToolCount ? cyanIndex : -1;
+    if (highlighted_ >= 0)
+        setBackground(toolButtons_[highlighted_], kActiveButtonColour);
 }
 
-void fmenu::HighlightMenuButton(int index)
+void fmenu::HighlightMenuButton(ToolWindow tool)
 {
-    colourButtons(index);
+    colourButtons(static_cast<int>(tool));
 }
 
-void fmenu::leftPanelClick(int index)
+void fmenu::leftPanelClick(ToolWindow tool)
 {
+    const int index = static_cast<int>(tool);
     hintPanel_->hide();
     colourButtons(index);
     if (index < 0 || index >= kToolCount)
@@ -338,6 +354,10 @@ void fmenu::leftPanelClick(int index)
         tools_[index] = registry_[index].create(*this);
         if (!tools_[index])
             return;
+        connect(tools_[index], &QObject::destroyed, this, [this, index] {
+            // Once the window that takes the focus next has said so.
+            QTimer::singleShot(0, this, [this, index] { toolClosed(index); });
+        });
     }
     if (registry_[index].topLevel) {
         tools_[index]->show();
@@ -376,8 +396,22 @@ void fmenu::onSubWindowActivated(QMdiSubWindow *sub)
         return;
     for (int i = 0; i < kToolCount; ++i) {
         if (tools_[i] && tools_[i] == sub->widget() && registry_[i].highlightsOnActivation)
-            HighlightMenuButton(i);
+            colourButtons(i);
     }
+}
+
+void fmenu::toolClosed(int index)
+{
+    if (highlighted_ != index || tools_[index])
+        return;
+    // The button of the window now active takes the colour, if it is a tool that shows it.
+    int active = -1;
+    if (QMdiSubWindow *sub = mdi_->activeSubWindow()) {
+        for (int i = 0; i < kToolCount; ++i)
+            if (tools_[i] && tools_[i] == sub->widget() && registry_[i].highlightsOnActivation)
+                active = i;
+    }
+    colourButtons(active);
 }
 
 void fmenu::showHintPanel()
@@ -403,9 +437,10 @@ void fmenu::showStatusMessage(const QString &text)
 
 void fmenu::closeWindowsOfOldConnection()
 {
-    for (int index : {1, 2, 3, 5, 6, 7}) {
-        if (tools_[index])
-            closeChildWindow(tools_[index]);
+    for (ToolWindow tool : {ToolWindow::Builder, ToolWindow::AspxGenerator, ToolWindow::Browser,
+                            ToolWindow::Transformation, ToolWindow::FileDates, ToolWindow::SchemaBrowser}) {
+        if (QWidget *window = toolWindow(tool))
+            closeChildWindow(window);
     }
     if (help_)
         closeChildWindow(help_);
@@ -434,7 +469,6 @@ void fmenu::hintTick()
 void fmenu::clockTick()
 {
     statusPanels_[1]->setText(clockText());
-    yieldUi();
 }
 
 void fmenu::closeEvent(QCloseEvent *event)

@@ -22,6 +22,19 @@ namespace orvala::ui {
 
 class fmenu;
 
+// The tool windows of the left panel, in the order of its buttons Command(0) to Command(7).
+enum class ToolWindow {
+    Connection,     // fconnect
+    Builder,        // fvbgen
+    AspxGenerator,  // faspxgen
+    Browser,        // fbrowse
+    CssBuilder,     // fcss
+    Transformation, // ftrans
+    FileDates,      // fdate
+    SchemaBrowser,  // fschema
+};
+inline constexpr int kToolCount = 8;
+
 // Creates the tool window of a left-panel button; the window becomes a child of the frame
 // unless it is marked top-level.
 struct ToolWindowEntry {
@@ -36,24 +49,24 @@ struct ToolWindowEntry {
 class fmenu : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kToolCount = 8;
-
     explicit fmenu(AppContext &context, QWidget *parent = nullptr);
+    ~fmenu() override;
 
     AppContext &context() { return context_; }
 
-    // Registers the window that button `index` opens; until then the button only colours.
-    void registerToolWindow(int index, ToolWindowEntry entry);
+    // Registers the window that its button opens; until then the button only colours.
+    void registerToolWindow(ToolWindow tool, ToolWindowEntry entry);
 
     // The start-up sequence of the program, run once after construction.
     void startUp();
 
-    void leftPanelClick(int index);
-    void HighlightMenuButton(int index);
+    void leftPanelClick(ToolWindow tool);
+    // Marks the tool's button as the active one (cyan), the others pale.
+    void HighlightMenuButton(ToolWindow tool);
     void openHelp();
     // Shows a window as a child of the frame and gives it the focus.
     QMdiSubWindow *showChild(QWidget *window);
-    QWidget *toolWindow(int index) const { return tools_[index]; }
+    QWidget *toolWindow(ToolWindow tool) const;
 
     // Shown by the connection window after a successful connection.
     void showHintPanel();
@@ -70,7 +83,7 @@ public:
     void setUrlOpener(std::function<void(const QUrl &)> opener) { urlOpener_ = std::move(opener); }
 
     QMdiArea *mdiArea() const { return mdi_; }
-    // Written by the connection window and the catalogue load, read by the generators.
+    // Written by the connection window as it connects; the windows read the session instead.
     QLabel *statusPanel(int panel) const { return statusPanels_[panel - 1]; } // 1 to 3
     QComboBox *tablesList() const { return tablesBox_; }
     QLineEdit *connectionTextBox() const { return connectionTextBox_; }
@@ -95,6 +108,8 @@ private:
     QWidget *buildHintPanel();
     void colourButtons(int cyanIndex);
     void onSubWindowActivated(QMdiSubWindow *sub);
+    // A tool window went: its button stays cyan only while it is open.
+    void toolClosed(int index);
 
     AppContext &context_;
     std::array<ToolWindowEntry, kToolCount> registry_;
@@ -102,6 +117,7 @@ private:
     QPointer<QWidget> help_;
 
     std::array<QPushButton *, kToolCount> toolButtons_{}; // Command(0)..Command(7)
+    int highlighted_ = -1;                                 // the cyan button, -1 for none
     QLabel *versionLabel_ = nullptr;                      // Label3
     QLabel *connectedLabel_ = nullptr;                    // Label5
     QComboBox *tablesBox_ = nullptr;                      // tables

@@ -3,7 +3,6 @@
 #include "app/program_paths.h"
 #include "app/shared_values.h"
 #include "app/twips.h"
-#include "app/yield_ui.h"
 #include "ui/child_window.h"
 #include "ui/folder_tree.h"
 #include "ui/system_colours.h"
@@ -102,7 +101,6 @@ void frep::chooseDrive(int index)
         return;
     driveList_->setCurrentIndex(index);
     selectFolder(driveList_->itemText(index));
-    yieldUi();
 }
 
 void frep::selectFolder(const QString &folder)

@@ -2,8 +2,8 @@
 
 #include "app/app_context.h"
 #include "app/messages.h"
-#include "app/shared_values.h"
 #include "app/twips.h"
+#include "data/session.h"
 #include "ui/child_window.h"
 #include "ui/restyle.h"
 #include "ui/wait_cursor.h"
@@ -52,8 +52,7 @@ constexpr int kMaxCriteriaRows = 50'000;
 
 } // namespace
 
-fschema::fschema(AppContext &context, data::Database &database, QWidget *parent)
-    : QWidget(parent), context_(context), database_(database)
+fschema::fschema(AppContext &context, QWidget *parent) : QWidget(parent), context_(context)
 {
     setObjectName(QStringLiteral("fschema"));
     setWindowTitle(QStringLiteral("Schema Browser"));
@@ -150,16 +149,16 @@ void fschema::chooseRowset(int code)
         criteriaBoxes_[i]->show();
         ++criteriaCount_;
     }
-    const SharedValues &v = context_.values;
-    if (v.ConnectMode == 1)
-        criteriaBoxes_[1]->setEditText(v.SelectedSchema);
-    if (v.ConnectMode == 2)
-        criteriaBoxes_[0]->setEditText(v.SelectedCatalog);
+    const data::SessionSnapshot session = context_.session.snapshot();
+    const data::SessionValues &v = session->values;
+    if (v.connectMode == 1)
+        criteriaBoxes_[1]->setEditText(v.selectedSchema);
+    if (v.connectMode == 2)
+        criteriaBoxes_[0]->setEditText(v.selectedCatalog);
 
     data::DataError error;
-    // The read lets events run (the window may close meanwhile).
     QPointer<fschema> self(this);
-    std::optional<data::Rowset> rowset = database_.openSchema(code, criteria(), &error, kMaxCriteriaRows);
+    std::optional<data::Rowset> rowset = readRowset(code, kMaxCriteriaRows, &error);
     if (!self)
         return;
     criteriaRowset_ = std::move(rowset);
@@ -186,6 +185,17 @@ void fschema::fillCriteriaChoices(int k)
     list->setEditText(text);
 }
 
+std::optional<data::Rowset> fschema::readRowset(int code, int maxRows, data::DataError *error) const
+{
+    // The session's connection, whichever it is now.
+    data::Database *database = context_.session.database();
+    if (!database) {
+        *error = {QString(), QStringLiteral("The connection is not open")};
+        return std::nullopt;
+    }
+    return database->openSchema(code, criteria(), error, maxRows);
+}
+
 void fschema::display()
 {
     if (code_ < 0)
@@ -193,10 +203,8 @@ void fschema::display()
     std::optional<WaitCursor> busy(std::in_place);
     data::DataError error;
     // One row more than is shown tells whether there are too many.
-    // The read lets events run (the window may close meanwhile).
     QPointer<fschema> self(this);
-    const std::optional<data::Rowset> rowset =
-        database_.openSchema(code_, criteria(), &error, data::kMaxDisplayedRows + 1);
+    const std::optional<data::Rowset> rowset = readRowset(code_, data::kMaxDisplayedRows + 1, &error);
     if (!self)
         return;
     if (!rowset) {

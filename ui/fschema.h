@@ -24,7 +24,7 @@ namespace orvala::ui {
 class fschema : public QWidget {
     Q_OBJECT
 public:
-    fschema(AppContext &context, data::Database &database, QWidget *parent = nullptr);
+    explicit fschema(AppContext &context, QWidget *parent = nullptr);
 
     void chooseRowset(int code);
     void fillCriteriaChoices(int k);  // runs when drop-down k opens
@@ -35,9 +35,9 @@ protected:
 
 private:
     QStringList criteria() const;
+    std::optional<data::Rowset> readRowset(int code, int maxRows, data::DataError *error) const;
 
     AppContext &context_;
-    data::Database &database_;
     int code_ = -1;
     int criteriaCount_ = 0;
     QStringList restrictions_;

@@ -7,14 +7,17 @@
 #include "app/shared_values.h"
 #include "app/text_file.h"
 #include "app/twips.h"
-#include "app/yield_ui.h"
+#include "data/connection_job.h"
 #include "data/connection_strings.h"
 #include "data/database.h"
 #include "data/linked_tables.h"
+#include "data/session.h"
+#include "gen/background_generation.h"
 #include "gen/safe_file_name.h"
 #include "ui/child_window.h"
 #include "ui/fmenu.h"
 #include "ui/frep.h"
+#include "ui/live_session.h"
 #include "ui/restyle.h"
 #include "ui/table_name_list.h"
 #include "ui/wait_cursor.h"
@@ -30,6 +33,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <memory>
+#include <optional>
+
 namespace orvala::ui {
 
 namespace {
@@ -39,9 +45,6 @@ const char *const kMoveAllCaptions[3][2] = {{">>  ", "  <<"}, {" >> ", " << "}, 
 const char *const kMoveOneCaptions[4][2] = {
     {">   ", "   <"}, {" >  ", "  < "}, {"  > ", " <  "}, {"   >", "<   "}};
 
-// Previewed lines are shown in batches, so that a long run is not slowed down by repainting.
-constexpr int kPreviewFlushMs = 30;
-
 bool endsWithSeparator(const QString &path)
 {
     return path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'));
@@ -49,18 +52,36 @@ bool endsWithSeparator(const QString &path)
 
 } // namespace
 
-fvbgen::fvbgen(fmenu &frame, data::Database &database, GeneratorRunners runners, QWidget *parent)
-    : QWidget(parent), frame_(frame), context_(frame.context()), database_(database), runners_(std::move(runners))
+fvbgen::fvbgen(fmenu &frame, GeneratorRunners runners, QWidget *parent)
+    : QWidget(parent), frame_(frame), context_(frame.context()), runners_(std::move(runners)),
+      generation_(new gen::BackgroundGeneration(frame.context().session, runners_.run, this)),
+      linkedTablesRead_(new data::ConnectionJob(frame.context().session, this))
 {
     setObjectName(QStringLiteral("fvbgen"));
     setWindowTitle(QStringLiteral("Orvala Builder"));
     buildControls();
+    connect(generation_, &gen::BackgroundGeneration::progressStarted, this, [this](int maximum) {
+        progressBar_->setRange(0, maximum);
+        progressBar_->setValue(0);
+        progressBar_->show();
+    });
+    connect(generation_, &gen::BackgroundGeneration::progressValue, progressBar_, &QProgressBar::setValue);
+    connect(generation_, &gen::BackgroundGeneration::progressFinished, progressBar_, &QProgressBar::hide);
+    connect(generation_, &gen::BackgroundGeneration::previewLines, this, &fvbgen::showPreview);
+    connect(generation_, &gen::BackgroundGeneration::finished, this, &fvbgen::runFinished);
     load();
+}
+
+fvbgen::~fvbgen()
+{
+    generation_->stop();
 }
 
 void fvbgen::load()
 {
     SharedValues &values = context_.values;
+    const data::SessionSnapshot session = context_.session.snapshot();
+    listedGeneration_ = session->generation;
     resize(twipsToPixels(10275), twipsToPixels(8000));
     RestyleForm(this);
 
@@ -76,15 +97,13 @@ void fvbgen::load()
 
     sourceList_->clear();
     selectedList_->clear();
-    QStringList tables;
-    for (int i = 0; i < frame_.tablesList()->count(); ++i)
-        tables.append(frame_.tablesList()->itemText(i));
-    sourceList_->addNames(tables);
+    sourceList_->addNames(session->tables);
 
     // The name comes from the database: it must not lead the files out of the chosen folder.
-    prefixBox_->setText(gen::defaultPrefix(values.DatabaseName));
+    const QString &databaseName = session->values.databaseName;
+    prefixBox_->setText(gen::defaultPrefix(databaseName));
     if (prefixBox_->text().isEmpty())
-        preview_->appendPlainText(gen::refusedFileNameText(values.DatabaseName));
+        preview_->appendPlainText(gen::refusedFileNameText(databaseName));
 }
 
 void fvbgen::showEvent(QShowEvent *event)
@@ -159,21 +178,35 @@ void fvbgen::moveTables(int k)
 
 void fvbgen::findAssociatedTables()
 {
-    WaitCursor wait;
     const QStringList selected = selectedList_->names();
-    if (selected.isEmpty())
+    if (selected.isEmpty() || isBusy())
         return;
-    // Only the keys of the selected tables are read; the read lets events run,
-    // and the window may be closed meanwhile.
-    QPointer<fvbgen> self(this);
-    const auto rows = database_.catalogue().foreignKeysOf(selected);
-    yieldUi();
-    if (!self || !rows)
+    const data::SessionSnapshot session = liveSession(context_, listedGeneration_);
+    if (!session)
         return;
-    const QStringList found = data::linkedTables(selected, *rows);
-    // A name found that is no longer in the source list is still selected.
-    sourceList_->removeNames(found);
-    selectedList_->addNames(found);
+    // Only the keys of the selected tables are read, on a worker.
+    auto found = std::make_shared<std::optional<QStringList>>();
+    if (!linkedTablesRead_->start(session, [selected, found](data::Database &database, const data::JobChannel &) {
+            if (const auto rows = database.catalogue().foreignKeysOf(selected))
+                *found = data::linkedTables(selected, *rows);
+        }))
+        return;
+    linkCursor_.emplace();
+    linkedTablesButton_->setEnabled(false);
+    connect(
+        linkedTablesRead_, &data::ConnectionJob::finished, this,
+        [this, found](const QString &error) {
+            linkCursor_.reset();
+            linkedTablesButton_->setEnabled(true);
+            if (!error.isEmpty())
+                context_.messages.info(QStringLiteral("Connection not opened"), error);
+            if (!*found)
+                return;
+            // A name found that is no longer in the source list is still selected.
+            sourceList_->removeNames(**found);
+            selectedList_->addNames(**found);
+        },
+        Qt::SingleShotConnection);
 }
 
 void fvbgen::searchSourceList()
@@ -229,9 +262,8 @@ QStringList fvbgen::sourceTables() const { return sourceList_->names(); }
 QStringList fvbgen::selectedTables() const { return selectedList_->names(); }
 QString fvbgen::projectName() const { return projectNameBox_->text(); }
 
-gen::vbnet::VbNetOptions fvbgen::generationOptions() const
+gen::vbnet::VbNetOptions fvbgen::generationOptions(const data::SessionState &session) const
 {
-    const SharedValues &values = context_.values;
     gen::vbnet::VbNetOptions o;
     o.tables = selectedList_->names();
     o.prefix = prefixBox_->text();
@@ -240,116 +272,101 @@ gen::vbnet::VbNetOptions fvbgen::generationOptions() const
     o.joinClasses = joinClassesBox_->isChecked();
     o.webConfig = webConfigBox_->isChecked();
     o.connectionText = runners_.fullConnectionText ? runners_.fullConnectionText() : connectionBox_->text();
-    o.dbTypeValue = values.DbTypeValue;
-    o.selectedSchema = values.SelectedSchema;
-    o.sampleQuerySuffix = values.SampleQuerySuffix;
+    o.dbTypeValue = session.values.dbTypeValue;
+    o.selectedSchema = session.values.selectedSchema;
+    o.sampleQuerySuffix = session.values.sampleQuerySuffix;
     o.templateFolder = programFolder() + QStringLiteral("/Ressources");
     return o;
 }
 
-void fvbgen::generateVbNet() { runGenerator(gen::RunKind::VbNet, false); }
-
-// The VB6 run reports its end even while the generate-all run is going.
-void fvbgen::generateVb6() { runGenerator(gen::RunKind::Vb6, true); }
-
-void fvbgen::runGenerator(gen::RunKind kind, bool alwaysReportEnd)
+bool fvbgen::isBusy() const
 {
-    // A copy: the window may go during the run.
-    const GeneratorRunners::Run run = runners_.run;
-    if (!run)
-        return;
-    const gen::vbnet::VbNetOptions options = generationOptions();
-    // Pending events run during the generation: the window may be closed meanwhile.
-    QPointer<fvbgen> self(this);
-    gen::RunProgress progress;
-    progress.start = [self](int maximum) {
-        if (!self)
-            return;
-        self->progressBar_->setRange(0, maximum);
-        self->progressBar_->setValue(0);
-        self->progressBar_->show();
-    };
-    progress.value = [self](int value) {
-        if (self)
-            self->progressBar_->setValue(value);
-    };
-    progress.finish = [self] {
-        if (!self)
-            return;
-        self->progressBar_->hide();
-        self->flushPreview(); // before the pages of a generate-all run begin
-    };
-    const gen::FileSink::Echo echo = [self](const QString &line) {
-        if (self)
-            self->echoLine(line);
-    };
+    return generation_->isRunning() || linkedTablesRead_->isRunning();
+}
 
+void fvbgen::generateVbNet() { runGenerator(gen::RunKind::VbNet); }
+
+void fvbgen::generateVb6() { runGenerator(gen::RunKind::Vb6); }
+
+void fvbgen::generateAll()
+{
+    if (isBusy())
+        return;
+    webConfigBox_->setChecked(true);
+    runGenerator(gen::RunKind::VbNetWithPages);
+}
+
+void fvbgen::runGenerator(gen::RunKind kind)
+{
+    if (isBusy())
+        return;
+    const data::SessionSnapshot session = liveSession(context_, listedGeneration_);
+    if (!session)
+        return;
+    const gen::vbnet::VbNetOptions options = generationOptions(*session);
     // Generated files keep the full connection text; the preview shows its passwords masked.
     previewMask_ = {options.connectionText, data::maskPasswords(options.connectionText)};
-
-    Messages &messages = context_.messages;
-    const SharedValues &values = context_.values;
-    gen::RunResult result;
-    {
-        WaitCursor wait;
-        sinceFlush_.start();
-        result = run(kind, options, echo, progress);
-    }
-    if (self) {
-        self->flushPreview();
-        self->progressBar_->hide();
-    }
-    if (result.noTables)
-        messages.info(QStringLiteral("Choose at least one table!"));
-    else if (alwaysReportEnd || values.GenerateAllMode == 0)
-        messages.info(QStringLiteral("End of Generation"));
-}
-
-void fvbgen::echoLine(const QString &line)
-{
-    previewPending_ += QLatin1Char('\n');
-    const auto &[full, masked] = previewMask_;
-    if (full != masked && line.contains(full))
-        previewPending_ += QString(line).replace(full, masked);
-    else
-        previewPending_ += line;
-    if (!sinceFlush_.isValid() || sinceFlush_.elapsed() >= kPreviewFlushMs) {
-        flushPreview();
-        yieldUi(); // last: the window may be gone afterwards
-    }
-}
-
-void fvbgen::flushPreview()
-{
-    sinceFlush_.start();
-    if (previewPending_.isEmpty())
+    // The preview shows this run only.
+    preview_->clear();
+    runKind_ = kind;
+    // The page windows keep quiet while a generate-all run goes.
+    const bool generateAll = kind == gen::RunKind::VbNetWithPages;
+    if (generateAll)
+        context_.values.GenerateAllMode = 1;
+    if (!generation_->start(session, kind, options, context_.values.columnTypes)) {
+        if (generateAll)
+            context_.values.GenerateAllMode = 0;
         return;
+    }
+    setRunning(true);
+}
+
+void fvbgen::setRunning(bool running)
+{
+    for (QWidget *control : runControls_)
+        control->setEnabled(!running);
+    if (running)
+        runCursor_.emplace();
+    else
+        runCursor_.reset();
+}
+
+void fvbgen::showPreview(const QStringList &lines)
+{
+    QString text;
+    const auto &[full, masked] = previewMask_;
+    for (const QString &line : lines) {
+        text += QLatin1Char('\n');
+        text += full != masked && line.contains(full) ? QString(line).replace(full, masked) : line;
+    }
     // Every line follows a line end, so the preview starts with an empty line.
     QTextCursor end(preview_->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(previewPending_);
-    previewPending_.clear();
+    end.insertText(text);
     preview_->moveCursor(QTextCursor::End);
     preview_->ensureCursorVisible();
 }
 
-void fvbgen::generateAll()
+void fvbgen::runFinished(const gen::RunResult &result, const QString &connectionError)
 {
-    // Pending events run during the generation: the window may be closed meanwhile,
-    // so what the run needs afterwards is taken now.
-    SharedValues &values = context_.values;
+    setRunning(false);
+    progressBar_->hide();
     Messages &messages = context_.messages;
-    fmenu &frame = frame_;
-    QPointer<fvbgen> self(this);
-
-    values.GenerateAllMode = 1;
-    webConfigBox_->setChecked(true);
-    runGenerator(gen::RunKind::VbNetWithPages, false);
-    if (self)
-        self->progressBar_->setValue(0);
-    frame.HighlightMenuButton(1);
-    messages.info(QStringLiteral("End of Generation"));
-    values.GenerateAllMode = 0;
+    const bool generateAll = runKind_ == gen::RunKind::VbNetWithPages;
+    if (!connectionError.isEmpty())
+        messages.info(QStringLiteral("Connection not opened"), connectionError);
+    else if (result.noTables)
+        messages.info(QStringLiteral("Choose at least one table!"));
+    else if (!generateAll)
+        messages.info(QStringLiteral("End of Generation"));
+    if (generateAll) {
+        progressBar_->setValue(0);
+        frame_.HighlightMenuButton(ToolWindow::Builder);
+        // Also without tables, but not when nothing could run.
+        if (connectionError.isEmpty())
+            messages.info(QStringLiteral("End of Generation"));
+        context_.values.GenerateAllMode = 0;
+    }
 }
 
 void fvbgen::arrowTick()
@@ -360,7 +377,6 @@ void fvbgen::arrowTick()
     arrowPhase_[1] = (arrowPhase_[1] + 1) % 4;
     moveButtons_[1]->setText(QString::fromLatin1(kMoveOneCaptions[arrowPhase_[1]][0]));
     moveButtons_[2]->setText(QString::fromLatin1(kMoveOneCaptions[arrowPhase_[1]][1]));
-    yieldUi();
 }
 
 } // namespace orvala::ui

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "data/session.h"
+#include "gen/run_report.h"
 #include "gen/vbnet/vbnet_options.h"
 #include "ui/generator_runners.h"
+#include "ui/wait_cursor.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -25,7 +28,10 @@ namespace orvala {
 struct AppContext;
 }
 namespace orvala::data {
-class Database;
+class ConnectionJob;
+}
+namespace orvala::gen {
+class BackgroundGeneration;
 }
 
 namespace orvala::ui {
@@ -35,11 +41,16 @@ class frep;
 class TableNameList;
 
 // "Orvala Builder": picks the tables, the prefix, the output folder and the
-// project name, and starts the VB.NET, VB6 and generate-all runs.
+// project name, and starts the VB.NET, VB6 and generate-all runs. It lists the
+// catalogue of the session it was opened on; a run generates from a snapshot
+// of that session on a worker, and is refused when the session has no
+// connection or is no longer the one the window lists.
 class fvbgen : public QWidget {
     Q_OBJECT
 public:
-    fvbgen(fmenu &frame, data::Database &database, GeneratorRunners runners, QWidget *parent = nullptr);
+    fvbgen(fmenu &frame, GeneratorRunners runners, QWidget *parent = nullptr);
+    // A run still going stops at its next table.
+    ~fvbgen() override;
 
     // The move buttons: 0 ">>", 1 ">", 2 "<", 3 "<<".
     void moveTables(int k);
@@ -50,9 +61,12 @@ public:
     void readSelectionFile();
     void choosePath();
 
+    // Each starts a run on a worker and returns; the end is shown when it is over.
     void generateVbNet();
     void generateVb6();
     void generateAll();
+    // A run, or the read of the linked tables, is going.
+    bool isBusy() const;
 
     // One tick of the arrow animation of the move buttons (the timer calls it).
     void arrowTick();
@@ -60,8 +74,8 @@ public:
     QStringList sourceTables() const;
     QStringList selectedTables() const;
     QString projectName() const;
-    // Everything a generator reads, gathered from the window and the shared values.
-    gen::vbnet::VbNetOptions generationOptions() const;
+    // Everything a generator reads, gathered from the window and the session it lists.
+    gen::vbnet::VbNetOptions generationOptions(const data::SessionState &session) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,14 +93,18 @@ private:
     void pathChanged(const QString &text);
     void pathLeft();
     void refreshDerived();
-    void runGenerator(gen::RunKind kind, bool alwaysReportEnd);
-    void echoLine(const QString &line);
-    void flushPreview();
+    void runGenerator(gen::RunKind kind);
+    void showPreview(const QStringList &lines);
+    void runFinished(const gen::RunResult &result, const QString &connectionError);
+    void setRunning(bool running);
 
     fmenu &frame_;
     AppContext &context_;
-    data::Database &database_;
     GeneratorRunners runners_;
+    gen::BackgroundGeneration *generation_ = nullptr;
+    data::ConnectionJob *linkedTablesRead_ = nullptr;
+    int listedGeneration_ = 0; // the session state whose tables the window lists
+    gen::RunKind runKind_ = gen::RunKind::VbNet;
 
     TableNameList *sourceList_ = nullptr;         // tdn
     TableNameList *selectedList_ = nullptr;       // tdn1
@@ -105,12 +123,13 @@ private:
     QPlainTextEdit *preview_ = nullptr;           // gnl
     QLineEdit *connectionBox_ = nullptr;          // cnxstr
     QTimer *arrowTimer_ = nullptr;                // Timer2
+    std::array<QWidget *, 6> runControls_{};      // Command19, Command11, Command18 and their green labels
 
     std::array<int, 2> arrowPhase_{}; // of ">>"/"<<" and of ">"/"<"
-    QString previewPending_;          // echoed lines not yet shown
     std::pair<QString, QString> previewMask_; // the run's connection text, and as the preview shows it
-    QElapsedTimer sinceFlush_;
     QPointer<frep> picker_;
+    std::optional<WaitCursor> runCursor_;  // while a run goes
+    std::optional<WaitCursor> linkCursor_; // while the linked tables are read
     bool placed_ = false;
 };
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "gen/generate_run.h"
-#include "gen/line_sink.h"
-#include "gen/vbnet/vbnet_options.h"
 
 #include <QString>
 
@@ -14,10 +12,9 @@ namespace orvala::ui {
 // window never depends on a generator's implementation. An empty member makes
 // its button do nothing.
 struct GeneratorRunners {
-    // One generation run of the given kind; the runner adds the catalogue, the type
-    // tables and, for the pages of the generate-all run, the ASPX window.
-    using Run = std::function<gen::RunResult(gen::RunKind, const gen::vbnet::VbNetOptions &,
-                                             const gen::FileSink::Echo &, const gen::RunProgress &)>;
+    // One generation run (gen::runGeneration); it runs on a worker thread, with
+    // the catalogue of the run's own connection.
+    using Run = std::function<gen::RunResult(const gen::RunInputs &)>;
     Run run;
 
     // The full connection text kept for generation (the main window's box shows

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -38,9 +37,7 @@ void RememberedList::remember()
 {
     const QString text = currentText().trimmed();
     setEditText(text);
-    if (findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-        return;
-    if (text.isEmpty() && !keepsEmptyText_)
+    if (text.isEmpty() || findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
         return;
     appendKeepingText(this, {text});
 }
@@ -54,14 +51,6 @@ QStringList RememberedList::entries() const
     return items;
 }
 
-void RememberedList::focusOutEvent(QFocusEvent *event)
-{
-    // Opening the drop-down takes the focus too, without leaving the box.
-    if (event->reason() != Qt::PopupFocusReason)
-        remember();
-    QComboBox::focusOutEvent(event);
-}
-
 bool RememberedList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view() && event->type() == QEvent::KeyPress &&
@@ -70,7 +59,7 @@ bool RememberedList::eventFilter(QObject *watched, QEvent *event)
         const int row = view()->currentIndex().row();
         const QString removed = itemText(row);
         removeItem(row);
-        // A text left in the box would be remembered again when the box is left.
+        // The forgotten entry leaves the box too: connecting again would remember it.
         setEditText(text == removed ? QString() : text);
         return true;
     }

@@ -1,6 +1,5 @@
 #include "ui/restyle.h"
 
-#include "app/yield_ui.h"
 #include "ui/system_colours.h"
 
 #include <QComboBox>
@@ -9,7 +8,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTextEdit>
@@ -61,14 +59,10 @@ void markDataControl(QWidget *w) { w->setProperty(kDataControlProperty, true); }
 void RestyleForm(QWidget *window)
 {
     setBackground(window, buttonFace());
-    // Pending events run between controls and may delete any of them.
-    QList<QPointer<QWidget>> controls;
-    for (QWidget *w : window->findChildren<QWidget *>())
-        controls.append(w);
-    for (const QPointer<QWidget> &control : controls) {
-        if (!control || !isControl(control))
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!isControl(control))
             continue;
-        auto *label = qobject_cast<QLabel *>(control.data());
+        auto *label = qobject_cast<QLabel *>(control);
         const bool tagged = !tagOf(control).isEmpty();
 
         if (!(label && tagged)) {
@@ -76,9 +70,6 @@ void RestyleForm(QWidget *window)
             if (foregroundOf(control) == QColor(255, 255, 192))
                 setForeground(control, windowText());
         }
-        yieldUi();
-        if (!control)
-            continue;
         if (isCommandButton(control)) {
             FlatBorder(control);
             setBackground(control, buttonFace());
@@ -89,7 +80,7 @@ void RestyleForm(QWidget *window)
             if (isSingleBorderTextBox(control) || isListBox(control)
                 || control->property(kDataControlProperty).toBool())
                 setBackground(control, QColor(218, 254, 253));
-            else if (qobject_cast<QComboBox *>(control.data()))
+            else if (qobject_cast<QComboBox *>(control))
                 setBackground(control, QColor(255, 224, 192));
         }
         if (label) {

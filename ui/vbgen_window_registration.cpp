@@ -5,9 +5,9 @@
 
 namespace orvala::ui {
 
-void registerGeneratorWindow(fmenu &frame, data::Database &database, GeneratorRunners runners)
+void registerGeneratorWindow(fmenu &frame, GeneratorRunners runners)
 {
-    frame.registerToolWindow(1, {[&database, runners](fmenu &f) { return new fvbgen(f, database, runners); }, true});
+    frame.registerToolWindow(ToolWindow::Builder, {[runners](fmenu &f) { return new fvbgen(f, runners); }, true});
 }
 
 } // namespace orvala::ui

@@ -2,15 +2,11 @@
 
 #include "ui/generator_runners.h"
 
-namespace orvala::data {
-class Database;
-}
-
 namespace orvala::ui {
 
 class fmenu;
 
 // Makes left-panel button 1 open the generator window "Orvala Builder".
-void registerGeneratorWindow(fmenu &frame, data::Database &database, GeneratorRunners runners);
+void registerGeneratorWindow(fmenu &frame, GeneratorRunners runners);
 
 } // namespace orvala::ui

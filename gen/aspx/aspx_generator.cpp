@@ -1,6 +1,5 @@
 #include "gen/aspx/aspx_generator.h"
 
-#include "app/yield_ui.h"
 #include "gen/aspx/code_behind_writer.h"
 #include "gen/aspx/markup_writer.h"
 #include "gen/aspx/page_model.h"
@@ -49,7 +48,6 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
     const auto status = [&](const QString &text) {
         if (progress.status)
             progress.status(text);
-        yieldUi();
     };
 
     const QString root = options.projectFolder();

@@ -1,6 +1,5 @@
 #include "gen/vb6/vb6_generator.h"
 
-#include "app/yield_ui.h"
 #include "gen/line_table_writer.h"
 #include "gen/safe_file_name.h"
 #include "gen/vb6/class_text.h"
@@ -60,9 +59,12 @@ Vb6Result runVb6Generation(const Vb6Options &options, data::Catalogue &catalogue
     catalogue.prefetch(options.tables);
     int done = 0;
     for (const QString &table : options.tables) {
+        if (stopRequested(progress)) {
+            result.stopped = true;
+            break;
+        }
         if (progress.value)
             progress.value(++done);
-        yieldUi();
         if (progress.table)
             progress.table(table);
 

@@ -2,7 +2,6 @@
 // result and skipped; the run always goes through to its end.
 #include "gen/vbnet/vbnet_generator.h"
 
-#include "app/yield_ui.h"
 #include "gen/vbnet/sections.h"
 
 #include <QDir>
@@ -24,12 +23,17 @@ void recordSkipped(VbNetResult &result, const VbNetProgress &progress, const QSt
         progress.skipped(what);
 }
 
-void tableStep(const VbNetProgress &progress, int value, const QString &table)
+// False when the run is asked to stop before this table.
+bool tableStep(const VbNetProgress &progress, int value, const QString &table, VbNetResult &result)
 {
+    if (stopRequested(progress)) {
+        result.stopped = true;
+        return false;
+    }
     call(progress.value, value);
     if (progress.table)
         progress.table(table);
-    yieldUi();
+    return true;
 }
 
 // dbn + "Classes.vb" in the Data_Access folder of the project.
@@ -77,7 +81,8 @@ VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &cat
 
     int value = 0;
     for (const QString &table : options.tables) {
-        tableStep(progress, ++value, table);
+        if (!tableStep(progress, ++value, table, result))
+            break;
         if (!ctx.columns(table))
             recordSkipped(result, progress,
                           QStringLiteral("columns of %1 could not be read; its classes have no column members").arg(table));
@@ -85,13 +90,20 @@ VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &cat
         writeTableClass(w, ctx, table);
     }
 
-    if (options.joinClasses) {
+    if (options.joinClasses && !result.stopped) {
         call(progress.value, 0);
         value = 0;
         for (const QString &table : options.tables) {
-            tableStep(progress, ++value, table);
+            if (!tableStep(progress, ++value, table, result))
+                break;
             writeJoinSection(w, ctx, table);
         }
+    }
+    if (result.stopped) {
+        // A file cut short would replace a whole one: the one on disk stays.
+        if (progress.finish)
+            progress.finish();
+        return result;
     }
 
     w.line(0, u"End Namespace");

@@ -3,7 +3,6 @@
 #include "database_fixture.h"
 #include "rowset_columns.h"
 
-#include "app/yield_ui.h"
 #include "data/schema_rowsets.h"
 
 #include <algorithm>
@@ -164,46 +163,31 @@ TEST_F(SqliteCatalogue, ForeignKeysOfSomeTablesAskOnlyForThoseTables)
     for (const QStringList &tables : cases) {
         std::vector<std::string> expected = keyRows(data::foreignKeysTouching(*all, tables));
         std::sort(expected.begin(), expected.end());
-        int yields = 0;
-        setYieldUiHook([&] { ++yields; });
         data::DataError error;
         const auto perTable = catalogue.foreignKeysOfFromRowset(tables, &error);
-        setYieldUiHook({});
         ASSERT_TRUE(perTable.has_value()) << error.text().toStdString();
         std::vector<std::string> got = keyRows(*perTable);
         std::sort(got.begin(), got.end());
         EXPECT_EQ(got, expected) << tables.join(QLatin1Char(',')).toStdString();
-        EXPECT_EQ(yields, tables.size()) << "events run after each table";
         const auto chosen = catalogue.foreignKeysOf(tables);
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(keyRows(*chosen), keyRows(data::foreignKeysTouching(*all, tables)));
     }
 }
 
-TEST_F(SqliteCatalogue, WalkOverEveryTableLetsEventsRunAndStopsWhenTheConnectionCloses)
+TEST_F(SqliteCatalogue, WalkOverEveryTableReadsTheKeysOfEachTable)
 {
     const auto tables = db->openSchema(20, {QString(), QString(), QString(), QStringLiteral("TABLE")});
     ASSERT_TRUE(tables.has_value());
-    const qsizetype tableCount = tables->rows.size();
-    ASSERT_GE(tableCount, 5);
-    int yields = 0;
-    setYieldUiHook([&] { ++yields; });
+    ASSERT_GE(tables->rows.size(), 5);
     data::DataError error;
     const auto keys = db->openSchema(28, {}, &error); // primary keys: the driver wants one table at a time
     ASSERT_TRUE(keys.has_value()) << error.text().toStdString();
-    EXPECT_GE(yields, tableCount);
-    EXPECT_FALSE(keys->rows.isEmpty());
-
-    // The user closes the connection while events run: the read ends with an error, not a crash.
-    yields = 0;
-    setYieldUiHook([&] {
-        if (++yields == 2)
-            db->close();
-    });
-    EXPECT_FALSE(db->openSchema(28, {}, &error).has_value());
-    EXPECT_EQ(error.message, QStringLiteral("The connection is not open"));
-    EXPECT_EQ(yields, 2);
-    setYieldUiHook({});
+    QSet<QString> keyed;
+    for (int r = 0; r < keys->rows.size(); ++r)
+        keyed.insert(keys->value(r, QStringLiteral("TABLE_NAME")).value_or(QString()));
+    EXPECT_TRUE(keyed.contains(QStringLiteral("CUSTOMERS")));
+    EXPECT_TRUE(keyed.contains(QStringLiteral("ORDER_LINES")));
 }
 
 TEST(SqliteScratch, BulkTypesMatchProbeForManyDeclaredTypes)

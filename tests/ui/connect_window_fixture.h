@@ -3,6 +3,7 @@
 // The main window with its connection window over a scripted database, driven
 // as a user drives them.
 #include "../fake_database.h"
+#include "../session_helpers.h"
 #include "app/program_paths.h"
 #include "app/settings_index.h"
 #include "app/text_file.h"
@@ -57,14 +58,24 @@ struct ConnectWindowTest : ::testing::Test {
 
     void start(AppContext *context = nullptr)
     {
+        f.session.setConnectionFactory(handlesTo(db));
         menu = std::make_unique<ui::fmenu>(context ? *context : f.context);
-        ui::registerToolWindows(*menu, db);
+        ui::registerToolWindows(*menu);
         menu->show();
         menu->startUp();
         QApplication::setActiveWindow(menu.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
     }
-    ui::fconnect *window() const { return qobject_cast<ui::fconnect *>(menu->toolWindow(0)); }
+    ui::fconnect *window() const
+    {
+        return qobject_cast<ui::fconnect *>(menu->toolWindow(ui::ToolWindow::Connection));
+    }
+    data::SessionSnapshot session() const { return f.session.snapshot(); }
+    // Waits, as a user does, until the connect started last is over.
+    void waitForConnect()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window() || !window()->isConnecting(); }, 10000));
+    }
     template <class T> T *child(const char *name) const
     {
         return window()->findChild<T *>(QString::fromLatin1(name));

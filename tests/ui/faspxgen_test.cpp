@@ -1,5 +1,6 @@
 #include "ui/faspxgen.h"
 
+#include "../session_helpers.h"
 #include "app/settings_store.h"
 #include "app/text_file.h"
 #include "data/database.h"
@@ -7,6 +8,7 @@
 #include "ui/aspx_window_registration.h"
 #include "ui/fmenu.h"
 #include "ui/frep.h"
+#include "ui/live_session.h"
 #include "ui_fixture.h"
 
 #include <QDir>
@@ -61,7 +63,8 @@ struct AspxWindowTest : ::testing::Test {
         database.memory = *shop;
         // The last output folder of the VB.NET generator window, which this window starts from.
         ASSERT_TRUE(f.settings.write(settings::kProjectPath, out.path()));
-        registerAspxWindow(frame, database, [this] { return selection; });
+        test::connectSession(f.session, database, selection.tables);
+        registerAspxWindow(frame, [this] { return selection; });
         frame.show();
         frame.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
@@ -78,7 +81,7 @@ struct AspxWindowTest : ::testing::Test {
     faspxgen *open()
     {
         QTest::mouseClick(frame.findChild<QPushButton *>(QStringLiteral("Command(2)")), Qt::LeftButton);
-        auto *w = qobject_cast<faspxgen *>(frame.toolWindow(kAspxToolIndex));
+        auto *w = qobject_cast<faspxgen *>(frame.toolWindow(ToolWindow::AspxGenerator));
         if (w) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         }
@@ -89,6 +92,18 @@ struct AspxWindowTest : ::testing::Test {
         T *c = w->findChild<T *>(name);
         EXPECT_NE(c, nullptr) << name.toStdString();
         return c;
+    }
+    // Waits, as a user does, for the run started last.
+    static void waitForRun(faspxgen *w)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isGenerating(); }, 10000));
+    }
+    void chooseTable(faspxgen *w, const QString &table)
+    {
+        auto *list = child<QListWidget>(w, QStringLiteral("tdn2"));
+        const QList<QListWidgetItem *> found = list->findItems(table, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << table.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
     }
     QString box(faspxgen *w, int i) { return child<QLineEdit>(w, QStringLiteral("tb2(%1)").arg(i))->text(); }
     QStringList listed(faspxgen *w)
@@ -167,6 +182,7 @@ TEST_F(AspxWindowTest, GeneratingWithoutATableAsksForOneAfterLayingOutTheProject
     faspxgen *w = open();
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(child<QLabel>(w, QStringLiteral("Etiquette6(17)")), Qt::LeftButton);
+    waitForRun(w);
     EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("Choose a Table!")});
     EXPECT_TRUE(QDir(out.path() + QStringLiteral("/ShopWeb/User_Interface")).exists());
     EXPECT_TRUE(QDir(out.path() + QStringLiteral("/ShopWeb/Ressources/pic")).exists());
@@ -185,9 +201,12 @@ TEST_F(AspxWindowTest, GenerationWritesBothFilesAndShowsThemInThePreviews)
     EXPECT_EQ(path->text(), out.path() + QStringLiteral("/site/"));
 
     // Generated twice: the previews show the lines of the last run only.
-    w->generateTable(QStringLiteral("ORDERS"));
+    chooseTable(w, QStringLiteral("ORDERS"));
     ASSERT_EQ(box(w, 0), QStringLiteral("ORDERS"));
-    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("Command8")), Qt::LeftButton);
+    for (int run = 0; run < 2; ++run) {
+        QTest::mouseClick(child<QToolButton>(w, QStringLiteral("Command8")), Qt::LeftButton);
+        waitForRun(w);
+    }
     EXPECT_EQ(f.messages.texts, (QStringList{QStringLiteral("End of Generation"), QStringLiteral("End of Generation")}));
 
     const QString ui = out.path() + QStringLiteral("/site/ShopWeb/User_Interface/");
@@ -204,9 +223,11 @@ TEST_F(AspxWindowTest, GenerationWritesBothFilesAndShowsThemInThePreviews)
     }
     EXPECT_TRUE(child<QLabel>(w, QStringLiteral("stasp"))->text().isEmpty());
 
-    // Driven by the run over all tables, the window keeps quiet.
+    // While a run over all tables goes, the window keeps quiet.
     f.values.GenerateAllMode = 1;
-    w->generateTable(QStringLiteral("ORDER_LINES"));
+    chooseTable(w, QStringLiteral("ORDER_LINES"));
+    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("Command8")), Qt::LeftButton);
+    waitForRun(w);
     EXPECT_EQ(f.messages.texts.size(), 2);
     EXPECT_TRUE(QFile::exists(ui + QStringLiteral("edit_ORDER_LINES.aspx.vb")));
 }
@@ -225,4 +246,16 @@ TEST_F(AspxWindowTest, PathPickerChoiceComesBackOnActivation)
 
     frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("pn2"))->text(), out.path() + QStringLiteral("/picked/"));
+}
+
+TEST_F(AspxWindowTest, WithoutTheConnectionNothingIsGenerated)
+{
+    faspxgen *w = open();
+    ASSERT_NE(w, nullptr);
+    chooseTable(w, QStringLiteral("ORDERS"));
+    f.session.close();
+    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("Command8")), Qt::LeftButton);
+    EXPECT_FALSE(w->isGenerating());
+    EXPECT_EQ(f.messages.texts, QStringList{notConnectedText()});
+    EXPECT_FALSE(QDir(out.path() + QStringLiteral("/ShopWeb")).exists());
 }

@@ -21,27 +21,36 @@ public:
 
 } // namespace
 
-TEST_F(ConnectWindowTest, RememberedListsAreTrimmedAndKeptWithoutBlanks)
+TEST_F(ConnectWindowTest, RememberedListsKeepOnlyWhatConnected)
 {
     writeList({"0ORCL", "0ORCL", "xSERVICE", "3", "7ignored", "", "1C:\\a.mdb"});
     start();
     EXPECT_EQ(itemsOf(list("db")), QStringList({"ORCL", "SERVICE"}));
     EXPECT_EQ(itemsOf(list("sdb")), QStringList({""}));
 
-    // Tabbing out of an empty service list adds an empty item; a typed one is trimmed.
+    // Typed and left, or typed and refused by the server: not remembered.
     list("db")->setFocus();
-    QTest::keyClick(list("db"), Qt::Key_Tab);
-    list("db")->setFocus();
-    type(QStringLiteral("  NEWSVC  "), Qt::Key_Tab);
-    EXPECT_EQ(list("db")->currentText(), "NEWSVC");
+    type(QStringLiteral("  TYPO  "), Qt::Key_Tab);
+    db.opens = false;
     list("db")->setFocus();
     list("db")->lineEdit()->selectAll();
-    type(QStringLiteral("ORCL"), Qt::Key_Tab);
-    EXPECT_EQ(itemsOf(list("db")), QStringList({"ORCL", "SERVICE", "", "NEWSVC"}));
-    // An empty file list stays without an empty item.
+    type(QStringLiteral("  NEWSVC  "), Qt::Key_Return);
+    waitForConnect();
+    EXPECT_EQ(f.messages.texts, QStringList({"Connection not opened"}));
+    EXPECT_EQ(itemsOf(list("db")), QStringList({"ORCL", "SERVICE"}));
     list("adb")->setFocus();
-    QTest::keyClick(list("adb"), Qt::Key_Tab);
+    type(QStringLiteral("/data/missing.mdb"), Qt::Key_Return);
+    waitForConnect();
     EXPECT_EQ(itemsOf(list("adb")), QStringList({"C:\\a.mdb"}));
+
+    // Once it connects, the typed text is remembered trimmed.
+    db.opens = true;
+    list("db")->setFocus();
+    list("db")->lineEdit()->selectAll();
+    type(QStringLiteral("  NEWSVC  "), Qt::Key_Return);
+    waitForConnect();
+    EXPECT_EQ(list("db")->currentText(), "NEWSVC");
+    EXPECT_EQ(itemsOf(list("db")), QStringList({"ORCL", "SERVICE", "NEWSVC"}));
 
     text("spro")->setFocus();
     text("spro")->selectAll();
@@ -51,13 +60,12 @@ TEST_F(ConnectWindowTest, RememberedListsAreTrimmedAndKeptWithoutBlanks)
     EXPECT_FALSE(window());
     EXPECT_EQ(listBytes(), QByteArray("0ORCL\r\n0SERVICE\r\n0NEWSVC\r\n1C:\\a.mdb\r\n"));
     EXPECT_EQ(f.settings.read(settings::kSqlServerProvider), "MSOLEDBSQL");
-    EXPECT_TRUE(menu->findChild<QWidget *>(QStringLiteral("hlp1"))->isHidden()) << "not connected: no hint";
 }
 
 TEST_F(ConnectWindowTest, NoPasswordReachesAnyFile)
 {
     UnavailableKeyring keyring;
-    AppContext context{f.values, f.settings, keyring, f.messages};
+    AppContext context{f.values, f.settings, keyring, f.messages, f.session};
     db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", {"T"}));
     start(&context);
 
@@ -69,8 +77,9 @@ TEST_F(ConnectWindowTest, NoPasswordReachesAnyFile)
     type(QStringLiteral("tiger-pw"), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     click("Command3");
+    waitForConnect();
     EXPECT_EQ(statusMessage(), "No keyring available: password not saved");
-    EXPECT_EQ(f.values.DbTypeValue, "Oracle");
+    EXPECT_FALSE(session()->connected);
 
     // A typed ODBC string with its password: masked on screen, kept whole for use.
     db.opens = true;
@@ -78,16 +87,17 @@ TEST_F(ConnectWindowTest, NoPasswordReachesAnyFile)
     list("ocnx")->setFocus();
     QTest::keyClicks(list("ocnx"), typed);
     click("Command13");
+    waitForConnect();
     EXPECT_EQ(db.openedWith.last(), typed);
     EXPECT_EQ(menu->statusPanel(1)->text(), "Driver=SQLite3;Database=/tmp/s.db;PWD=***");
     EXPECT_EQ(menu->connectionTextBox()->text(), "Driver=SQLite3;Database=/tmp/s.db;PWD=***");
     EXPECT_EQ(menu->connectionText(), typed);
-    EXPECT_EQ(f.values.ConnectMode, 4);
-    EXPECT_EQ(f.values.DbTypeValue, "ODBC");
-    EXPECT_EQ(f.values.DatabaseName, "");
+    EXPECT_EQ(session()->values.connectMode, 4);
+    EXPECT_EQ(session()->values.dbTypeValue, "ODBC");
+    EXPECT_EQ(session()->values.databaseName, "");
     settle();
     ASSERT_FALSE(window());
-    EXPECT_EQ(listBytes(), QByteArray("0XE\r\n2Driver=SQLite3;Database=/tmp/s.db;PWD=\r\n"));
+    EXPECT_EQ(listBytes(), QByteArray("2Driver=SQLite3;Database=/tmp/s.db;PWD=\r\n")) << "XE never connected";
 
     const QStringList folders = {programDir.path(), qEnvironmentVariable("XDG_CONFIG_HOME"),
                                  qEnvironmentVariable("XDG_DATA_HOME")};
@@ -122,11 +132,12 @@ TEST_F(ConnectWindowTest, ConnectionsMadeWithEnterAreRemembered)
     start();
     for (const Case &c : cases) {
         if (!window())
-            menu->leftPanelClick(0);
+            menu->leftPanelClick(ToolWindow::Connection);
         ASSERT_TRUE(window());
         list(c.box)->setFocus();
         type(QString::fromLatin1(c.typed), Qt::Key_Return);
-        EXPECT_EQ(f.values.IsConnected, 1) << c.box;
+        waitForConnect();
+        EXPECT_TRUE(session()->connected) << c.box;
         settle();
         EXPECT_FALSE(window()) << c.box << ": a successful connect closes the window";
         EXPECT_TRUE(listBytes().contains(c.line)) << c.box << ": " << listBytes().toStdString();

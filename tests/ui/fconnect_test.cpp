@@ -1,12 +1,10 @@
 #include "connect_window_fixture.h"
 
-#include "app/yield_ui.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
-#include <QTimer>
+#include <QSemaphore>
 
 // Connecting in each of the four ways, and what a connect shows and sets.
 
@@ -48,9 +46,10 @@ TEST_F(ConnectWindowTest, OracleServiceThenSchemaByKeyboard)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(child<QCheckBox>("c1")->isChecked());
     QTest::keyClick(text("pwd"), Qt::Key_Return);
+    waitForConnect();
 
     EXPECT_EQ(db.openedWith, QStringList({"Provider=MSDAORA;Data Source=ORCL;User Id=scott;Password=tiger;"}));
-    EXPECT_EQ(f.values.CurrentConnectionString, "Provider=MSDAORA;Data Source=ORCL;User Id=scott;Password=tiger;");
+    EXPECT_EQ(session()->texts.connectionString, "Provider=MSDAORA;Data Source=ORCL;User Id=scott;Password=tiger;");
     EXPECT_EQ(menu->statusPanel(1)->text(), "Provider=MSDAORA;Data Source=ORCL");
     EXPECT_EQ(menu->connectionTextBox()->text(), "Password=***;User ID=scott;Data Source=ORCL;");
     EXPECT_EQ(menu->connectionText(), "Password=tiger;User ID=scott;Data Source=ORCL;");
@@ -58,10 +57,11 @@ TEST_F(ConnectWindowTest, OracleServiceThenSchemaByKeyboard)
     EXPECT_EQ(itemsOf(list("o")), QStringList({"HR", "SCOTT"}));
     EXPECT_EQ(list("o")->currentText(), "");
     EXPECT_EQ(menu->tablesList()->count(), 0);
-    EXPECT_EQ(f.values.ConnectMode, 0);
-    EXPECT_EQ(f.values.IsConnected, 1);
-    EXPECT_EQ(f.values.DbTypeValue, "Oracle");
-    EXPECT_EQ(f.values.SampleQuerySuffix, " where rownum<2");
+    EXPECT_EQ(session()->values.connectMode, 0);
+    EXPECT_TRUE(session()->connected);
+    EXPECT_EQ(session()->schemas, QStringList({"HR", "SCOTT"}));
+    EXPECT_EQ(session()->values.dbTypeValue, "Oracle");
+    EXPECT_EQ(session()->values.sampleQuerySuffix, " where rownum<2");
     EXPECT_EQ(f.values.WildcardChar, "%");
     EXPECT_EQ(f.settings.read(settings::kOracleUser, QStringLiteral("ORCL")), "scott");
     EXPECT_EQ(f.keyring.read(settings::kOraclePasswordService, QStringLiteral("ORCL")), QString("tiger"));
@@ -71,11 +71,14 @@ TEST_F(ConnectWindowTest, OracleServiceThenSchemaByKeyboard)
     EXPECT_EQ(QApplication::focusWidget(), list("o"));
 
     type(QStringLiteral("HR"), Qt::Key_Return);
+    waitForConnect();
     EXPECT_EQ(db.schemaCalls.last().criteria, QStringList({"", "HR", "", "TABLE"}));
     EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"EMP", "DEPT"}));
-    EXPECT_EQ(f.values.ConnectMode, 1);
-    EXPECT_EQ(f.values.SelectedSchema, "HR");
-    EXPECT_EQ(f.values.DatabaseName, "HR");
+    EXPECT_EQ(session()->tables, QStringList({"EMP", "DEPT"}));
+    EXPECT_EQ(session()->values.connectMode, 1);
+    EXPECT_EQ(session()->values.selectedSchema, "HR");
+    EXPECT_EQ(session()->values.databaseName, "HR");
+    EXPECT_EQ(session()->values.dbTypeValue, "Oracle") << "kept from the Oracle connect";
     settle();
     EXPECT_FALSE(window());
     EXPECT_TRUE(menu->findChild<QWidget *>(QStringLiteral("hlp1"))->isVisible());
@@ -91,8 +94,8 @@ TEST_F(ConnectWindowTest, SqlServerFailureThenSuccessClosesTheOtherWindows)
     db.opens = false;
     start();
     int probes = 0;
-    for (int index : {1, 4})
-        menu->registerToolWindow(index, {[&probes](fmenu &) {
+    for (ToolWindow tool : {ToolWindow::Builder, ToolWindow::CssBuilder})
+        menu->registerToolWindow(tool, {[&probes](fmenu &) {
                                              auto *w = new QWidget;
                                              w->setObjectName(QStringLiteral("probe%1").arg(probes++));
                                              return w;
@@ -105,6 +108,7 @@ TEST_F(ConnectWindowTest, SqlServerFailureThenSuccessClosesTheOtherWindows)
     EXPECT_EQ(QApplication::focusWidget(), child<QCheckBox>("sc1")); // left unticked
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     type(QStringLiteral("srv1"), Qt::Key_Return);
+    waitForConnect();
 
     EXPECT_EQ(db.openedWith, QStringList({"Provider=SQLOLEDB.1;Initial Catalog=Shop;Data Source=srv1;User Id=sa;Password=pw;"}));
     EXPECT_EQ(f.messages.texts, QStringList({"Connection not opened"}));
@@ -113,12 +117,13 @@ TEST_F(ConnectWindowTest, SqlServerFailureThenSuccessClosesTheOtherWindows)
     EXPECT_EQ(menu->connectionTextBox()->text(), "");
     EXPECT_EQ(menu->connectionText(), "");
     EXPECT_EQ(menu->connectedLabel()->text(), "");
-    EXPECT_EQ(f.values.IsConnected, 0);
+    EXPECT_FALSE(session()->connected);
+    EXPECT_EQ(session()->values.dbTypeValue, "") << "a connect that failed sets nothing";
     // The login is stored whether or not the connection opened; the unticked box clears the password.
     EXPECT_EQ(f.settings.read(settings::kSqlServerUser, QStringLiteral("Shop")), "sa");
     EXPECT_EQ(f.settings.read(settings::kSqlServerSource, QStringLiteral("Shop")), "srv1");
     EXPECT_FALSE(f.keyring.read(settings::kSqlServerPasswordService, QStringLiteral("Shop")));
-    EXPECT_EQ(itemsOf(list("sdb")), QStringList({"Shop"}));
+    EXPECT_TRUE(itemsOf(list("sdb")).isEmpty()) << "a catalog that never connected is not remembered";
     ASSERT_TRUE(window());
 
     click("Command6");
@@ -128,23 +133,25 @@ TEST_F(ConnectWindowTest, SqlServerFailureThenSuccessClosesTheOtherWindows)
     // Other windows are open when the next connect succeeds.
     db.opens = true;
     db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", {"CUSTOMERS", "ORDERS"}));
-    menu->leftPanelClick(1);
-    menu->leftPanelClick(4);
-    menu->leftPanelClick(7);
-    QPointer<QWidget> builder = menu->toolWindow(1), css = menu->toolWindow(4), schema = menu->toolWindow(7);
+    menu->leftPanelClick(ToolWindow::Builder);
+    menu->leftPanelClick(ToolWindow::CssBuilder);
+    menu->leftPanelClick(ToolWindow::SchemaBrowser);
+    QPointer<QWidget> builder = menu->toolWindow(ToolWindow::Builder), css = menu->toolWindow(ToolWindow::CssBuilder),
+                      schema = menu->toolWindow(ToolWindow::SchemaBrowser);
     ASSERT_TRUE(builder && css && schema);
-    menu->leftPanelClick(0);
+    menu->leftPanelClick(ToolWindow::Connection);
     click("Command5");
+    waitForConnect();
 
     EXPECT_EQ(menu->statusPanel(1)->text(), "Provider=SQLOLEDB.1;Initial Catalog=Shop;Data Source=srv1");
     EXPECT_EQ(menu->connectionTextBox()->text(), "Initial Catalog=Shop;Data Source=srv1;User Id=sa;Password=***;");
     EXPECT_EQ(menu->connectionText(), "Initial Catalog=Shop;Data Source=srv1;User Id=sa;Password=pw;");
     EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"CUSTOMERS", "ORDERS"}));
-    EXPECT_EQ(f.values.ConnectMode, 2);
-    EXPECT_EQ(f.values.SelectedCatalog, "Shop");
-    EXPECT_EQ(f.values.DatabaseName, "Shop");
-    EXPECT_EQ(f.values.DbTypeValue, "SqlServer");
-    EXPECT_EQ(f.values.SampleQuerySuffix, "");
+    EXPECT_EQ(session()->values.connectMode, 2);
+    EXPECT_EQ(session()->values.selectedCatalog, "Shop");
+    EXPECT_EQ(session()->values.databaseName, "Shop");
+    EXPECT_EQ(session()->values.dbTypeValue, "SqlServer");
+    EXPECT_EQ(session()->values.sampleQuerySuffix, "");
     settle();
     EXPECT_FALSE(window());
     EXPECT_FALSE(builder);
@@ -152,13 +159,15 @@ TEST_F(ConnectWindowTest, SqlServerFailureThenSuccessClosesTheOtherWindows)
     EXPECT_TRUE(css) << "the CSS builder stays open";
 
     // Close Connection keeps the table list.
-    menu->leftPanelClick(0);
+    menu->leftPanelClick(ToolWindow::Connection);
+    EXPECT_EQ(itemsOf(list("sdb")), QStringList({"Shop"})) << "remembered once it connected";
     click("Command6");
     EXPECT_EQ(db.closes, 1);
     EXPECT_EQ(menu->statusPanel(1)->text(), "Not connected");
     EXPECT_EQ(menu->connectedLabel()->text(), "");
     EXPECT_EQ(menu->connectionText(), "");
-    EXPECT_EQ(f.values.IsConnected, 0);
+    EXPECT_FALSE(session()->connected);
+    EXPECT_EQ(session()->tables, QStringList({"CUSTOMERS", "ORDERS"}));
     EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"CUSTOMERS", "ORDERS"}));
     EXPECT_EQ(f.messages.texts.size(), 2);
 }
@@ -180,23 +189,25 @@ TEST_F(ConnectWindowTest, AccessFileChosenThroughSearch)
     EXPECT_EQ(list("adb")->currentText(), "*.mdb");
     chosen = QStringLiteral("/data/my.shop.mdb");
     click("Command15");
-    EXPECT_EQ(itemsOf(list("adb")), QStringList({"/data/my.shop.mdb", "*.mdb"}));
+    EXPECT_TRUE(itemsOf(list("adb")).isEmpty()) << "a file is remembered once it has connected";
 
     QTest::mouseClick(child<QWidget>("dbo(1)"), Qt::LeftButton);
     click("Command12");
-    EXPECT_EQ(f.values.CurrentConnectionString, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/my.shop.mdb");
-    EXPECT_EQ(menu->statusPanel(1)->text(), f.values.CurrentConnectionString);
-    EXPECT_EQ(menu->connectionText(), f.values.CurrentConnectionString);
+    waitForConnect();
+    const QString connection = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/my.shop.mdb");
+    EXPECT_EQ(session()->texts.connectionString, connection);
+    EXPECT_EQ(menu->statusPanel(1)->text(), connection);
+    EXPECT_EQ(menu->connectionText(), connection);
     EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"V_SALES", "REMOTE"}));
-    EXPECT_EQ(f.values.ConnectMode, 3);
-    EXPECT_EQ(f.values.DatabaseName, "my.shop");
-    EXPECT_EQ(f.values.DbTypeValue, "OleDB");
+    EXPECT_EQ(session()->values.connectMode, 3);
+    EXPECT_EQ(session()->values.databaseName, "my.shop");
+    EXPECT_EQ(session()->values.dbTypeValue, "OleDB");
     settle();
     EXPECT_FALSE(window());
-    EXPECT_EQ(listBytes(), QByteArray("1/data/my.shop.mdb\r\n1*.mdb\r\n"));
+    EXPECT_EQ(listBytes(), QByteArray("1/data/my.shop.mdb\r\n"));
 }
 
-TEST_F(ConnectWindowTest, LargeCatalogueFillsTheListWhileEventsRun)
+TEST_F(ConnectWindowTest, LargeCatalogueFillsTheListInBatches)
 {
     QStringList names;
     for (int i = 0; i < 20000; ++i)
@@ -204,48 +215,91 @@ TEST_F(ConnectWindowTest, LargeCatalogueFillsTheListWhileEventsRun)
     db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", names));
     start();
 
-    // A timer stands for the user's clicks: it must get its turn during the load.
     QStringList countsSeen;
-    QTimer probe;
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] { countsSeen.append(text("pc")->text()); });
-    probe.start();
+    QObject::connect(text("pc"), &QLineEdit::textChanged, [&](const QString &count) { countsSeen.append(count); });
     list("ocnx")->setFocus();
     type(QStringLiteral("DSN=big"), Qt::Key_Return);
-    probe.stop();
+    waitForConnect();
 
     EXPECT_EQ(menu->tablesList()->count(), 20000);
     EXPECT_EQ(menu->tablesList()->itemText(19999), "TABLE_19999");
-    countsSeen.removeAll(QString());
     ASSERT_FALSE(countsSeen.isEmpty());
-    EXPECT_LT(countsSeen.first().toInt(), 20000) << "the count moves during the load";
-    EXPECT_EQ(f.values.IsConnected, 1);
+    EXPECT_EQ(countsSeen.last(), "") << "cleared at the end";
+    countsSeen.removeAll(QString());
+    ASSERT_GE(countsSeen.size(), 2) << "the count moves during the load";
+    for (int i = 1; i < countsSeen.size(); ++i)
+        EXPECT_GT(countsSeen[i].toInt(), countsSeen[i - 1].toInt());
+    EXPECT_EQ(countsSeen.last(), "20000");
+    EXPECT_TRUE(session()->connected);
+    EXPECT_EQ(session()->tables.size(), 20000);
 }
 
-TEST_F(ConnectWindowTest, WindowClosedDuringALoadClosesWhenItEnds)
+// While the server has not answered, the windows keep working; closing the
+// connection window then waits for the connect to end.
+TEST_F(ConnectWindowTest, WindowsWorkWhileAConnectWaitsAndTheWindowClosesWhenItEnds)
 {
     db.answer(20, QStringList{"", "", "", "TABLE"}, FakeDatabase::names("TABLE_NAME", {"T"}));
+    QSemaphore serverAnswers;
+    QSemaphoreReleaser answerAtTheEnd(serverAnswers);
+    db.onOpen = [&serverAnswers] { serverAnswers.acquire(); }; // on the connect's own thread
     start();
-    // The user closes the window while the connection opens; the load goes on
-    // letting events run, and the window must outlive it.
     QPointer<fconnect> connectWindow = window();
-    bool deletedDuringLoad = false;
-    db.onOpen = [this] { menu->mdiArea()->closeAllSubWindows(); };
-    setYieldUiHook([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        deletedDuringLoad = deletedDuringLoad || !connectWindow;
-    });
     list("adb")->setFocus();
     type(QStringLiteral("C:\\db\\noext"), Qt::Key_Return);
-    setYieldUiHook([] { QCoreApplication::processEvents(); });
+    EXPECT_TRUE(window()->isConnecting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("fmain")->text() == QLatin1String("Open connection"); }));
 
-    EXPECT_FALSE(deletedDuringLoad);
-    EXPECT_EQ(f.values.DatabaseName, "");
-    EXPECT_EQ(f.values.DbTypeValue, "OleDB");
-    EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"T"}));
+    // Another window opens and the frame asks every child to close meanwhile.
+    QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("Command(6)")), Qt::LeftButton);
+    EXPECT_TRUE(menu->toolWindow(ToolWindow::FileDates));
+    menu->mdiArea()->closeAllSubWindows();
     settle();
-    EXPECT_FALSE(window());
+    EXPECT_TRUE(connectWindow) << "a connecting window outlives the close";
+
+    answerAtTheEnd.cancel();
+    serverAnswers.release();
+    waitForConnect();
+    EXPECT_EQ(session()->values.databaseName, "");
+    EXPECT_EQ(session()->values.dbTypeValue, "OleDB");
+    EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"T"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settle();
+        return connectWindow.isNull();
+    }));
+}
+
+// A second connect started while the first still waits for its server takes
+// over: the first one, answering late, changes nothing.
+TEST_F(ConnectWindowTest, ConnectStartedDuringAnotherTakesOver)
+{
+    db.answer(20, std::nullopt, FakeDatabase::names("TABLE_NAME", {"NEW_TABLE"}));
+    QSemaphore firstAnswers;
+    QSemaphoreReleaser answerAtTheEnd(firstAnswers);
+    std::atomic<int> opens = 0;
+    db.onOpen = [&] {
+        if (opens++ == 0)
+            firstAnswers.acquire();
+    };
+    start();
+    list("ocnx")->setFocus();
+    type(QStringLiteral("DSN=first"), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opens.load() == 1; }));
+    list("ocnx")->setFocus();
+    list("ocnx")->lineEdit()->selectAll();
+    type(QStringLiteral("DSN=second"), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session()->connected; }));
+    EXPECT_EQ(session()->texts.connectionString, "DSN=second");
+    const int generation = session()->generation;
+
+    answerAtTheEnd.cancel();
+    firstAnswers.release();
+    f.session.waitForBackground();
+    QTest::qWait(50);
+    settle();
+    EXPECT_EQ(session()->generation, generation) << "the late answer changed the session";
+    EXPECT_EQ(session()->texts.connectionString, "DSN=second");
+    EXPECT_EQ(itemsOf(menu->tablesList()), QStringList({"NEW_TABLE"}));
+    EXPECT_TRUE(f.messages.texts.isEmpty());
 }
 
 TEST_F(ConnectWindowTest, EditingTheMaskedConnectionTextKeepsThePassword)
@@ -256,6 +310,7 @@ TEST_F(ConnectWindowTest, EditingTheMaskedConnectionTextKeepsThePassword)
     type(QStringLiteral("Edited"), Qt::Key_Tab);
     type(QStringLiteral("sa"), Qt::Key_Tab);
     type(QStringLiteral("pw"), Qt::Key_Return);
+    waitForConnect();
     ASSERT_EQ(menu->connectionTextBox()->text().toStdString(), "Initial Catalog=Edited;Data Source=;User Id=sa;Password=***;");
 
     // The user adds a key at the end of the generated connection text.

@@ -135,13 +135,13 @@ TEST_F(CssBuilderTest, OpensAsAWindowOfItsOwnFromTheLeftPanel)
 {
     FakeDatabase db;
     fmenu menu(f.context);
-    registerToolWindows(menu, db);
+    registerToolWindows(menu);
     menu.show();
     menu.startUp();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
 
     QTest::mouseClick(menu.findChild<QPushButton *>(QStringLiteral("Command(4)")), Qt::LeftButton);
-    QPointer<QWidget> builder = menu.toolWindow(kCssToolIndex);
+    QPointer<QWidget> builder = menu.toolWindow(ToolWindow::CssBuilder);
     ASSERT_TRUE(qobject_cast<fcss *>(builder));
     EXPECT_TRUE(builder->isWindow());
     EXPECT_TRUE(builder->isVisible());
@@ -151,9 +151,9 @@ TEST_F(CssBuilderTest, OpensAsAWindowOfItsOwnFromTheLeftPanel)
     EXPECT_EQ(backgroundOf(menu.findChild<QPushButton *>(QStringLiteral("Command(4)"))), QColor(0, 255, 255));
 
     // A second click brings back the same window; closing the frame closes it too.
-    menu.leftPanelClick(0);
-    menu.leftPanelClick(kCssToolIndex);
-    EXPECT_EQ(menu.toolWindow(kCssToolIndex), builder.data());
+    menu.leftPanelClick(ToolWindow::Connection);
+    menu.leftPanelClick(ToolWindow::CssBuilder);
+    EXPECT_EQ(menu.toolWindow(ToolWindow::CssBuilder), builder.data());
     menu.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(builder.isNull() || !builder->isVisible());

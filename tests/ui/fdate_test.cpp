@@ -53,7 +53,7 @@ struct FileTimesWindowTest : ::testing::Test {
         ASSERT_TRUE(f.settings.write(settings::kFileDatesFolder, dir.path()));
         ASSERT_TRUE(f.settings.write(settings::kFileDatesPattern, QStringLiteral("*.*")));
         menu = std::make_unique<fmenu>(f.context);
-        registerToolWindows(*menu, db);
+        registerToolWindows(*menu);
         menu->show();
         QApplication::setActiveWindow(menu.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
@@ -74,7 +74,7 @@ struct FileTimesWindowTest : ::testing::Test {
         }
         return w;
     }
-    fdate *window() const { return menu ? qobject_cast<fdate *>(menu->toolWindow(6)) : nullptr; }
+    fdate *window() const { return menu ? qobject_cast<fdate *>(menu->toolWindow(ToolWindow::FileDates)) : nullptr; }
     template <class T> T *child(const char *name) const { return window()->findChild<T *>(QString::fromLatin1(name)); }
     QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
     QListWidget *files() const { return child<QListWidget>("File1"); }

@@ -56,9 +56,9 @@ struct MainWindowTest : ::testing::Test {
     fmenu window{f.context};
     int closes = 0;
 
-    void registerProbe(int index, bool highlights = true)
+    void registerProbe(ToolWindow tool, bool highlights = true)
     {
-        window.registerToolWindow(index, {[this](fmenu &) { return new ProbeWindow(&closes); }, highlights});
+        window.registerToolWindow(tool, {[this](fmenu &) { return new ProbeWindow(&closes); }, highlights});
     }
     void startAndShow()
     {
@@ -72,7 +72,7 @@ struct MainWindowTest : ::testing::Test {
 
 TEST_F(MainWindowTest, StartUpState)
 {
-    registerProbe(0);
+    registerProbe(ToolWindow::Connection);
     startAndShow();
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvala Generator"));
@@ -89,8 +89,8 @@ TEST_F(MainWindowTest, StartUpState)
     EXPECT_EQ(label(window, QStringLiteral("Label3"))->text(), QStringLiteral("Version 1.0.1"));
 
     // The connection window is open and has the focus.
-    ASSERT_TRUE(window.toolWindow(0));
-    EXPECT_EQ(window.mdiArea()->activeSubWindow()->widget(), window.toolWindow(0));
+    ASSERT_TRUE(window.toolWindow(ToolWindow::Connection));
+    EXPECT_EQ(window.mdiArea()->activeSubWindow()->widget(), window.toolWindow(ToolWindow::Connection));
 
     EXPECT_EQ(f.values.HelpPagePath, QStringLiteral("help\\help_orvl.html"));
     EXPECT_EQ(f.values.WildcardChar, QStringLiteral("%"));
@@ -107,48 +107,95 @@ TEST_F(MainWindowTest, StartUpState)
 
 TEST_F(MainWindowTest, LeftPanelClicksOpenAndHighlight)
 {
-    registerProbe(3);
+    registerProbe(ToolWindow::Browser);
     startAndShow();
     // No window registered for button 0 yet: it only colours.
-    EXPECT_FALSE(window.toolWindow(0));
+    EXPECT_FALSE(window.toolWindow(ToolWindow::Connection));
 
     QTest::mouseClick(button(window, 3), Qt::LeftButton);
-    ASSERT_TRUE(window.toolWindow(3));
-    EXPECT_TRUE(window.toolWindow(3)->isVisible());
+    ASSERT_TRUE(window.toolWindow(ToolWindow::Browser));
+    EXPECT_TRUE(window.toolWindow(ToolWindow::Browser)->isVisible());
     EXPECT_EQ(backgroundOf(button(window, 3)), QColor(0, 255, 255));
     EXPECT_EQ(backgroundOf(button(window, 0)), QColor(192, 255, 255));
 
     // A second click shows the same window again, not a new one.
-    QWidget *first = window.toolWindow(3);
+    QWidget *first = window.toolWindow(ToolWindow::Browser);
     QTest::mouseClick(button(window, 5), Qt::LeftButton);
     EXPECT_EQ(backgroundOf(button(window, 5)), QColor(0, 255, 255));
     QTest::mouseClick(button(window, 3), Qt::LeftButton);
-    EXPECT_EQ(window.toolWindow(3), first);
+    EXPECT_EQ(window.toolWindow(ToolWindow::Browser), first);
 
     // An index outside 0..7 leaves every button uncoloured.
-    window.leftPanelClick(9);
+    window.leftPanelClick(static_cast<ToolWindow>(9));
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(backgroundOf(button(window, i)), QColor(192, 255, 255));
 }
 
 TEST_F(MainWindowTest, ActivatingAWindowHighlightsItsButtonExceptTheCssBuilder)
 {
-    registerProbe(3);
-    registerProbe(4, false);
+    registerProbe(ToolWindow::Browser);
+    registerProbe(ToolWindow::CssBuilder, false);
     startAndShow();
-    window.leftPanelClick(3);
-    window.leftPanelClick(4);
+    window.leftPanelClick(ToolWindow::Browser);
+    window.leftPanelClick(ToolWindow::CssBuilder);
     EXPECT_EQ(backgroundOf(button(window, 4)), QColor(0, 255, 255));
 
     // Through the window itself, not the left panel.
-    auto *browserSub = qobject_cast<QMdiSubWindow *>(window.toolWindow(3)->parentWidget());
+    auto *browserSub = qobject_cast<QMdiSubWindow *>(window.toolWindow(ToolWindow::Browser)->parentWidget());
     window.mdiArea()->setActiveSubWindow(browserSub);
     EXPECT_EQ(backgroundOf(button(window, 3)), QColor(0, 255, 255));
     EXPECT_EQ(backgroundOf(button(window, 4)), QColor(192, 255, 255));
 
-    auto *cssSub = qobject_cast<QMdiSubWindow *>(window.toolWindow(4)->parentWidget());
+    auto *cssSub = qobject_cast<QMdiSubWindow *>(window.toolWindow(ToolWindow::CssBuilder)->parentWidget());
     window.mdiArea()->setActiveSubWindow(cssSub);
     EXPECT_EQ(backgroundOf(button(window, 3)), QColor(0, 255, 255));
+}
+
+// A button stays cyan only while its window is open: closing the active tool
+// marks the window that becomes active, or none.
+TEST_F(MainWindowTest, ClosedToolLeavesNoHighlightOnItsButton)
+{
+    registerProbe(ToolWindow::Browser);
+    registerProbe(ToolWindow::Transformation);
+    // The CSS builder is a window of its own, marked only by its own button.
+    window.registerToolWindow(ToolWindow::CssBuilder, {[](fmenu &) {
+                                                           auto *css = new QWidget;
+                                                           css->setAttribute(Qt::WA_DeleteOnClose);
+                                                           return css;
+                                                       },
+                                                       false, true});
+    startAndShow();
+    const QColor cyan(0, 255, 255);
+    auto cyanButtons = [this, cyan] {
+        QList<int> marked;
+        for (int i = 0; i < kToolCount; ++i)
+            if (backgroundOf(button(window, i)) == cyan)
+                marked.append(i);
+        return marked;
+    };
+    auto closeTool = [this](ToolWindow tool) {
+        QWidget *w = window.toolWindow(tool);
+        ASSERT_TRUE(w);
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            sub->close();
+        else
+            w->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.toolWindow(tool); }));
+        QTest::qWait(10);
+    };
+
+    window.leftPanelClick(ToolWindow::Browser);
+    window.leftPanelClick(ToolWindow::Transformation);
+    ASSERT_EQ(cyanButtons(), QList<int>{5});
+    closeTool(ToolWindow::Transformation);
+    EXPECT_EQ(cyanButtons(), QList<int>{3}) << "the browser is active again";
+    closeTool(ToolWindow::Browser);
+    EXPECT_EQ(cyanButtons(), QList<int>{}) << "no tool is open";
+
+    window.leftPanelClick(ToolWindow::CssBuilder);
+    ASSERT_EQ(cyanButtons(), QList<int>{4});
+    closeTool(ToolWindow::CssBuilder);
+    EXPECT_EQ(cyanButtons(), QList<int>{});
 }
 
 TEST_F(MainWindowTest, HintPanelAnimatesAfterAConnection)
@@ -179,13 +226,13 @@ TEST_F(MainWindowTest, HintPanelAnimatesAfterAConnection)
     EXPECT_EQ(hint->width(), 0);
 
     // The next left-panel click hides it.
-    window.leftPanelClick(2);
+    window.leftPanelClick(ToolWindow::AspxGenerator);
     EXPECT_TRUE(hint->isHidden());
 }
 
 TEST_F(MainWindowTest, ExitButtonEndsWithoutChildCloseHandling)
 {
-    registerProbe(0);
+    registerProbe(ToolWindow::Connection);
     startAndShow();
     int exits = 0;
     window.setExitHandler([&] { ++exits; });
@@ -196,10 +243,10 @@ TEST_F(MainWindowTest, ExitButtonEndsWithoutChildCloseHandling)
 
 TEST_F(MainWindowTest, ClosingTheFrameClosesEachChildNormally)
 {
-    registerProbe(0);
-    registerProbe(3);
+    registerProbe(ToolWindow::Connection);
+    registerProbe(ToolWindow::Browser);
     startAndShow();
-    window.leftPanelClick(3);
+    window.leftPanelClick(ToolWindow::Browser);
     EXPECT_TRUE(window.close());
     EXPECT_EQ(closes, 2);
 }

@@ -1,6 +1,7 @@
 #include "ui/fschema.h"
 
 #include "../fake_database.h"
+#include "../session_helpers.h"
 #include "ui/fmenu.h"
 #include "ui/tool_windows.h"
 #include "ui_fixture.h"
@@ -38,12 +39,13 @@ struct SchemaBrowserTest : ::testing::Test {
 
     void SetUp() override
     {
-        registerToolWindows(menu, db);
+        test::connectSession(f.session, db, {});
+        registerToolWindows(menu);
         menu.show();
         QApplication::setActiveWindow(&menu);
-        menu.leftPanelClick(7);
+        menu.leftPanelClick(ToolWindow::SchemaBrowser);
     }
-    fschema *window() const { return qobject_cast<fschema *>(menu.toolWindow(7)); }
+    fschema *window() const { return qobject_cast<fschema *>(menu.toolWindow(ToolWindow::SchemaBrowser)); }
     QComboBox *criteriaList(int i) const { return window()->findChild<QComboBox *>(QStringLiteral("vcr(%1)").arg(i)); }
     QLabel *criteriaLabel(int i) const { return window()->findChild<QLabel *>(QStringLiteral("lcr(%1)").arg(i)); }
     QTreeWidget *list() const { return window()->findChild<QTreeWidget *>(QStringLiteral("ss2")); }
@@ -88,8 +90,10 @@ TEST_F(SchemaBrowserTest, TablesCriteriaArePrefilledAfterASchemaOrCatalogConnect
                    Row{"db", "HR", "DEPT", "TABLE"}};
     db.answer(20, std::nullopt, tables);
 
-    f.values.ConnectMode = 1;
-    f.values.SelectedSchema = QStringLiteral("HR");
+    data::SessionValues oracleSchema;
+    oracleSchema.connectMode = 1;
+    oracleSchema.selectedSchema = QStringLiteral("HR");
+    test::connectSession(f.session, db, {}, oracleSchema);
     choose(QStringLiteral("Tables"));
     EXPECT_EQ(visibleLabels(), QStringList({"table_catalog", "table_schema", "table_name", "table_type"}));
     EXPECT_FALSE(criteriaList(3)->isHidden());
@@ -107,8 +111,10 @@ TEST_F(SchemaBrowserTest, TablesCriteriaArePrefilledAfterASchemaOrCatalogConnect
     EXPECT_EQ(offered, QStringList({"EMP", "DEPT"}));
     EXPECT_EQ(criteriaList(2)->currentText(), "");
 
-    f.values.ConnectMode = 2;
-    f.values.SelectedCatalog = QStringLiteral("Shop");
+    data::SessionValues sqlServer;
+    sqlServer.connectMode = 2;
+    sqlServer.selectedCatalog = QStringLiteral("Shop");
+    test::connectSession(f.session, db, {}, sqlServer);
     choose(QStringLiteral("Tables"));
     EXPECT_EQ(criteriaList(0)->currentText(), "Shop");
     EXPECT_EQ(criteriaList(1)->currentText(), "");

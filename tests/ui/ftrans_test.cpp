@@ -42,10 +42,10 @@ struct TransformWindowTest : ::testing::Test {
         // A rule file saved under a relative name goes to the current directory,
         // and is loaded from the source folder: here they are one folder.
         QDir::setCurrent(dir.path());
-        registerToolWindows(menu, db);
+        registerToolWindows(menu);
         menu.show();
         QApplication::setActiveWindow(&menu);
-        menu.leftPanelClick(5);
+        menu.leftPanelClick(ToolWindow::Transformation);
     }
     void TearDown() override { QDir::setCurrent(previousDirectory); }
 
@@ -61,7 +61,7 @@ struct TransformWindowTest : ::testing::Test {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
 
-    ftrans *window() const { return qobject_cast<ftrans *>(menu.toolWindow(5)); }
+    ftrans *window() const { return qobject_cast<ftrans *>(menu.toolWindow(ToolWindow::Transformation)); }
     template <typename T> T *control(const QString &name) const
     {
         T *c = window()->findChild<T *>(name);

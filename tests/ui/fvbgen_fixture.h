@@ -5,6 +5,7 @@
 
 #include "ui/fvbgen.h"
 
+#include "../session_helpers.h"
 #include "app/settings_index.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
@@ -22,7 +23,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QSemaphore>
+
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <ostream>
 #include <vector>
 
@@ -66,20 +71,22 @@ inline data::ForeignKeyRow foreignKey(const QString &child, const QString &paren
     return {QString(), parent, QStringLiteral("ID"), QString(), child, parent + QStringLiteral("_ID"), ordinal};
 }
 
-// A generator run as the window sees it: it records its inputs, reports the
-// progress of each table and echoes two lines per table.
+// A generator run as the window sees it: on the run's own thread it records its
+// inputs, reports the progress of each table and echoes two lines per table.
 struct FakeRun {
     std::vector<VbNetOptions> calls;
     std::vector<int> generateAllModes;
-    QList<int> progressSeen; // the progress bar's maximum, then its value after each table
-    QPointer<QProgressBar> bar;
-    std::function<void()> afterFirstTable;
+    std::vector<QStringList> pageRuns; // the tables whose pages a generate-all run made
+    std::atomic<int> tablesDone = 0;
+    int fillerLines = 0; // echoed before the tables
     bool echoConnection = false; // echo a line with the connection text first, as the file head does
+    QSemaphore *holdAfterFirstTable = nullptr; // the run waits there (or until told to stop)
     const SharedValues *values = nullptr;
 
-    std::function<VbNetResult(const VbNetOptions &, const gen::FileSink::Echo &, const VbNetProgress &)> runner()
+    GeneratorRunners::Run runner()
     {
-        return [this](const VbNetOptions &o, const gen::FileSink::Echo &echo, const VbNetProgress &progress) {
+        return [this](const gen::RunInputs &run) {
+            const VbNetOptions &o = run.options;
             calls.push_back(o);
             generateAllModes.push_back(values->GenerateAllMode);
             VbNetResult result;
@@ -88,18 +95,28 @@ struct FakeRun {
                 return result;
             }
             if (echoConnection)
-                echo(QStringLiteral("'   <add key=\"SHOP_cnxstr\" value=\"") + o.connectionText + QStringLiteral("\" />"));
-            progress.start(int(o.tables.size()));
-            progressSeen.append(bar && bar->isVisible() ? bar->maximum() : -1);
+                run.echo(QStringLiteral("'   <add key=\"SHOP_cnxstr\" value=\"") + o.connectionText +
+                         QStringLiteral("\" />"));
+            for (int i = 0; i < fillerLines; ++i)
+                run.echo(QStringLiteral("filler %1").arg(i));
+            run.progress.start(int(o.tables.size()));
             for (int i = 0; i < o.tables.size(); ++i) {
-                progress.value(i + 1);
-                progressSeen.append(bar ? bar->value() : -1);
-                echo(QStringLiteral("Class ") + o.tables[i]);
-                echo(QStringLiteral("End Class"));
-                if (i == 0 && afterFirstTable)
-                    afterFirstTable();
+                if (gen::stopRequested(run.progress)) {
+                    result.stopped = true;
+                    return result;
+                }
+                run.progress.value(i + 1);
+                run.echo(QStringLiteral("Class ") + o.tables[i]);
+                run.echo(QStringLiteral("End Class"));
+                ++tablesDone;
+                if (i == 0 && holdAfterFirstTable) {
+                    while (!gen::stopRequested(run.progress) && !holdAfterFirstTable->tryAcquire(1, 10)) {
+                    }
+                }
             }
-            progress.finish();
+            run.progress.finish();
+            if (run.kind == gen::RunKind::VbNetWithPages)
+                pageRuns.push_back(o.tables);
             return result;
         };
     }
@@ -111,47 +128,44 @@ struct GeneratorWindowTest : ::testing::Test {
     TestDatabase database;
     QTemporaryDir dir;
     QString base; // the saved output folder, with its final separator
+    data::SessionValues sessionValues;
     FakeRun vbnet;
     FakeRun vb6;
-    std::vector<QStringList> aspxRuns;
-    std::vector<int> aspxGenerateAllModes;
+    QList<int> barSteps; // the progress bar's maximum when a run starts it, then each value it shows
     fvbgen *window = nullptr;
 
     void SetUp() override
     {
         base = dir.path() + QStringLiteral("/");
         f.settings.write(settings::kProjectPath, base);
-        f.values.DatabaseName = QStringLiteral("SHOP");
+        sessionValues.databaseName = QStringLiteral("SHOP");
     }
 
     void open(const QStringList &tables = {QStringLiteral("orders"), QStringLiteral("CUSTOMERS"),
                                            QStringLiteral("Categories"), QStringLiteral("products")})
     {
-        frame.tablesList()->addItems(tables);
+        test::connectSession(f.session, database, tables, sessionValues);
         frame.connectionTextBox()->setText(QStringLiteral("Data Source=shop;Password=***"));
         GeneratorRunners runners;
-        // The pages of a generate-all run follow its VB.NET run, as the real runner does.
-        runners.run = [this, vbnetRun = vbnet.runner(), vb6Run = vb6.runner()](
-                          gen::RunKind kind, const VbNetOptions &o, const gen::FileSink::Echo &echo,
-                          const VbNetProgress &progress) {
-            if (kind == gen::RunKind::Vb6)
-                return vb6Run(o, echo, progress);
-            VbNetResult result = vbnetRun(o, echo, progress);
-            if (kind == gen::RunKind::VbNetWithPages) {
-                aspxRuns.push_back(o.tables);
-                aspxGenerateAllModes.push_back(f.values.GenerateAllMode);
-            }
-            return result;
+        runners.run = [vbnetRun = vbnet.runner(), vb6Run = vb6.runner()](const gen::RunInputs &run) {
+            return run.kind == gen::RunKind::Vb6 ? vb6Run(run) : vbnetRun(run);
         };
         runners.fullConnectionText = [] { return QStringLiteral("Data Source=shop;Password=secret"); };
-        registerGeneratorWindow(frame, database, std::move(runners));
+        registerGeneratorWindow(frame, std::move(runners));
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-        frame.leftPanelClick(1);
-        window = qobject_cast<fvbgen *>(frame.toolWindow(1));
+        frame.leftPanelClick(ToolWindow::Builder);
+        window = qobject_cast<fvbgen *>(frame.toolWindow(ToolWindow::Builder));
         ASSERT_NE(window, nullptr);
-        vbnet.bar = vb6.bar = bar();
         vbnet.values = vb6.values = &f.values;
+        // A run starts the bar at 0 of its maximum.
+        QObject::connect(bar(), &QProgressBar::valueChanged,
+                         [this](int value) { barSteps.append(value == 0 ? bar()->maximum() : value); });
+    }
+    // Waits, as a user does, until the run (or read) started last is over.
+    void waitForRun()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window || !window->isBusy(); }, 10000));
     }
 
     template <typename W>

@@ -103,11 +103,13 @@ TEST_F(GeneratorWindowTest, AssociatedTablesAreAddedOneStepAtATime)
     QListView *chosen = list("tdn1");
 
     click(QStringLiteral("intelli")); // nothing selected
+    waitForRun();
     EXPECT_TRUE(items(chosen).isEmpty());
 
     pick(source, {QStringLiteral("EMPLOYEES")});
     click(QStringLiteral("tadd(1)"));
     click(QStringLiteral("intelli")); // a key to itself adds nothing
+    waitForRun();
     EXPECT_EQ(items(chosen), QStringList{QStringLiteral("EMPLOYEES")});
     click(QStringLiteral("tadd(3)"));
 
@@ -121,6 +123,7 @@ TEST_F(GeneratorWindowTest, AssociatedTablesAreAddedOneStepAtATime)
     };
     for (const QStringList &expected : steps) {
         click(QStringLiteral("intelli"));
+        waitForRun();
         EXPECT_EQ(items(chosen), expected);
         for (const QString &name : expected)
             EXPECT_FALSE(items(source).contains(name)) << name.toStdString();
@@ -213,11 +216,13 @@ TEST_F(GeneratorWindowTest, AssociatedTablesReadOnlyTheKeysOfTheSelection)
     database.memory.addForeignKey(foreignKey(QStringLiteral("ORDERS"), QStringLiteral("CUSTOMERS")));
     open({QStringLiteral("CUSTOMERS"), QStringLiteral("ORDERS"), QStringLiteral("SUPPLIERS")});
     click(QStringLiteral("intelli"));
+    waitForRun();
     EXPECT_TRUE(database.memory.askedFor.isEmpty()) << "nothing selected: nothing to read";
 
     pick(list("tdn"), {QStringLiteral("SUPPLIERS"), QStringLiteral("ORDERS")});
     click(QStringLiteral("tadd(1)"));
     click(QStringLiteral("intelli"));
+    waitForRun();
     EXPECT_EQ(database.memory.askedFor, QList<QStringList>{(QStringList{QStringLiteral("ORDERS"), QStringLiteral("SUPPLIERS")})});
     EXPECT_EQ(items(list("tdn1")), (QStringList{QStringLiteral("CUSTOMERS"), QStringLiteral("ORDERS"), QStringLiteral("SUPPLIERS")}));
 }

@@ -4,7 +4,9 @@
 #include "fvbgen_fixture.h"
 
 #include "app/program_paths.h"
+#include "gen/background_generation.h"
 #include "ui/frep.h"
+#include "ui/live_session.h"
 #include "ui/system_colours.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 using namespace orvala;
@@ -21,7 +24,7 @@ using namespace orvala::ui::generator_window_test;
 
 TEST_F(GeneratorWindowTest, LoadTakesTablesPrefixPathAndConnection)
 {
-    frame.HighlightMenuButton(3);
+    frame.HighlightMenuButton(ToolWindow::Browser);
     open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvala Builder"));
     EXPECT_EQ(items(list("tdn")), kShop);
@@ -89,7 +92,7 @@ TEST_F(GeneratorWindowTest, ProjectNameFollowsPrefixAndPath)
 
 TEST_F(GeneratorWindowTest, OtherConnectionStartsWithABarePrefix)
 {
-    f.values.DatabaseName.clear();
+    sessionValues.databaseName.clear();
     open();
     EXPECT_EQ(box("dbn")->text(), QStringLiteral("_"));
     EXPECT_EQ(box("png")->text(), QStringLiteral("_Web"));
@@ -101,7 +104,7 @@ TEST_F(GeneratorWindowTest, OtherConnectionStartsWithABarePrefix)
 // not offered as the prefix; the preview says why.
 TEST_F(GeneratorWindowTest, DatabaseNameUnfitForAFileNameGivesNoPrefix)
 {
-    f.values.DatabaseName = QStringLiteral("../up");
+    sessionValues.databaseName = QStringLiteral("../up");
     open();
     EXPECT_EQ(box("dbn")->text(), QString());
     EXPECT_EQ(box("ppg")->text(), base + QStringLiteral("Web/"));
@@ -111,12 +114,13 @@ TEST_F(GeneratorWindowTest, DatabaseNameUnfitForAFileNameGivesNoPrefix)
 
 TEST_F(GeneratorWindowTest, VbNetRunGetsTheInputsAndFillsThePreview)
 {
-    f.values.DbTypeValue = QStringLiteral("SqlServer");
-    f.values.SelectedSchema = QStringLiteral("dbo");
-    f.values.SampleQuerySuffix = QStringLiteral(" where rownum<2");
+    sessionValues.dbTypeValue = QStringLiteral("SqlServer");
+    sessionValues.selectedSchema = QStringLiteral("dbo");
+    sessionValues.sampleQuerySuffix = QStringLiteral(" where rownum<2");
     open();
 
     click(QStringLiteral("Command11"));
+    waitForRun();
     EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("Choose at least one table!")});
     EXPECT_FALSE(bar()->isVisible());
 
@@ -124,6 +128,8 @@ TEST_F(GeneratorWindowTest, VbNetRunGetsTheInputsAndFillsThePreview)
     click(QStringLiteral("tadd(1)"));
     QTest::mouseClick(child<QCheckBox>(QStringLiteral("gcfk")), Qt::LeftButton);
     click(QStringLiteral("Command11"));
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Command11"))->isEnabled()) << "one run at a time";
+    waitForRun();
     ASSERT_EQ(vbnet.calls.size(), 2u);
     const VbNetOptions &o = vbnet.calls.back();
     EXPECT_EQ(o.tables, (QStringList{QStringLiteral("CUSTOMERS"), QStringLiteral("products")}));
@@ -138,29 +144,55 @@ TEST_F(GeneratorWindowTest, VbNetRunGetsTheInputsAndFillsThePreview)
     EXPECT_EQ(o.selectedSchema, QStringLiteral("dbo"));
     EXPECT_EQ(o.sampleQuerySuffix, QStringLiteral(" where rownum<2"));
     EXPECT_EQ(o.templateFolder, programFolder() + QStringLiteral("/Ressources"));
-    EXPECT_EQ(vbnet.progressSeen, (QList<int>{2, 1, 2}));
+    EXPECT_EQ(barSteps, (QList<int>{2, 1, 2}));
     EXPECT_FALSE(bar()->isVisible());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Command11"))->isEnabled());
     EXPECT_EQ(f.messages.texts,
               (QStringList{QStringLiteral("Choose at least one table!"), QStringLiteral("End of Generation")}));
 
-    // The green label runs the same; the preview keeps both runs.
+    // The green label runs the same; the preview shows the last run only.
     click(QStringLiteral("Etiquette6(13)"));
+    waitForRun();
     EXPECT_EQ(vbnet.calls.size(), 3u);
     const QString oneRun = QStringLiteral("\nClass CUSTOMERS\nEnd Class\nClass products\nEnd Class");
     auto *preview = child<QPlainTextEdit>(QStringLiteral("gnl"));
-    EXPECT_EQ(preview->toPlainText(), oneRun + oneRun);
+    EXPECT_EQ(preview->toPlainText(), oneRun);
     EXPECT_EQ(preview->textCursor().position(), preview->document()->characterCount() - 1);
     EXPECT_EQ(f.messages.texts.count(QStringLiteral("End of Generation")), 2);
+}
+
+// A large run shows its latest lines, not every line: the preview stays bounded.
+TEST_F(GeneratorWindowTest, PreviewKeepsTheLatestLinesOfALargeRun)
+{
+    const int filler = 3 * gen::BackgroundGeneration::kPreviewLines;
+    vbnet.fillerLines = filler;
+    open();
+    click(QStringLiteral("tadd(0)"));
+    click(QStringLiteral("Command11"));
+    waitForRun();
+    auto *preview = child<QPlainTextEdit>(QStringLiteral("gnl"));
+    EXPECT_LE(preview->document()->blockCount(), gen::BackgroundGeneration::kPreviewLines + 1);
+    const QStringList shown = preview->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(shown.last(), QStringLiteral("End Class"));
+    // The lines shown follow one another: the last of the filler, then the tables.
+    const int firstFiller = shown.indexOf(QRegularExpression(QStringLiteral("filler \\d+")));
+    ASSERT_GE(firstFiller, 0);
+    const int from = shown[firstFiller].mid(7).toInt();
+    for (int i = firstFiller; i < shown.size() && shown[i].startsWith(QLatin1String("filler ")); ++i)
+        EXPECT_EQ(shown[i], QStringLiteral("filler %1").arg(from + i - firstFiller));
+    EXPECT_EQ(shown[shown.indexOf(QStringLiteral("Class Categories")) - 1], QStringLiteral("filler %1").arg(filler - 1));
 }
 
 TEST_F(GeneratorWindowTest, Vb6ButtonsStartTheVb6Run)
 {
     open();
     click(QStringLiteral("Command18"));
+    waitForRun();
     EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("Choose at least one table!")});
 
     click(QStringLiteral("tadd(0)"));
     click(QStringLiteral("Etiquette6(14)"));
+    waitForRun();
     ASSERT_EQ(vb6.calls.size(), 2u);
     EXPECT_TRUE(vbnet.calls.empty());
     EXPECT_EQ(vb6.calls.back().tables, kShop);
@@ -175,29 +207,30 @@ TEST_F(GeneratorWindowTest, GenerateAllRunsVbNetThenThePagesWithOneClosingMessag
     open();
     pick(list("tdn"), {QStringLiteral("orders"), QStringLiteral("CUSTOMERS"), QStringLiteral("Categories")});
     click(QStringLiteral("tadd(1)"));
-    frame.HighlightMenuButton(2); // as the ASPX window leaves it
+    frame.HighlightMenuButton(ToolWindow::AspxGenerator); // as the ASPX window leaves it
 
     click(QStringLiteral("Command19"));
+    EXPECT_EQ(f.values.GenerateAllMode, 1) << "raised while the run goes";
+    waitForRun();
     ASSERT_EQ(vbnet.calls.size(), 1u);
     EXPECT_TRUE(vbnet.calls[0].webConfig);
     EXPECT_EQ(vbnet.generateAllModes, std::vector<int>{1});
     const QStringList three = {QStringLiteral("Categories"), QStringLiteral("CUSTOMERS"), QStringLiteral("orders")};
-    ASSERT_EQ(aspxRuns.size(), 1u);
-    EXPECT_EQ(aspxRuns[0], three);
-    EXPECT_EQ(aspxGenerateAllModes, std::vector<int>{1});
+    EXPECT_EQ(vbnet.pageRuns, std::vector<QStringList>{three});
     EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("End of Generation")});
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("gwcf"))->isChecked());
     EXPECT_EQ(backgroundOf(frame.findChild<QPushButton *>(QStringLiteral("Command(1)"))), QColor(0, 255, 255));
     EXPECT_EQ(f.values.GenerateAllMode, 0);
+    EXPECT_FALSE(frame.toolWindow(ToolWindow::AspxGenerator)) << "the pages need no window";
 
     // Without tables: the refusal, no pages, and still the closing message.
     click(QStringLiteral("tadd(3)"));
     f.messages.texts.clear();
     click(QStringLiteral("Etiquette6(22)"));
+    waitForRun();
     EXPECT_EQ(f.messages.texts,
               (QStringList{QStringLiteral("Choose at least one table!"), QStringLiteral("End of Generation")}));
-    ASSERT_EQ(aspxRuns.size(), 2u);
-    EXPECT_TRUE(aspxRuns[1].isEmpty());
+    EXPECT_EQ(vbnet.pageRuns.size(), 1u);
 }
 
 TEST_F(GeneratorWindowTest, PathPickerOkBringsTheFolderBack)
@@ -228,25 +261,54 @@ TEST_F(GeneratorWindowTest, PathPickerOkBringsTheFolderBack)
     EXPECT_EQ(box("pn")->text(), expected);
 }
 
-TEST_F(GeneratorWindowTest, WindowClosedDuringARunEndsItSafely)
+// Closing the window during a run (as the connection window does after a new
+// connection) stops the run at its next table; nothing claims it ended.
+TEST_F(GeneratorWindowTest, WindowClosedDuringARunStopsIt)
 {
+    QSemaphore hold;
+    vbnet.holdAfterFirstTable = &hold;
     open();
     click(QStringLiteral("tadd(0)"));
-    // Pending events run during a run; the connection window may close this one meanwhile.
     QPointer<fvbgen> guard(window);
-    vbnet.afterFirstTable = [&] { delete window->parentWidget(); };
-    window->generateVbNet();
+    click(QStringLiteral("Command11"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vbnet.tablesDone.load() == 1; }));
+    delete window->parentWidget();
     EXPECT_TRUE(guard.isNull());
-    EXPECT_EQ(vbnet.progressSeen.last(), -1);
-    EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("End of Generation")});
+    f.session.waitForBackground(); // the run sees it was stopped
+    EXPECT_EQ(vbnet.tablesDone.load(), 1) << "the run went on after its window closed";
+    QTest::qWait(50);
+    EXPECT_TRUE(f.messages.texts.isEmpty()) << f.messages.texts.join(QLatin1Char('|')).toStdString();
 
     // The next window starts afresh.
-    frame.leftPanelClick(1);
-    window = qobject_cast<fvbgen *>(frame.toolWindow(1));
+    frame.leftPanelClick(ToolWindow::Builder);
+    window = qobject_cast<fvbgen *>(frame.toolWindow(ToolWindow::Builder));
     ASSERT_NE(window, nullptr);
     EXPECT_NE(window, guard.data());
     EXPECT_TRUE(child<QPlainTextEdit>(QStringLiteral("gnl"))->toPlainText().isEmpty());
     EXPECT_EQ(items(list("tdn")), kShop);
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Command11"))->isEnabled());
+}
+
+// After the connection is closed, or replaced by one the window does not list,
+// nothing is generated and the window says why.
+TEST_F(GeneratorWindowTest, RunNeedsTheConnectionTheWindowLists)
+{
+    open();
+    click(QStringLiteral("tadd(0)"));
+    f.session.close();
+    click(QStringLiteral("Command11"));
+    click(QStringLiteral("Command19"));
+    click(QStringLiteral("intelli"));
+    EXPECT_TRUE(vbnet.calls.empty());
+    EXPECT_EQ(f.messages.texts, QStringList(3, notConnectedText()));
+    EXPECT_EQ(f.values.GenerateAllMode, 0);
+
+    test::connectSession(f.session, database, {QStringLiteral("OTHER_TABLE")});
+    f.messages.texts.clear();
+    click(QStringLiteral("Etiquette6(14)"));
+    EXPECT_TRUE(vb6.calls.empty());
+    EXPECT_EQ(f.messages.texts, QStringList{connectionChangedText()});
+    EXPECT_FALSE(QDir(base + QStringLiteral("SHOP_Web")).exists()) << "not even the project folder";
 }
 
 TEST_F(GeneratorWindowTest, PreviewMasksThePasswordThatTheRunWrites)
@@ -256,6 +318,7 @@ TEST_F(GeneratorWindowTest, PreviewMasksThePasswordThatTheRunWrites)
     pick(list("tdn"), {QStringLiteral("orders")});
     click(QStringLiteral("tadd(1)"));
     click(QStringLiteral("Command11"));
+    waitForRun();
     ASSERT_EQ(vbnet.calls.size(), 1u);
     EXPECT_EQ(vbnet.calls[0].connectionText, QStringLiteral("Data Source=shop;Password=secret"));
     const QString preview = child<QPlainTextEdit>(QStringLiteral("gnl"))->toPlainText();

@@ -1,7 +1,8 @@
 // The generate-all run through the real wiring of the windows: the generator
-// window drives the VB.NET generator, then the ASPX window once per table.
+// window runs the VB.NET generator, then the pages of each table, as the command line does.
 #include "app/settings_store.h"
 #include "fake_database.h"
+#include "session_helpers.h"
 #include "ui/fmenu.h"
 #include "ui/fvbgen.h"
 #include "ui/system_colours.h"
@@ -80,32 +81,35 @@ TEST(GenerateAll, DrivesTheVbNetRunThenEachPageWithOneClosingMessage)
     QTemporaryDir dir;
     const QString base = dir.path() + QStringLiteral("/");
     f.settings.write(settings::kProjectPath, base);
-    f.values.DatabaseName = QStringLiteral("SHOP");
 
     fmenu frame(f.context);
     ShopDatabase database;
-    registerToolWindows(frame, database);
+    data::SessionValues values;
+    values.databaseName = QStringLiteral("SHOP");
+    test::connectSession(f.session, database,
+                         {QStringLiteral("PRODUCTS"), QStringLiteral("CUSTOMERS"), QStringLiteral("ORDERS")}, values);
+    registerToolWindows(frame);
     frame.show();
     frame.startUp();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    frame.tablesList()->addItems({QStringLiteral("PRODUCTS"), QStringLiteral("CUSTOMERS"), QStringLiteral("ORDERS")});
     frame.setConnectionText(QStringLiteral("Driver=SQLite3;Database=/tmp/shop & co.db;"));
 
     QTest::mouseClick(frame.findChild<QPushButton *>(QStringLiteral("Command(1)")), Qt::LeftButton);
-    auto *generator = qobject_cast<fvbgen *>(frame.toolWindow(1));
+    auto *generator = qobject_cast<fvbgen *>(frame.toolWindow(ToolWindow::Builder));
     ASSERT_TRUE(generator);
     QTest::mouseClick(generator->findChild<QPushButton *>(QStringLiteral("tadd(0)")), Qt::LeftButton);
     auto *gwcf = generator->findChild<QCheckBox *>(QStringLiteral("gwcf"));
     ASSERT_FALSE(gwcf->isChecked());
 
     QTest::mouseClick(generator->findChild<QWidget *>(QStringLiteral("Command19")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !generator->isBusy(); }, 10000));
 
     EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("End of Generation")});
     EXPECT_EQ(f.values.GenerateAllMode, 0);
     EXPECT_TRUE(gwcf->isChecked());
     EXPECT_EQ(backgroundOf(frame.findChild<QPushButton *>(QStringLiteral("Command(1)"))), QColor(0, 255, 255));
 
-    // One VB.NET run (one foreign-key read), then one page run per table in list order.
+    // One VB.NET run (one foreign-key read), then the pages of each table in list order (one more).
     EXPECT_EQ(database.shop.foreignKeyReads, 2);
     EXPECT_EQ(database.shop.primaryKeyReads,
               (QStringList{QStringLiteral("CUSTOMERS"), QStringLiteral("ORDERS"), QStringLiteral("PRODUCTS")}));
@@ -119,9 +123,9 @@ TEST(GenerateAll, DrivesTheVbNetRunThenEachPageWithOneClosingMessage)
     // Web.config holds the full connection text and stays well-formed whatever it contains.
     EXPECT_TRUE(wellFormedXml(project + QStringLiteral("Web.config")));
 
-    // The ASPX window is closed again.
+    // The pages need no window: the user stays where they were.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(frame.toolWindow(2));
-    EXPECT_EQ(frame.mdiArea()->activeSubWindow()->widget(), generator); // back where the user was
+    EXPECT_FALSE(frame.toolWindow(ToolWindow::AspxGenerator));
+    EXPECT_EQ(frame.mdiArea()->activeSubWindow()->widget(), generator);
     saveScreenshot(&frame, QStringLiteral("generate-all"));
 }

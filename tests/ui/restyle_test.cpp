@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace orvala::ui;
@@ -78,18 +77,6 @@ TEST(RestyleForm, AppliesEachColourRule)
     EXPECT_EQ(backgroundOf(button), buttonFace());
     EXPECT_TRUE(button->property("flatBorder").toBool());
     EXPECT_EQ(backgroundOf(grid), paleCyan);
-}
-
-TEST(RestyleForm, SurvivesAControlClosedWhileEventsRun)
-{
-    QWidget form;
-    auto *first = add<QLineEdit>(&form, "first");
-    auto *doomed = add<QLineEdit>(&form, "doomed");
-    Q_UNUSED(first);
-    // Deleted by a handler that runs when the restyle lets pending events run.
-    QTimer::singleShot(0, doomed, [doomed] { delete doomed; });
-    RestyleForm(&form);
-    EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("doomed")), nullptr);
 }
 
 TEST(RestyleForm, GreyedOutTextIsReadableOnItsBackground)

@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "app/settings_store.h"
 #include "app/shared_values.h"
+#include "data/session.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,12 +37,14 @@ public:
 };
 
 // One program's shared state with recorded messages, for driving windows in tests.
+// The session makes no connection until a test gives it a database.
 struct UiFixture {
     orvala::SharedValues values;
     orvala::SettingsStore settings;
     MemoryKeyring keyring;
     orvala::RecordedMessages messages;
-    orvala::AppContext context{values, settings, keyring, messages};
+    orvala::data::Session session;
+    orvala::AppContext context{values, settings, keyring, messages, session};
 };
 
 // The texts of a drop-down's entries, in order.

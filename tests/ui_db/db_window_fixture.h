@@ -28,7 +28,6 @@ namespace orvala::test {
 struct DbWindowTest : ::testing::Test {
     QTemporaryDir programDir;
     UiFixture f;
-    data::OdbcDatabase db{f.settings};
     std::unique_ptr<ui::fmenu> menu;
     QString startFolder = QDir::currentPath();
 
@@ -36,8 +35,10 @@ struct DbWindowTest : ::testing::Test {
     {
         ASSERT_TRUE(programDir.isValid());
         setProgramFolder(programDir.path());
+        // As the program makes its connections.
+        f.session.setConnectionFactory([] { return std::make_unique<data::OdbcDatabase>(); });
         menu = std::make_unique<ui::fmenu>(f.context);
-        ui::registerToolWindows(*menu, db);
+        ui::registerToolWindows(*menu);
         menu->show();
         menu->startUp(); // opens the connection window
         QApplication::setActiveWindow(menu.get());
@@ -46,17 +47,23 @@ struct DbWindowTest : ::testing::Test {
     void TearDown() override
     {
         menu.reset();
-        db.close();
+        f.session.close();
         setProgramFolder(QStringLiteral(ORVALA_BINARY_DIR));
         QDir::setCurrent(startFolder);
     }
 
-    ui::fconnect *window() const { return qobject_cast<ui::fconnect *>(menu->toolWindow(0)); }
+    ui::fconnect *window() const { return qobject_cast<ui::fconnect *>(menu->toolWindow(ui::ToolWindow::Connection)); }
     template <class T> T *child(const char *name) const { return window()->findChild<T *>(QString::fromLatin1(name)); }
     QComboBox *list(const char *name) const { return child<QComboBox>(name); }
     QLineEdit *text(const char *name) const { return child<QLineEdit>(name); }
     void click(const char *name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton); }
-    void openConnectWindow() { menu->leftPanelClick(0); }
+    void openConnectWindow() { menu->leftPanelClick(ui::ToolWindow::Connection); }
+    data::SessionSnapshot session() const { return f.session.snapshot(); }
+    // Waits, as a user does, until the connect started last is over.
+    void waitForConnect()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window() || !window()->isConnecting(); }, 30000));
+    }
 
     // Replaces the text of a list box by typing, as a user selects it all and types.
     void typeInto(const char *box, const QString &typed)

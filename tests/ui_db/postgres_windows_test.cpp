@@ -37,9 +37,10 @@ protected:
             openConnectWindow();
         typeInto("ocnx", typed);
         click("Command13");
+        waitForConnect();
     }
 
-    ui::fschema *browser() const { return qobject_cast<ui::fschema *>(menu->toolWindow(7)); }
+    ui::fschema *browser() const { return qobject_cast<ui::fschema *>(menu->toolWindow(ui::ToolWindow::SchemaBrowser)); }
     QComboBox *criteriaList(int i) const { return browser()->findChild<QComboBox *>(QStringLiteral("vcr(%1)").arg(i)); }
     QTreeWidget *rows() const { return browser()->findChild<QTreeWidget *>(QStringLiteral("ss2")); }
     // Chooses a rowset the way a user does: open the list, move to the name, Enter.
@@ -88,7 +89,7 @@ TEST_F(PostgresConnectWindow, WrongPasswordThenTheRightOne)
         << f.messages.details[0].toStdString();
     EXPECT_EQ(menu->statusPanel(1)->text(), "Not connected");
     EXPECT_EQ(menu->connectedLabel()->text(), "");
-    EXPECT_EQ(f.values.IsConnected, 0);
+    EXPECT_FALSE(session()->connected);
     EXPECT_TRUE(tables().isEmpty());
     ASSERT_TRUE(window());
 
@@ -99,7 +100,7 @@ TEST_F(PostgresConnectWindow, WrongPasswordThenTheRightOne)
     EXPECT_EQ(menu->connectedLabel()->text(), "Connected");
     EXPECT_EQ(menu->connectionText(), connection);
     EXPECT_FALSE(menu->statusPanel(1)->text().contains(QLatin1String("pa}}ss")));
-    EXPECT_EQ(f.values.DbTypeValue, "ODBC");
+    EXPECT_EQ(session()->values.dbTypeValue, "ODBC");
     settle();
     EXPECT_FALSE(window());
     for (const QByteArray secret : {"wrong-pw", "pa}}ss", "pg;pa"})
@@ -113,14 +114,15 @@ TEST_F(PostgresSchemaBrowser, TablesArePrefilledWithTheChosenSchema)
     openConnectWindow();
     typeInto("o", QStringLiteral("sales"));
     click("Command1");
+    waitForConnect();
     EXPECT_TRUE(f.messages.texts.isEmpty()) << f.messages.details.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(sorted(tables()), kSalesTables);
-    EXPECT_EQ(f.values.ConnectMode, 1);
-    EXPECT_EQ(f.values.SelectedSchema, "sales");
+    EXPECT_EQ(session()->values.connectMode, 1);
+    EXPECT_EQ(session()->values.selectedSchema, "sales");
     settle();
     EXPECT_FALSE(window());
 
-    menu->leftPanelClick(7);
+    menu->leftPanelClick(ui::ToolWindow::SchemaBrowser);
     ASSERT_TRUE(browser());
     choose(QStringLiteral("Tables"));
     EXPECT_EQ(criteriaList(1)->currentText(), "sales");
@@ -141,7 +143,10 @@ TEST_F(PostgresSchemaBrowser, TablesArePrefilledWithTheChosenSchema)
 TEST_F(PostgresSchemaBrowser, UnrestrictedTooLargeAndUnsupportedRowsets)
 {
     connectOther(connection);
-    ASSERT_TRUE(db.isOpen());
+    // The schema browser reads the session's own connection, which alone sees its temporary tables.
+    auto *live = dynamic_cast<data::OdbcDatabase *>(f.session.database());
+    ASSERT_TRUE(live && live->isOpen());
+    data::OdbcDatabase &db = *live;
     // Two session tables of 1000 and 1001 columns make Columns rowsets of exactly that size.
     data::DataError error;
     for (int width : {1000, 1001}) {
@@ -160,7 +165,7 @@ TEST_F(PostgresSchemaBrowser, UnrestrictedTooLargeAndUnsupportedRowsets)
     ASSERT_TRUE(query.fetch(&error)) << error.text().toStdString();
     const QString sessionSchema = query.text(0).value_or(QString());
     query.closeCursor();
-    menu->leftPanelClick(7);
+    menu->leftPanelClick(ui::ToolWindow::SchemaBrowser);
     ASSERT_TRUE(browser());
 
     // No restriction columns: the rowset opens without criteria and shows its field.

@@ -3,6 +3,7 @@
 #include "db_window_fixture.h"
 
 #include "app/shared_values.h"
+#include "data/connection_strings.h"
 #include "tools/browser/grid_model.h"
 #include "ui/fbrowse.h"
 #include "xlsx_reader.h"
@@ -27,12 +28,16 @@ struct SqliteBrowserWindow : DbWindowTest {
     {
         DbWindowTest::SetUp();
         data::DataError error;
-        ASSERT_TRUE(db.open(kConnection, &error)) << error.text().toStdString();
-        f.values.CurrentConnectionString = kConnection;
+        std::unique_ptr<data::Database> database = f.session.newConnection();
+        ASSERT_TRUE(database->open(kConnection, &error)) << error.text().toStdString();
+        data::SessionState state;
+        state.texts = data::accessConnection(kSample);
+        state.tables = {"PRODUCTS", "CUSTOMERS", "ORDER_LINES", "CATEGORIES"};
+        state.identifierQuote = database->identifierQuote();
+        f.session.replace(std::move(database), state);
         f.values.WildcardChar = QStringLiteral("%");
-        menu->tablesList()->addItems({"PRODUCTS", "CUSTOMERS", "ORDER_LINES", "CATEGORIES"});
-        menu->leftPanelClick(3);
-        browser = qobject_cast<ui::fbrowse *>(menu->toolWindow(3));
+        menu->leftPanelClick(ui::ToolWindow::Browser);
+        browser = qobject_cast<ui::fbrowse *>(menu->toolWindow(ui::ToolWindow::Browser));
         ASSERT_TRUE(browser);
         auto *model = browser->gridModel();
         QObject::connect(model, &tools::browser::GridModel::queryOpened, [this] { countPending = true; });

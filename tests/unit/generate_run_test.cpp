@@ -1,12 +1,15 @@
 // The generate-all run: the pages of each table after the data-access run, their
-// files and failures joined to the run's result, and the hook a window sends them through.
+// files and failures joined to the run's result, and a run asked to stop midway.
 #include "data/memory_catalogue.h"
 #include "gen/generate_run.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace orvala;
 using namespace orvala::gen;
@@ -87,77 +90,57 @@ TEST_F(GenerateRun, PagesFollowTheDataAccessRunWithWebConfigAndKeysReadOnce)
     EXPECT_FALSE(QFile::exists(pages[0]));
 }
 
-TEST_F(GenerateRun, HookResultsJoinTheListOnceAndCarryRefusalsAndSkippedSteps)
+TEST_F(GenerateRun, RefusedPagesJoinTheSkippedStepsAndTheOthersAreWritten)
 {
-    RunInputs run = inputs(RunKind::VbNetWithPages);
     options.tables.append(QStringLiteral("../ESCAPE"));
-    run.options = options;
-    QStringList events;
-    // A file of every table's pages, and one the data-access run wrote already.
-    const QString shared = project(QStringLiteral("User_Interface/menu_links.txt"));
-    const QString config = project(QStringLiteral("Web.config"));
-    run.pages.begin = [&] {
-        events.append(QStringLiteral("begin"));
-        return true;
-    };
-    run.pages.table = [&](const QString &table, const QList<data::ForeignKeyRow> &keys) {
-        events.append(table + QStringLiteral(" keys=%1").arg(keys.size()));
-        aspx::AspxResult pages;
-        if (table.startsWith(QLatin1Char('.'))) {
-            pages.refused = QStringLiteral("refused ") + table;
-            return std::optional(pages);
-        }
-        pages.filesWritten = {shared, config, project(table)};
-        pages.skipped = {QStringLiteral("skipped in ") + table};
-        return std::optional(pages);
-    };
-    run.pages.end = [&] { events.append(QStringLiteral("end")); };
-    const RunResult result = runGeneration(run);
+    const RunResult result = runGeneration(inputs(RunKind::VbNetWithPages));
 
-    EXPECT_EQ(events, (QStringList{QStringLiteral("begin"), QStringLiteral("ORDERS keys=1"),
-                                   QStringLiteral("CUSTOMERS keys=1"), QStringLiteral("../ESCAPE keys=1"),
-                                   QStringLiteral("end")}));
-    EXPECT_EQ(result.filesWritten.count(config), 1);
-    ASSERT_EQ(result.filesWritten.count(shared), 1);
-    const QStringList tail = result.filesWritten.mid(result.filesWritten.indexOf(shared));
-    EXPECT_EQ(tail, (QStringList{shared, project(QStringLiteral("ORDERS")), project(QStringLiteral("CUSTOMERS"))}))
-        << tail.join(QLatin1Char('\n')).toStdString();
-    ASSERT_GE(result.skipped.size(), 3);
-    EXPECT_EQ(result.skipped.mid(result.skipped.size() - 3),
-              (QStringList{QStringLiteral("skipped in ORDERS"), QStringLiteral("skipped in CUSTOMERS"),
-                           QStringLiteral("refused ../ESCAPE")}));
+    EXPECT_TRUE(std::any_of(result.skipped.cbegin(), result.skipped.cend(), [](const QString &step) {
+        return step.contains(QLatin1String("\"../ESCAPE\"")) && step.contains(QLatin1String("file name"));
+    })) << result.skipped.join(QLatin1Char('\n')).toStdString();
+    for (const char *page : {"User_Interface/edit_ORDERS.aspx", "User_Interface/edit_CUSTOMERS.aspx.vb"})
+        EXPECT_TRUE(result.filesWritten.contains(project(QString::fromLatin1(page)))) << page;
+    EXPECT_EQ(result.filesWritten.count(project(QStringLiteral("Web.config"))), 1);
+    EXPECT_FALSE(result.stopped);
 }
 
-TEST_F(GenerateRun, HookCanDeclineThePagesOrStopThemMidway)
+// Asked to stop, a run ends before its next table; the file it was writing is not
+// replaced by a part of itself, and what it wrote before stays.
+TEST_F(GenerateRun, RunAskedToStopEndsAtTheNextTableAndKeepsTheFileOnDisk)
 {
     struct Case {
         const char *name;
-        bool begins;
-        int stopAt; // the call whose window is gone; -1: none
-        QStringList expected;
+        int stopAtAsk; // the stopRequested() call that answers yes: one per table, classes then pages
+        bool classesWritten;
     };
     const Case cases[] = {
-        {"window did not open", false, -1, {QStringLiteral("begin")}},
-        {"window gone at the first table", true, 0,
-         {QStringLiteral("begin"), QStringLiteral("ORDERS"), QStringLiteral("end")}},
+        {"during the classes", 2, false},
+        {"before the pages", 3, true},
     };
     for (const Case &c : cases) {
-        catalogue.foreignKeyReads = 0;
-        QStringList events;
+        QDir(options.projectFolder()).removeRecursively();
+        const QString classes = project(QStringLiteral("Data_Access/SHOP_Classes.vb"));
+        ASSERT_TRUE(QDir().mkpath(project(QStringLiteral("Data_Access"))));
+        QFile earlier(classes);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier run's file\r\n");
+        earlier.close();
+
         RunInputs run = inputs(RunKind::VbNetWithPages);
-        run.pages.begin = [&] {
-            events.append(QStringLiteral("begin"));
-            return c.begins;
-        };
-        run.pages.table = [&](const QString &table, const QList<data::ForeignKeyRow> &) {
-            const int call = int(events.size()) - 1;
-            events.append(table);
-            return call == c.stopAt ? std::nullopt : std::optional(aspx::AspxResult{});
-        };
-        run.pages.end = [&] { events.append(QStringLiteral("end")); };
+        int asks = 0;
+        run.progress.stopRequested = [&] { return ++asks >= c.stopAtAsk; };
         const RunResult result = runGeneration(run);
-        EXPECT_EQ(events, c.expected) << c.name;
-        EXPECT_EQ(catalogue.foreignKeyReads, c.begins ? 2 : 1) << c.name;
-        EXPECT_FALSE(result.filesWritten.isEmpty()) << c.name; // the data-access run stands
+
+        EXPECT_TRUE(result.stopped) << c.name;
+        EXPECT_EQ(asks, c.stopAtAsk) << c.name << ": the run goes on after it was told to stop";
+        EXPECT_EQ(result.filesWritten.contains(classes), c.classesWritten) << c.name;
+        QFile onDisk(classes);
+        ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly)) << c.name;
+        const QByteArray bytes = onDisk.readAll();
+        if (c.classesWritten)
+            EXPECT_TRUE(bytes.contains("End Namespace")) << c.name;
+        else
+            EXPECT_EQ(bytes, QByteArray("an earlier run's file\r\n")) << c.name;
+        EXPECT_FALSE(QFile::exists(project(QStringLiteral("User_Interface/edit_ORDERS.aspx")))) << c.name;
     }
 }
