@@ -1,14 +1,16 @@
 // Connecting through the connection window to a SQLite file of many tables:
-// open, list every name into the main window, with pending events run as a
-// real connect does.
+// open and list every name into the main window, the load running on its
+// worker while the window shows the names as they come.
 #include "window_bench.h"
 #include "app/program_paths.h"
 #include "data/odbc_database.h"
+#include "data/session.h"
 #include "ui/fconnect.h"
 #include "ui/fmenu.h"
 #include "ui/tool_windows.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -49,20 +51,23 @@ static void BM_ConnectThroughTheWindow(benchmark::State &state)
     }
     setProgramFolder(dir.path());
     bench::WindowContext w;
-    data::OdbcDatabase database(w.settings);
+    w.session.setConnectionFactory([] { return std::make_unique<data::OdbcDatabase>(); });
     ui::fmenu frame(w.context);
-    ui::registerToolWindows(frame, database);
+    ui::registerToolWindows(frame);
     frame.show();
 
     for (auto _ : state) {
         state.PauseTiming();
-        frame.leftPanelClick(0);
-        auto *window = qobject_cast<ui::fconnect *>(frame.toolWindow(0));
+        frame.leftPanelClick(ui::ToolWindow::Connection);
+        auto *window = qobject_cast<ui::fconnect *>(frame.toolWindow(ui::ToolWindow::Connection));
         window->findChild<QComboBox *>(QStringLiteral("adb"))->setEditText(file);
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
         window->connectAccess();
+        // It closes itself once connected.
+        for (QPointer<ui::fconnect> open(window); open && open->isConnecting();)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
         state.PauseTiming();
         if (frame.tablesList()->count() != tableCount || !w.messages.texts.isEmpty()) {

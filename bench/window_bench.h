@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "app/settings_store.h"
 #include "app/shared_values.h"
+#include "data/session.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -28,7 +29,8 @@ struct WindowContext {
     SettingsStore settings;
     NoKeyring keyring;
     RecordedMessages messages;
-    AppContext context{values, settings, keyring, messages};
+    data::Session session;
+    AppContext context{values, settings, keyring, messages, session};
 };
 
 // The main of a window benchmark. Settings of the run go to a folder of their
