@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QSemaphore>
+#include <QThread>
 
 #include <atomic>
 #include <functional>
@@ -79,6 +80,7 @@ struct FakeRun {
     std::vector<QStringList> pageRuns; // the tables whose pages a generate-all run made
     std::atomic<int> tablesDone = 0;
     int fillerLines = 0; // echoed before the tables
+    int fillerPause = 0; // a pause longer than a preview batch after each so many filler lines
     bool echoConnection = false; // echo a line with the connection text first, as the file head does
     QSemaphore *holdAfterFirstTable = nullptr; // the run waits there (or until told to stop)
     const SharedValues *values = nullptr;
@@ -97,8 +99,11 @@ struct FakeRun {
             if (echoConnection)
                 run.echo(QStringLiteral("'   <add key=\"SHOP_cnxstr\" value=\"") + o.connectionText +
                          QStringLiteral("\" />"));
-            for (int i = 0; i < fillerLines; ++i)
+            for (int i = 0; i < fillerLines; ++i) {
                 run.echo(QStringLiteral("filler %1").arg(i));
+                if (fillerPause > 0 && (i + 1) % fillerPause == 0)
+                    QThread::msleep(60);
+            }
             run.progress.start(int(o.tables.size()));
             for (int i = 0; i < o.tables.size(); ++i) {
                 if (gen::stopRequested(run.progress)) {

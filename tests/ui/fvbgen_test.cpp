@@ -161,11 +161,13 @@ TEST_F(GeneratorWindowTest, VbNetRunGetsTheInputsAndFillsThePreview)
     EXPECT_EQ(f.messages.texts.count(QStringLiteral("End of Generation")), 2);
 }
 
-// A large run shows its latest lines, not every line: the preview stays bounded.
+// A large run shows its latest lines, not every line: the preview stays bounded
+// however many batches the lines come in.
 TEST_F(GeneratorWindowTest, PreviewKeepsTheLatestLinesOfALargeRun)
 {
     const int filler = 3 * gen::BackgroundGeneration::kPreviewLines;
     vbnet.fillerLines = filler;
+    vbnet.fillerPause = gen::BackgroundGeneration::kPreviewLines / 2;
     open();
     click(QStringLiteral("tadd(0)"));
     click(QStringLiteral("Command11"));
