@@ -1,12 +1,14 @@
 // Generation started from the builder window, beside the same run from the
 // command line, on the SQLite benchmark schema: the window's run goes on a
-// worker and shows its preview in batches, so it must cost about what the
-// command line's run does (at most 1.2 times), and the memory it takes must
-// come back once it is over ("RSS growth" per run, in MB). Run by hand:
-//   build/bench/bench_generator_window --benchmark_filter='Generate/2000'
+// worker and shows the tail of its preview at most every ~30 ms, so it must cost
+// about what the command line's run does (at most 1.2 times: compare the time,
+// and on a busy machine the CPU time of the whole process), and the memory it
+// takes must come back once it is over ("RSS growth" per run, in MB). Run by hand:
+//   build/bench/bench_generator_window --benchmark_filter='Generate/2000/'
 #include "window_bench.h"
 
 #include "benchmark_schemas.h"
+#include "app/program_paths.h"
 #include "cli/generate_command.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
@@ -86,11 +88,18 @@ ui::GeneratorRunners realRunners(ui::fmenu &frame)
     return runners;
 }
 
+// Both runs copy the same templates into the project.
+void useTheTemplates()
+{
+    setProgramFolder(QStringLiteral(ORVALA_SOURCE_DIR "/resources"));
+}
+
 } // namespace
 
 // The command line's run: connect, list the tables, generate every one.
 static void BM_CommandLineGenerate(benchmark::State &state)
 {
+    useTheTemplates();
     const QString connection = bench::sqliteSchema(static_cast<int>(state.range(0)));
     QTemporaryDir out;
     const QStringList arguments = {QStringLiteral("--connection"), connection, QStringLiteral("--all"),
@@ -107,12 +116,13 @@ static void BM_CommandLineGenerate(benchmark::State &state)
     state.counters["RSS growth"] = (residentMegabytes() - before) / double(state.iterations());
     std::fclose(null);
 }
-BENCHMARK(BM_CommandLineGenerate)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CommandLineGenerate)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
 // The same run from the builder: every table moved over, "Generate VB.Net File!",
 // until the window shows the end.
 static void BM_BuilderGenerate(benchmark::State &state)
 {
+    useTheTemplates();
     const QString connection = bench::sqliteSchema(static_cast<int>(state.range(0)));
     bench::WindowContext w;
     w.values.columnTypes.fill();
@@ -151,7 +161,7 @@ static void BM_BuilderGenerate(benchmark::State &state)
     }
     state.counters["RSS growth"] = (residentMegabytes() - before) / double(state.iterations());
 }
-BENCHMARK(BM_BuilderGenerate)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuilderGenerate)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
 // The preview alone: a run that echoes many lines and writes nothing.
 static void BM_PreviewOfARun(benchmark::State &state)

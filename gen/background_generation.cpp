@@ -1,9 +1,21 @@
 #include "gen/background_generation.h"
 
 #include "data/database.h"
-#include "gen/preview_batch.h"
+#include "gen/preview_tail.h"
+
+#include <QElapsedTimer>
 
 namespace orvala::gen {
+
+namespace {
+
+// The bar and the preview are updated at most this often.
+constexpr int kStepMilliseconds = 30;
+// While the run goes the preview shows its latest lines, as many as a screen
+// holds: laying out more, thirty times a second, would cost more than the run.
+constexpr int kLiveLines = 60;
+
+} // namespace
 
 BackgroundGeneration::BackgroundGeneration(data::Session &session, Run run, QObject *parent)
     : QObject(parent), job_(session), run_(std::move(run))
@@ -21,34 +33,57 @@ bool BackgroundGeneration::start(const data::SessionSnapshot &snapshot, RunKind 
     // Reports run on this object's thread while it exists (it holds the job).
     return job_.start(snapshot, [this, kind, options, types, result = result_,
                                  run = run_](data::Database &database, const data::JobChannel &channel) {
-        PreviewBatch batch(kPreviewLines);
-        const auto flush = [&] {
-            const QStringList lines = batch.take();
-            if (!lines.isEmpty())
-                channel.post([this, lines] { emit previewLines(lines); });
+        PreviewTail tail(kPreviewLines, kStepMilliseconds);
+        const auto look = [&](int count) {
+            if (tail.hasNews())
+                channel.post([this, text = tail.latest(count)] { emit previewText(text); });
         };
-        RunInputs inputs(kind, options, database.catalogue(), types);
-        inputs.echo = [&](const QString &line) {
-            if (batch.add(line))
-                flush();
+        // The bar moves at most as often as the preview: each step repaints the window.
+        QElapsedTimer sinceStep;
+        int latest = 0;
+        int shown = 0;
+        const auto showLatest = [&] {
+            if (latest != shown)
+                channel.post([this, value = latest] { emit progressValue(value); });
+            shown = latest;
+            sinceStep.restart();
         };
-        inputs.progress.start = [&](int maximum) { channel.post([this, maximum] { emit progressStarted(maximum); }); };
-        inputs.progress.value = [&](int value) { channel.post([this, value] { emit progressValue(value); }); };
-        inputs.progress.finish = [&] {
-            flush();
+        const auto step = [&](int value) {
+            latest = value;
+            if (sinceStep.elapsed() >= kStepMilliseconds)
+                showLatest();
+        };
+        const auto startBar = [&](int maximum) {
+            latest = shown = 0;
+            sinceStep.start();
+            channel.post([this, maximum] { emit progressStarted(maximum); });
+        };
+        const auto endBar = [&] {
+            showLatest();
             channel.post([this] { emit progressFinished(); });
         };
+
+        RunInputs inputs(kind, options, database.catalogue(), types);
+        inputs.echo = [&](const QString &line) {
+            if (tail.add(line))
+                look(kLiveLines);
+        };
+        inputs.progress.start = startBar;
+        inputs.progress.value = step;
+        inputs.progress.finish = endBar;
         inputs.progress.stopRequested = [&channel] { return channel.stopRequested(); };
         int pages = 0;
         inputs.pagesOf = [&](const QString &) {
             if (pages == 0)
-                channel.post([this, count = int(options.tables.size())] { emit progressStarted(count); });
-            channel.post([this, value = ++pages] { emit progressValue(value); });
+                startBar(int(options.tables.size()));
+            step(++pages);
         };
         *result = run(inputs);
-        flush();
+        // At the end, the whole tail the preview keeps.
+        if (QString text = tail.latest(kPreviewLines); !text.isEmpty())
+            channel.post([this, text = std::move(text)] { emit previewText(text); });
         if (pages > 0)
-            channel.post([this] { emit progressFinished(); });
+            endBar();
     });
 }
 

@@ -14,14 +14,14 @@ namespace orvala::gen {
 
 // One generation run in the background, over a connection of its own to the
 // database of a session snapshot, as the transformation's BackgroundRun does.
-// The progress bar's steps, the previewed lines (in PreviewBatch batches) and
-// the result arrive by signal on the owner's thread.
+// The progress bar's steps, the tail of the previewed lines and the result
+// arrive by signal on the owner's thread, the first two at most every ~30 ms.
 class BackgroundGeneration : public QObject {
     Q_OBJECT
 public:
     // runGeneration, or a stand-in of a test.
     using Run = std::function<RunResult(const RunInputs &)>;
-    // The most lines a preview shows, the latest ones.
+    // The most lines a preview shows at the end of a run, the latest ones.
     static constexpr int kPreviewLines = 5000;
 
     BackgroundGeneration(data::Session &session, Run run, QObject *parent = nullptr);
@@ -40,7 +40,9 @@ signals:
     void progressStarted(int maximum);
     void progressValue(int value);
     void progressFinished();
-    void previewLines(const QStringList &lines);
+    // The latest lines of the run so far (all of its tail when it is over),
+    // each after a line end: they replace the preview.
+    void previewText(const QString &text);
     // The run is over; when the connection did not open, nothing ran and `connectionError` says why.
     void finished(const gen::RunResult &result, const QString &connectionError);
 

@@ -67,7 +67,7 @@ fvbgen::fvbgen(fmenu &frame, GeneratorRunners runners, QWidget *parent)
     });
     connect(generation_, &gen::BackgroundGeneration::progressValue, progressBar_, &QProgressBar::setValue);
     connect(generation_, &gen::BackgroundGeneration::progressFinished, progressBar_, &QProgressBar::hide);
-    connect(generation_, &gen::BackgroundGeneration::previewLines, this, &fvbgen::showPreview);
+    connect(generation_, &gen::BackgroundGeneration::previewText, this, &fvbgen::showPreview);
     connect(generation_, &gen::BackgroundGeneration::finished, this, &fvbgen::runFinished);
     load();
 }
@@ -331,18 +331,12 @@ void fvbgen::setRunning(bool running)
         runCursor_.reset();
 }
 
-void fvbgen::showPreview(const QStringList &lines)
+void fvbgen::showPreview(const QString &text)
 {
-    QString text;
+    // The latest lines replace the ones shown before; every line follows a line
+    // end, so the preview starts with an empty line.
     const auto &[full, masked] = previewMask_;
-    for (const QString &line : lines) {
-        text += QLatin1Char('\n');
-        text += full != masked && line.contains(full) ? QString(line).replace(full, masked) : line;
-    }
-    // Every line follows a line end, so the preview starts with an empty line.
-    QTextCursor end(preview_->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(text);
+    preview_->setPlainText(full != masked ? QString(text).replace(full, masked) : text);
     preview_->moveCursor(QTextCursor::End);
     preview_->ensureCursorVisible();
 }

@@ -94,7 +94,7 @@ private:
     void pathLeft();
     void refreshDerived();
     void runGenerator(gen::RunKind kind);
-    void showPreview(const QStringList &lines);
+    void showPreview(const QString &text);
     void runFinished(const gen::RunResult &result, const QString &connectionError);
     void setRunning(bool running);
 

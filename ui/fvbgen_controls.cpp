@@ -1,6 +1,5 @@
 #include "ui/fvbgen.h"
 
-#include "gen/background_generation.h"
 #include "ui/clickable_label.h"
 #include "ui/fmenu.h"
 #include "ui/restyle.h"
@@ -233,8 +232,6 @@ void fvbgen::buildOutputFrame(QVBoxLayout *column)
     preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
     preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The latest lines of a run, after the empty line the preview starts with.
-    preview_->setMaximumBlockCount(gen::BackgroundGeneration::kPreviewLines + 1);
     // At least ten lines; the preview and the top row share the height the window gains.
     preview_->setMinimumHeight(10 * preview_->fontMetrics().lineSpacing());
     auto *warning = new QLabel(QStringLiteral("If generated code is too large, this text box may have not whole "

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace orvala;
 using namespace orvala::ui;
 using namespace orvala::ui::generator_window_test;
@@ -144,7 +146,11 @@ TEST_F(GeneratorWindowTest, VbNetRunGetsTheInputsAndFillsThePreview)
     EXPECT_EQ(o.selectedSchema, QStringLiteral("dbo"));
     EXPECT_EQ(o.sampleQuerySuffix, QStringLiteral(" where rownum<2"));
     EXPECT_EQ(o.templateFolder, programFolder() + QStringLiteral("/Ressources"));
-    EXPECT_EQ(barSteps, (QList<int>{2, 1, 2}));
+    // The bar starts at 0 of the two tables and moves up to 2 (a step may be skipped to save repaints).
+    ASSERT_GE(barSteps.size(), 2);
+    EXPECT_EQ(barSteps.first(), 2) << "the maximum when the bar starts";
+    EXPECT_EQ(barSteps.last(), 2);
+    EXPECT_TRUE(std::is_sorted(barSteps.begin() + 1, barSteps.end()));
     EXPECT_FALSE(bar()->isVisible());
     EXPECT_TRUE(child<QWidget>(QStringLiteral("Command11"))->isEnabled());
     EXPECT_EQ(f.messages.texts,
