@@ -7,7 +7,7 @@
 #include "app/twips.h"
 #include "data/connection_job.h"
 #include "data/database.h"
-#include "gen/preview_batch.h"
+#include "gen/preview_tail.h"
 #include "ui/frep.h"
 #include "ui/live_session.h"
 #include "ui/restyle.h"
@@ -30,7 +30,7 @@ namespace orvala::ui {
 namespace {
 
 // A page is shown whole in its previews.
-constexpr int kPagePreviewLines = 1'000'000;
+constexpr int kPagePreviewLines = 100'000;
 
 bool endsWithSeparator(const QString &path)
 {
@@ -186,23 +186,16 @@ void faspxgen::generate()
         QList<data::ForeignKeyRow> rows;
         if (!options.table.trimmed().isEmpty())
             rows = catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
-        // Each preview gets its lines in batches; a status change shows what came before it.
-        gen::PreviewBatch markup(kPagePreviewLines);
-        gen::PreviewBatch codeBehind(kPagePreviewLines);
-        const auto flush = [&](gen::PreviewBatch &batch, QPlainTextEdit *box) {
-            const QStringList lines = batch.take();
-            if (lines.isEmpty())
-                return;
-            channel.post([box, text = QLatin1Char('\n') + lines.join(QLatin1Char('\n'))] {
-                // The box text is its old text, a line end, then the line.
-                QTextCursor cursor(box->document());
-                cursor.movePosition(QTextCursor::End);
-                cursor.insertText(text);
-            });
+        // Each preview shows the page written so far, at most every ~30 ms and at each status change.
+        gen::PreviewTail markup(kPagePreviewLines);
+        gen::PreviewTail codeBehind(kPagePreviewLines);
+        const auto show = [&](gen::PreviewTail &tail, QPlainTextEdit *box) {
+            if (tail.hasNews())
+                channel.post([box, text = tail.latest(kPagePreviewLines)] { box->setPlainText(text); });
         };
         const auto flushBoth = [&] {
-            flush(markup, markupBox);
-            flush(codeBehind, codeBehindBox);
+            show(markup, markupBox);
+            show(codeBehind, codeBehindBox);
         };
         gen::aspx::AspxProgress progress;
         progress.begin = [&] {

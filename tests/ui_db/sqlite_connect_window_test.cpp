@@ -163,27 +163,42 @@ TEST_F(SqliteConnectWindow, OtherStringNamingAMissingSqliteFileDoesNotConnect)
     EXPECT_TRUE(QFile::exists(made));
 }
 
+// The builder after a connect to the sample, its files written into a folder of the test.
+struct SqliteBuilderWindow : DbWindowTest {
+    QTemporaryDir out;
+
+    void connectSample()
+    {
+        f.settings.write(settings::kProjectPath, out.path() + QLatin1Char('/'));
+        typeInto("adb", kSample);
+        click("Command12");
+        waitForConnect();
+        settle();
+    }
+    ui::fvbgen *openBuilder()
+    {
+        QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("Command(1)")), Qt::LeftButton);
+        return qobject_cast<ui::fvbgen *>(menu->toolWindow(ui::ToolWindow::Builder));
+    }
+    static void press(QWidget *window, const char *name)
+    {
+        QTest::mouseClick(window->findChild<QWidget *>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    static QString prefix(QWidget *window) { return window->findChild<QLineEdit *>(QStringLiteral("dbn"))->text(); }
+};
+
 // After a connect to a file that is not there, the builder neither lists a new
 // catalogue nor names the files after the failed name, and generates nothing:
 // it says why.
-TEST_F(SqliteConnectWindow, BuilderGeneratesNothingAfterAFailedReconnect)
+TEST_F(SqliteBuilderWindow, GeneratesNothingAfterAFailedReconnect)
 {
-    QTemporaryDir out;
-    f.settings.write(settings::kProjectPath, out.path() + QLatin1Char('/'));
-    typeInto("adb", kSample);
-    click("Command12");
-    waitForConnect();
-    settle();
-
-    // The builder opened on the good connection generates from it.
-    QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("Command(1)")), Qt::LeftButton);
-    QPointer<ui::fvbgen> before = qobject_cast<ui::fvbgen *>(menu->toolWindow(ui::ToolWindow::Builder));
+    connectSample();
+    QPointer<ui::fvbgen> before = openBuilder();
     ASSERT_TRUE(before);
-    EXPECT_EQ(before->findChild<QLineEdit *>(QStringLiteral("dbn"))->text(), "shop_");
+    EXPECT_EQ(prefix(before), "shop_");
 
     openConnectWindow();
-    const QString missing = programDir.filePath(QStringLiteral("missing.db"));
-    typeInto("adb", missing);
+    typeInto("adb", programDir.filePath(QStringLiteral("missing.db")));
     click("Command12");
     waitForConnect();
     ASSERT_EQ(f.messages.texts, QStringList({"Connection not opened"}));
@@ -191,18 +206,16 @@ TEST_F(SqliteConnectWindow, BuilderGeneratesNothingAfterAFailedReconnect)
 
     // The builder left open refuses, and so does one opened now.
     ASSERT_TRUE(before);
-    QTest::mouseClick(before->findChild<QWidget *>(QStringLiteral("tadd(0)")), Qt::LeftButton);
-    QTest::mouseClick(before->findChild<QWidget *>(QStringLiteral("Command11")), Qt::LeftButton);
+    press(before, "tadd(0)");
+    press(before, "Command11");
     menu->mdiArea()->closeAllSubWindows();
     settle();
-    QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("Command(1)")), Qt::LeftButton);
-    auto *builder = qobject_cast<ui::fvbgen *>(menu->toolWindow(ui::ToolWindow::Builder));
+    ui::fvbgen *builder = openBuilder();
     ASSERT_TRUE(builder);
-    EXPECT_EQ(builder->findChild<QLineEdit *>(QStringLiteral("dbn"))->text(), "shop_")
-        << "the prefix of the last connection, never of the failed one";
-    QTest::mouseClick(builder->findChild<QWidget *>(QStringLiteral("tadd(0)")), Qt::LeftButton);
-    QTest::mouseClick(builder->findChild<QWidget *>(QStringLiteral("Command11")), Qt::LeftButton);
-    QTest::mouseClick(builder->findChild<QWidget *>(QStringLiteral("Command19")), Qt::LeftButton);
+    EXPECT_EQ(prefix(builder), "shop_") << "the prefix of the last connection, never of the failed one";
+    press(builder, "tadd(0)");
+    press(builder, "Command11");
+    press(builder, "Command19");
     EXPECT_FALSE(builder->isBusy());
     EXPECT_EQ(f.messages.texts, QStringList(3, ui::notConnectedText()));
     QDirIterator written(out.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -211,22 +224,16 @@ TEST_F(SqliteConnectWindow, BuilderGeneratesNothingAfterAFailedReconnect)
 
 // From the builder, a run generates from the connection on a worker: the class
 // file holds the columns, and the preview the latest lines of this run only.
-TEST_F(SqliteConnectWindow, BuilderGeneratesFromTheConnectionOnAWorker)
+TEST_F(SqliteBuilderWindow, GeneratesFromTheConnectionOnAWorker)
 {
-    QTemporaryDir out;
-    f.settings.write(settings::kProjectPath, out.path() + QLatin1Char('/'));
-    typeInto("adb", kSample);
-    click("Command12");
-    waitForConnect();
-    settle();
-    QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("Command(1)")), Qt::LeftButton);
-    auto *builder = qobject_cast<ui::fvbgen *>(menu->toolWindow(ui::ToolWindow::Builder));
+    connectSample();
+    ui::fvbgen *builder = openBuilder();
     ASSERT_TRUE(builder);
-    QTest::mouseClick(builder->findChild<QWidget *>(QStringLiteral("tadd(0)")), Qt::LeftButton);
+    press(builder, "tadd(0)");
     auto *preview = builder->findChild<QPlainTextEdit *>(QStringLiteral("gnl"));
     QStringList previews;
     for (int run = 0; run < 2; ++run) {
-        QTest::mouseClick(builder->findChild<QWidget *>(QStringLiteral("Command11")), Qt::LeftButton);
+        press(builder, "Command11");
         ASSERT_TRUE(QTest::qWaitFor([&] { return !builder->isBusy(); }, 30000));
         previews.append(preview->toPlainText());
     }
