@@ -74,6 +74,8 @@ fvbgen::fvbgen(fmenu &frame, GeneratorRunners runners, QWidget *parent)
 
 fvbgen::~fvbgen()
 {
+    if (generation_->isRunning() && runKind_ == gen::RunKind::VbNetWithPages)
+        context_.values.GenerateAllMode = 0; // the run stops with its window
     generation_->stop();
 }
 

@@ -15,10 +15,11 @@ QString sampleConnection()
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" ORVALA_SAMPLE_DB);
 }
 
-// A fresh SQLite file made by running the statements through the driver.
+// A fresh SQLite file made by running the statements through the driver, which is asked to make it.
 QString scratchDatabase(const QTemporaryDir &dir, const SettingsStore &settings, const QStringList &statements)
 {
-    const QString connection = QStringLiteral("Driver=SQLite3;Database=") + dir.filePath(QStringLiteral("t.sqlite"));
+    const QString connection =
+        QStringLiteral("Driver=SQLite3;Database=") + dir.filePath(QStringLiteral("t.sqlite")) + QStringLiteral(";NoCreat=0");
     auto db = openDatabase(settings, connection);
     for (const QString &sql : statements) {
         data::OdbcStatement statement(db->connection());

@@ -32,7 +32,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        db = openDatabase(settings, QStringLiteral("Driver=SQLite3;Database=") + dir.filePath(QStringLiteral("t.sqlite")));
+        // The driver is asked to make the file.
+        db = openDatabase(settings, QStringLiteral("Driver=SQLite3;Database=") + dir.filePath(QStringLiteral("t.sqlite"))
+                                        + QStringLiteral(";NoCreat=0"));
         ASSERT_TRUE(db->isOpen());
         run(QStringLiteral("CREATE TABLE t (id INTEGER, note TEXT, data BLOB)"));
         for (int length : kLengths)

@@ -278,10 +278,12 @@ TEST_F(GeneratorWindowTest, WindowClosedDuringARunStopsIt)
     open();
     click(QStringLiteral("tadd(0)"));
     QPointer<fvbgen> guard(window);
-    click(QStringLiteral("Command11"));
+    click(QStringLiteral("Command19"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return vbnet.tablesDone.load() == 1; }));
+    ASSERT_EQ(f.values.GenerateAllMode, 1);
     delete window->parentWidget();
     EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(f.values.GenerateAllMode, 0) << "the run over all tables is over";
     f.session.waitForBackground(); // the run sees it was stopped
     EXPECT_EQ(vbnet.tablesDone.load(), 1) << "the run went on after its window closed";
     QTest::qWait(50);
