@@ -81,7 +81,6 @@ bool OdbcConnection::connect(const QString &odbcConnectionString, DataError *err
         return false;
     }
     connected_ = true;
-    ++session_;
     return true;
 }
 

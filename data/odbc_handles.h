@@ -71,9 +71,6 @@ public:
     bool connect(const QString &odbcConnectionString, DataError *error, int loginTimeoutSeconds = 0);
     void disconnect();
     bool isConnected() const { return connected_; }
-    // Counts the connections made, so that a reader that let events run can
-    // tell whether it still reads the same connection.
-    int session() const { return session_; }
     SQLHDBC handle() const { return dbc_; }
 
     // The login timeout the driver manager holds for this connection, in seconds.
@@ -93,7 +90,6 @@ private:
     SQLHDBC dbc_ = SQL_NULL_HDBC;
     bool connected_ = false;
     QString databaseFile_;
-    int session_ = 0;
 };
 
 // One statement handle of a connection; freed on destruction.
