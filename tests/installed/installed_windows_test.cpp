@@ -90,8 +90,8 @@ TEST(InstalledReadOnly, WindowsWriteOnlyIntoTheUsersFolders)
 
     // The program folder is the installed data folder, found from this helper's
     // folder; files that belong in it go to the user's data folder instead.
-    EXPECT_EQ(programFolder(), QDir::cleanPath(installRoot + QStringLiteral("/usr/share/orvala")));
-    EXPECT_EQ(programWriteFolder(), userData());
+    EXPECT_EQ(programFolder().toStdString(), QDir::cleanPath(installRoot + QStringLiteral("/usr/share/orvala")).toStdString());
+    EXPECT_EQ(programWriteFolder().toStdString(), userData().toStdString());
 
     UiFixture f;
     data::OdbcDatabase db(f.settings);
@@ -112,13 +112,14 @@ TEST(InstalledReadOnly, WindowsWriteOnlyIntoTheUsersFolders)
     EXPECT_TRUE(f.messages.texts.isEmpty()) << f.messages.details.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(menu->tablesList()->count(), 8);
     settle();
-    EXPECT_EQ(fileBytes(userData() + QStringLiteral("/Velmora.ini")), ("2" + connection + "\r\n").toLatin1());
+    EXPECT_EQ(fileBytes(userData() + QStringLiteral("/Velmora.ini")).toStdString(),
+              ("2" + connection + "\r\n").toStdString());
 
     // The generator proposes the user's folder as the output path.
     menu->leftPanelClick(kBuilderTool);
     auto *path = childOf<QLineEdit>(menu->toolWindow(kBuilderTool), "pn");
     ASSERT_TRUE(path);
-    EXPECT_EQ(path->text(), userData() + QLatin1Char('/'));
+    EXPECT_EQ(path->text().toStdString(), (userData() + QLatin1Char('/')).toStdString());
 
     // The CSS builder: its preview files, and a sheet saved under a relative name.
     menu->leftPanelClick(kCssTool);
@@ -152,7 +153,7 @@ TEST(InstalledReadOnly, WindowsWriteOnlyIntoTheUsersFolders)
     QTest::mouseClick(childOf<QWidget>(browser, "Command4"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 20000))
         << childOf<QLabel>(browser, "status")->text().toStdString();
-    EXPECT_EQ(opened, home() + QStringLiteral("/Documents/ORDER_LINES.xlsx"));
+    EXPECT_EQ(opened.toStdString(), (home() + QStringLiteral("/Documents/ORDER_LINES.xlsx")).toStdString());
 
     // Closing the main window closes every tool window normally (settings saved).
     menu->close();

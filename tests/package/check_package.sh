@@ -41,8 +41,10 @@ done
 recommends="$(field Recommends)"
 [ "$recommends" = "libsqliteodbc, odbc-postgresql, odbc-mariadb, tdsodbc, odbc-mdbtools" ] ||
   fault "Recommends: $recommends"
-dpkg-deb --info "$deb" | grep -q "^ Description: code generator and workbench for database applications" ||
-  fault "no Description in: $(dpkg-deb --info "$deb")"
+description="$(field Description)"
+[ "$(head -1 <<<"$description")" = "code generator and workbench for database applications" ] &&
+  grep -q '^ Orvala Generator connects to a database' <<<"$description" && grep -qx ' \.' <<<"$description" ||
+  fault "Description: $description"
 
 # --- Contents: the install layout, owned by root, and nothing else.
 dpkg-deb --contents "$deb" >"$work/contents"
@@ -77,14 +79,17 @@ touch "$work/before-runs"
 sleep 1
 
 # --- Read-only and as an ordinary user.
+# One home for the commands, one for the windows, each holding its input.
 user_home="$work/home"
-mkdir -p "$user_home/input/src" "$user_home/exports"
+windows_home="$work/windows-home"
+mkdir -p "$user_home/input/src" "$user_home/exports" "$windows_home/input"
 cp "$build/sample/shop.db" "$user_home/input/"
+cp "$build/sample/shop.db" "$windows_home/input/"
 printf '0\r\nOld\r\n-1\r\n0\r\nNew\r\n-1\r\n' >"$user_home/input/rules.txt"
 printf 'Old line\r\n' >"$user_home/input/src/a.frm"
 as_user=()
 if [ "$(id -u)" = 0 ]; then
-  chown -R 65534:65534 "$user_home"
+  chown -R 65534:65534 "$user_home" "$windows_home"
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 # A clean environment: the home folder alone decides where per-user files go.
@@ -116,11 +121,11 @@ run_in "$user_home" "$orvala" export --connection "$connection" --table ORDERS -
 run_in "$user_home" "$orvala" transform --rules "$user_home/input/rules.txt" --dir "$user_home/input/src" \
   --results results.txt --counts "$user_home/exports/counts.xlsx" >/dev/null || fault "transform as an ordinary user"
 grep -q "New line" "$user_home/input/src/results.txt" || fault "transform wrote no results file"
-run_in "$user_home" "$root/usr/libexec/orvala/orvala_installed_tests" || fault "the windows as an ordinary user"
+run_in "$windows_home" "$root/usr/libexec/orvala/orvala_installed_tests" || fault "the windows as an ordinary user"
 
 # Without a command the installed program becomes the installed windows program.
-environment_for "$user_home"
-(cd "$user_home" && exec "${as_user[@]}" "${environment[@]}" "$orvala") >"$work/windows.log" 2>&1 &
+environment_for "$windows_home"
+(cd "$windows_home" && exec "${as_user[@]}" "${environment[@]}" "$orvala") >"$work/windows.log" 2>&1 &
 pid=$!
 became=
 for _ in $(seq 600); do
@@ -144,9 +149,11 @@ fi
 
 changed="$(find "$root" -newer "$work/before-runs")"
 [ -z "$changed" ] || fault "written into the installed tree: $changed"
-outside="$(cd "$user_home" && find . -type f | sed 's|^\./||' |
-  grep -Ev '^(\.config/Orvala/|\.local/share/Orvala/|\.cache/|Documents/|input/|projects/|exports/)' || true)"
-[ -z "$outside" ] || fault "written outside the user's folders: $outside"
+for home in "$user_home" "$windows_home"; do
+  outside="$(cd "$home" && find . -type f | sed 's|^\./||' |
+    grep -Ev '^(\.config/Orvala/|\.local/share/Orvala/|\.cache/|Documents/|input/|projects/|exports/)' || true)"
+  [ -z "$outside" ] || fault "written outside the user's folders in $home: $outside"
+done
 
 [ "$failed" = 0 ] && echo "package orvala_${version}_amd64.deb: all checks pass"
 exit "$failed"
