@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/generate_command.h"
+#include "cli/help_text.h"
 #include "cli/transform_command.h"
 
 #include "version.h"
@@ -9,52 +10,6 @@
 #include <QString>
 
 namespace orvala::cli {
-
-namespace {
-
-const char kUsageTemplate[] =
-    "Usage: orvala [COMMAND] [OPTIONS]\n"
-    "\n"
-    "Without arguments, opens the Orvala Generator main window.\n"
-    "\n"
-    "Commands:\n"
-    "  tables CONNECTION [--views]\n"
-    "      list the tables (or views), one name a line\n"
-    "  schema CONNECTION --rowset NAME|CODE [--criteria a,b,...]\n"
-    "      print a schema rowset as tab-separated rows with a header line\n"
-    "  catalog CONNECTION [--tables A,B,... | --all] --json\n"
-    "      write the catalogue of the tables as a JSON snapshot\n"
-    "  filetimes [--created T] [--accessed T] [--modified T] FILE...\n"
-    "      print each file's creation, access and modification times, or set the\n"
-    "      given ones (T as \"dd/mm/yyyy  hh:mm:ss\", local time); the creation\n"
-    "      time cannot be set on Linux\n"
-    "  export CONNECTION --table T [--sort COL [--desc]]\n"
-    "         [--column C (--begins|--ends|--contains|--equals) VALUE | --column C [--from X] [--to Y]]\n"
-    "         (--xlsx OUT.xlsx | --csv) [--count]\n"
-    "      export the rows of a table as the database browser shows them: a spreadsheet,\n"
-    "      or CSV on standard output; --count prints the number of rows only\n"
-    "%1"
-    "%2"
-    "\n"
-    "CONNECTION is one of:\n"
-    "  --connection STR          the connection string itself\n"
-    "  --connection -            read it from the first line of standard input\n"
-    "  --connection-env NAME     read it from the environment variable NAME\n"
-    "\n"
-    "Options:\n"
-    "  --help, -h      show this help and exit\n"
-    "  --version, -v   show the version and exit\n"
-    "\n"
-    "Exit status: 0 all done; 1 nothing or not everything done (reason on standard\n"
-    "error); 2 usage error; 3 database or connection error.\n";
-
-QString usage()
-{
-    return QString::fromLatin1(kUsageTemplate)
-        .arg(QString::fromLatin1(kGenerateUsage), QString::fromLatin1(kTransformUsage));
-}
-
-} // namespace
 
 bool wantsCommandLine(const QStringList &arguments)
 {
@@ -71,7 +26,7 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err, std::FILE 
 {
     const QString command = arguments.value(0);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        printText(out, usage());
+        printText(out, helpText());
         return 0;
     }
     if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
@@ -93,7 +48,7 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err, std::FILE 
         return runTransform(rest, out, err);
     if (command == QLatin1String("export"))
         return runExportCommand(rest, in, out, err);
-    printText(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, usage()));
+    printText(err, QStringLiteral("orvala: unknown command or option '%1'\n%2").arg(command, helpText()));
     return 2;
 }
 

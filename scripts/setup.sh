@@ -23,6 +23,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts so that offscreen windows render text
   fonts-dejavu-core
+  # the Debian package and its checks: library dependencies, desktop validators,
+  # manual page tools, bash completion
+  dpkg-dev file desktop-file-utils appstream groff-base man-db bash-completion
 )
 
 missing=()

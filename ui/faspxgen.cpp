@@ -170,7 +170,7 @@ faspxgen::faspxgen(AppContext &context, data::Database &database, SelectionSourc
     SharedValues &values = context_.values;
     QString path = context_.settings.read(settings::kProjectPath);
     if (path.isEmpty())
-        path = withSeparator(programFolder());
+        path = withSeparator(programWriteFolder());
     path_->setText(path);
     values.ProjectPath = path;
     resize(twipsToPixels(10275), twipsToPixels(8000));

@@ -434,13 +434,20 @@ void fcss::chooseFile()
     fileBox_->setText(chosen.value_or(QStringLiteral("*.css")));
 }
 
+// A relative name lies in the program folder, or in the per-user data folder
+// where the program folder cannot be written (an installed program).
+QString fcss::sheetPath(const QString &typed)
+{
+    return QDir(programWriteFolder()).filePath(nativePath(typed));
+}
+
 void fcss::readSheet()
 {
     const QString typed = fileBox_->text();
     if (typed.trimmed().isEmpty())
         return;
     styleList_->clear();
-    const css::SheetFileResult result = css::readSheetFile(nativePath(typed), table_);
+    const css::SheetFileResult result = css::readSheetFile(sheetPath(typed), table_);
     for (int n = 1; n <= table_.StyleCount; ++n)
         styleList_->addItem(table_.style(n).Name);
     styleList_->setCurrentIndex(-1);
@@ -463,7 +470,7 @@ void fcss::saveSheet()
     const QString typed = fileBox_->text();
     if (typed.trimmed().isEmpty())
         return;
-    const QString path = nativePath(typed);
+    const QString path = sheetPath(typed);
     const css::SheetFileResult result = css::writeSheetFile(path, table_);
     if (!result.ok)
         context_.messages.info(QStringLiteral("The file %1 could not be written: %2").arg(path, result.error));

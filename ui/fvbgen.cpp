@@ -67,7 +67,7 @@ void fvbgen::load()
     values.ProjectPath = context_.settings.read(settings::kProjectPath);
     pathBox_->setText(values.ProjectPath);
     if (pathBox_->text().isEmpty()) {
-        const QString folder = programFolder();
+        const QString folder = programWriteFolder();
         pathBox_->setText(endsWithSeparator(folder) ? folder : folder + QDir::separator());
     }
     values.ProjectPath = pathBox_->text();
