@@ -11,6 +11,8 @@ namespace {
 // Bound buffers hold most values whole; a longer one is read again.
 constexpr qint64 kMinTextUnits = 255;
 constexpr qint64 kMaxTextUnits = 8191;
+constexpr qint64 kMinUtf8Bytes = 128; // the driver pads what it copies to the buffer's end
+constexpr qint64 kMaxUtf8Bytes = 8192;
 constexpr qint64 kMinBinaryBytes = 256;
 constexpr qint64 kMaxBinaryBytes = 16384;
 
@@ -71,7 +73,7 @@ RowReader::RowReader(const OdbcConnection &connection, QueryCursor &cursor)
         if (column.read == Read::Text && utf8) {
             column.read = Read::Utf8Text;
             column.cType = SQL_C_CHAR;
-            column.buffer.resize(static_cast<size_t>(std::clamp(c.size, kMinTextUnits, kMaxTextUnits) * 3 + 1));
+            column.buffer.resize(static_cast<size_t>(std::clamp(c.size, kMinUtf8Bytes - 1, kMaxUtf8Bytes - 1) + 1));
         } else if (column.read == Read::Text) {
             column.buffer.resize(static_cast<size_t>(std::clamp(c.size, kMinTextUnits, kMaxTextUnits) + 1)
                                  * sizeof(char16_t));

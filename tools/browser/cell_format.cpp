@@ -129,10 +129,16 @@ void appendShortest(std::string &out, double value)
         return;
     }
     if (value == 0) {
-        out += '0';
+        out += '0'; // also -0, as Qt writes it
         return;
     }
     char buffer[32];
+    // The shorter of fixed and scientific, as Qt chooses; the two differ only
+    // where the fixed form would have more digits than the shortest ones.
+    if (std::fabs(value) < 1e16) {
+        out.append(buffer, static_cast<size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
+        return;
+    }
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const auto d = readDecimal(std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)));
     const std::string &digits = d->digits;
