@@ -13,7 +13,7 @@
 # Prints per command the medians of CPU seconds (user + system, all threads),
 # wall seconds and peak memory, the file size, and the CPU ratio to the fastest
 # peer; then the size of orvala's workbook against the same parts deflated at
-# zlib level 6, and a read-back of its first rows with openpyxl.
+# zlib level 6 (after Python's zipfile has checked every entry's CRC).
 # Run by hand (never as a timed test):
 #
 #   bench/export_compare.sh [BUILD_DIR] [ROWS] [ROUNDS]
@@ -131,7 +131,6 @@ done
 
 "$py" - "$work/orvala-xlsx.xlsx" <<'PY'
 import sys, zipfile, zlib
-from openpyxl import load_workbook
 path = sys.argv[1]
 z = zipfile.ZipFile(path)
 assert z.testzip() is None, "a damaged entry"
@@ -141,7 +140,4 @@ for i in z.infolist():
     c = zlib.compressobj(6, zlib.DEFLATED, -15)
     level6 += len(c.compress(z.read(i.filename)) + c.flush())
 print("orvala's entries: %.1f MB deflated, %.1f MB at zlib level 6: %.2f x" % (ours / 2**20, level6 / 2**20, ours / level6))
-ws = load_workbook(path, read_only=True).worksheets[0]
-for row in ws.iter_rows(min_row=1, max_row=3, values_only=True):
-    print("read back:", row)
 PY
