@@ -1,5 +1,7 @@
 #include "data/odbc_handles.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -40,6 +42,10 @@ SQLHENV OdbcEnvironment::handle()
     static SQLHENV env = SQL_NULL_HENV;
     static std::once_flag once;
     std::call_once(once, [] {
+        // Before the SQLite driver starts SQLite in this process: its memory
+        // statistics, which nothing here reads, take a process-wide lock on
+        // every allocation, and the driver allocates for every cell it reads.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         if (odbcSucceeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
             SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     });

@@ -33,18 +33,26 @@ inline QString odbcString(const SQLWCHAR *text, qsizetype length)
 // Reads a column of the current row piece by piece while the driver has more
 // (SQL_SUCCESS_WITH_INFO), handing each piece to append(units, count). The
 // driver ends a text piece with a terminator, so it holds one unit less than
-// a binary one. Returns false at a NULL or a failed read.
+// a binary one. Returns false at a NULL or a failed read; *failed tells the
+// two apart (a read that fails after some pieces is a failure, not a value).
 template<typename Unit, typename Append>
-bool readInPieces(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, Append &&append)
+bool readInPieces(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, Append &&append, bool *failed = nullptr)
 {
     Unit chunk[4096 / sizeof(Unit)];
     const qsizetype room = static_cast<qsizetype>(std::size(chunk)) - (cType == SQL_C_BINARY ? 0 : 1);
+    if (failed)
+        *failed = false;
     for (;;) {
         SQLLEN indicator = 0;
         const SQLRETURN rc = SQLGetData(statement, column, cType, chunk, sizeof(chunk), &indicator);
         if (rc == SQL_NO_DATA)
             return true;
-        if (!odbcSucceeded(rc) || indicator == SQL_NULL_DATA)
+        if (!odbcSucceeded(rc)) {
+            if (failed)
+                *failed = true;
+            return false;
+        }
+        if (indicator == SQL_NULL_DATA)
             return false;
         const qsizetype units = static_cast<qsizetype>(indicator / static_cast<SQLLEN>(sizeof(Unit)));
         append(chunk, (indicator == SQL_NO_TOTAL || units > room) ? room : units);

@@ -5,6 +5,7 @@
 #include "tools/browser/browser_connection.h"
 #include "tools/browser/grid_export.h"
 #include "tools/browser/grid_model.h"
+#include "xlsx_openpyxl.h"
 #include "xlsx_reader.h"
 
 #include <QDir>
@@ -197,7 +198,7 @@ TEST(SqliteBrowser, ExportCommand)
     }
     const CliRun badConnection = runCli({"export", "--connection", "Driver=SQLite3;Database=/nonexistent/dir/x.db",
                                          "--table", "T", "--csv"});
-    EXPECT_EQ(badConnection.exit, 1);
+    EXPECT_EQ(badConnection.exit, 3) << "the database could not be opened";
     EXPECT_TRUE(badConnection.err.contains("cannot connect")) << badConnection.err.toStdString();
 }
 
@@ -302,6 +303,15 @@ TEST(PostgresBrowser, QuotedNamesApostrophesAndRanges)
     EXPECT_FALSE(sheet.cells.contains("D3")) << "NULL is an empty cell";
     EXPECT_FALSE(sheet.cells.contains("B4"));
     EXPECT_EQ(sheet.rows, 4);
+
+    // A decimal stays a number where a double holds its digits; else its digits stay, as text.
+    const QString ledger = dir.filePath("ledger.xlsx");
+    const ExportOutcome decimals = exportToXlsx(db->connection(), sortQuery("ledger", "id", false, q), ledger);
+    ASSERT_EQ(decimals.status, ExportOutcome::Status::Done) << decimals.detail.toStdString();
+    EXPECT_EQ(openpyxlCells(ledger),
+              (QStringList{"sheet|ledger", "A1|str|'id'", "B1|str|'big'", "C1|str|'exact'", "D1|str|'small'",
+                           "A2|int|1", "B2|str|'12345678901234567890'", "C2|float|0.123456789", "D2|float|1.25",
+                           "A3|int|2", "B3|int|42", "C3|str|'12345678901234567890.5000000000'", "D3|float|-0.5"}));
 }
 
 TEST(AccessBrowser, TableNameWithABlank)

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace orvala::tools::browser {
 
 using data::QueryParameter;
@@ -158,11 +160,15 @@ std::optional<QString> readNumber(const QString &text, const QLocale &locale)
 {
     const QString t = text.trimmed();
     static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (plain.match(t).hasMatch())
+    // A number a database can compare with: no NaN, no infinity (nor 1e999, which becomes one).
+    if (plain.match(t).hasMatch()) {
+        if (!std::isfinite(t.toDouble()))
+            return std::nullopt;
         return t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
+    }
     bool ok = false;
     const double d = locale.toDouble(t, &ok);
-    if (ok)
+    if (ok && std::isfinite(d))
         return QString::number(d, 'g', 17);
     return std::nullopt;
 }
