@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
 #include <mutex>
 
 namespace orvala::data {
@@ -37,6 +40,24 @@ DataError odbcDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle, const QString
     return {odbcString(state, 5), odbcString(message, shown).trimmed()};
 }
 
+namespace {
+
+// The driver manager hands SQL text and wide values to a driver without wide
+// functions (the SQLite driver) as narrow text in the C library's character
+// type. Under the C locale a character outside ASCII is cut to its low byte:
+// "Ч" becomes an apostrophe, which turns a value into SQL. Every driver here
+// takes UTF-8, so the character type is made UTF-8 whatever the locale says.
+void useUtf8CharacterType()
+{
+    const char *codeset = nl_langinfo(CODESET);
+    if (codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0))
+        return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        std::setlocale(LC_CTYPE, "C.utf8");
+}
+
+} // namespace
+
 SQLHENV OdbcEnvironment::handle()
 {
     static SQLHENV env = SQL_NULL_HENV;
@@ -46,6 +67,7 @@ SQLHENV OdbcEnvironment::handle()
         // statistics, which nothing here reads, take a process-wide lock on
         // every allocation, and the driver allocates for every cell it reads.
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        useUtf8CharacterType();
         if (odbcSucceeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
             SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     });
