@@ -9,10 +9,24 @@ QList<ClassColumn> classColumns(GenerationContext &ctx, const QString &table)
     if (!columns)
         return result;
     result.reserve(columns->size());
-    for (const data::CatalogueColumn &c : *columns)
-        result.append({c.name, ctx.columnName(table, c.name), ctx.netType(c.type), ctx.sqlText(c.name),
-                       parameterDbType(c.type), ctx.compareArgument(c.type)});
+    const QString connectionClass = QStringLiteral("base_") + ctx.options().projectName;
+    for (const data::CatalogueColumn &c : *columns) {
+        const auto netType = ctx.netType(c.type);
+        result.append({c.name, ctx.columnName(table, c.name), netType, ctx.sqlText(c.name), ctx.dbType(c.type),
+                       ctx.compareArgument(c.type), readExpression(connectionClass, netType, vbStringText(c.name))});
+    }
     return result;
+}
+
+QString readExpression(const QString &connectionClass, const std::optional<QString> &netType, const QString &field)
+{
+    const QString value = QStringLiteral("rdr(\"") + field + QStringLiteral("\")");
+    const QString type = netType.value_or(QString()).trimmed();
+    if (type == QLatin1String("Integer") || type == QLatin1String("Decimal") || type == QLatin1String("Byte"))
+        return connectionClass + QStringLiteral(".Number_Read(") + value + QLatin1Char(')');
+    if (type == QLatin1String("Date"))
+        return connectionClass + QStringLiteral(".Date_Read(") + value + QLatin1Char(')');
+    return value;
 }
 
 QString parameterDbType(int adoType)

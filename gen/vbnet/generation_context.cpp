@@ -1,6 +1,7 @@
 #include "gen/vbnet/generation_context.h"
 
 #include "data/identifier_quote.h"
+#include "gen/vbnet/class_columns.h"
 
 #include <algorithm>
 #include <utility>
@@ -60,6 +61,14 @@ const QString &GenerationContext::sqlText(const QString &name)
     if (it == sqlTexts_.end())
         it = sqlTexts_.insert(name, vbStringText(data::sqlIdentifier(name, sqlNaming_)));
     return *it;
+}
+
+QString GenerationContext::dbType(int adoType) const
+{
+    const QString type = parameterDbType(adoType);
+    if (sqlNaming_.dbms == data::DbmsKind::Sqlite && type == QLatin1String("DbType.Decimal"))
+        return QStringLiteral("DbType.Double");
+    return type;
 }
 
 QString GenerationContext::compareArgument(int adoType) const

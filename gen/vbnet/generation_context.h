@@ -72,6 +72,11 @@ public:
     // database needs it), written inside a VB string literal.
     const QString &sqlText(const QString &name);
 
+    // The DbType values of a column of that type are bound with (see
+    // parameterDbType); on SQLite, which stores decimals as binary floating point
+    // and whose driver takes no decimal parameter, decimals are bound as Double.
+    QString dbType(int adoType) const;
+
     // How generated conditions compare a column of that type with a value: the
     // argument to pass after the DbType (', "julianday"' for dates on SQLite, which
     // keeps them as text of more than one form, so that they compare by the time

@@ -26,7 +26,7 @@ void eachColumn(LineTableWriter &w, GenerationContext &ctx, const QString &table
     for (const data::CatalogueColumn &column : columns) {
         NameScope columnScope(w, QStringLiteral("C"), ctx.columnName(table, column.name));
         LineTableWriter::Scope columnSql(w, {{QStringLiteral("sql:C"), ctx.sqlText(column.name)},
-                                             {QStringLiteral("dbtype"), parameterDbType(column.type)},
+                                             {QStringLiteral("dbtype"), ctx.dbType(column.type)},
                                              {QStringLiteral("compare"), ctx.compareArgument(column.type)}});
         body(column);
     }
@@ -38,6 +38,16 @@ LineTableWriter::Scope aliasScope(LineTableWriter &w, GenerationContext &ctx, co
                                   const data::CatalogueColumn &column)
 {
     return LineTableWriter::Scope(w, {{QStringLiteral("sql:alias"), ctx.sqlText(prefix + column.name)}});
+}
+
+// Binds $read$ to the value of the column read back under its alias ("A_" + C or
+// "B_" + C), as its field takes it (see readExpression).
+LineTableWriter::Scope readScope(LineTableWriter &w, GenerationContext &ctx, const QString &prefix,
+                                 const data::CatalogueColumn &column)
+{
+    return LineTableWriter::Scope(
+        w, {{QStringLiteral("read"), readExpression(QStringLiteral("base_") + ctx.options().projectName,
+                                                      ctx.netType(column.type), vbStringText(prefix + column.name))}});
 }
 
 // A line that names the column's .NET type as $net$; left out when the type code has no slot.
@@ -178,10 +188,14 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
     w.line(8, u"Try");
     w.line(12, u"rdr = Get$J$Reader()");
     w.line(12, u"If rdr.Read() then");
-    eachColumn(w, ctx, t, tColumns,
-               [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then z_$X$_$C$=rdr(\"A_$text:C$\")"); });
-    eachColumn(w, ctx, p, pColumns,
-               [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then z_$X$_$C$=rdr(\"B_$text:C$\")"); });
+    eachColumn(w, ctx, t, tColumns, [&](auto &c) {
+        const auto read = readScope(w, ctx, QStringLiteral("A_"), c);
+        w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then z_$X$_$C$=$read$");
+    });
+    eachColumn(w, ctx, p, pColumns, [&](auto &c) {
+        const auto read = readScope(w, ctx, QStringLiteral("B_"), c);
+        w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then z_$X$_$C$=$read$");
+    });
     writeSearchEnd(w);
 
     w.line(4, u"Public Function List() As ArrayList");
@@ -192,11 +206,13 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
     w.line(12, u"rdr = Get$J$Reader()");
     w.line(12, u"While (rdr.Read())");
     w.line(16, u"y_$J$ = New $J$()");
-    eachColumn(w, ctx, t, tColumns, [&](auto &) {
-        w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then y_$J$.$X$_$C$=rdr(\"A_$text:C$\")");
+    eachColumn(w, ctx, t, tColumns, [&](auto &c) {
+        const auto read = readScope(w, ctx, QStringLiteral("A_"), c);
+        w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then y_$J$.$X$_$C$=$read$");
     });
-    eachColumn(w, ctx, p, pColumns, [&](auto &) {
-        w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then y_$J$.$X$_$C$=rdr(\"B_$text:C$\")");
+    eachColumn(w, ctx, p, pColumns, [&](auto &c) {
+        const auto read = readScope(w, ctx, QStringLiteral("B_"), c);
+        w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then y_$J$.$X$_$C$=$read$");
     });
     w.line(16, u"liste.Add (y_$J$)");
     writeListEnd(w);

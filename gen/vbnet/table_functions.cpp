@@ -102,7 +102,7 @@ void writeKeyFunctions(LineTableWriter &w, const QList<ClassColumn> &columns, co
     for (int i = 0; i < key.columns.size(); ++i) {
         ColumnScope s(w, columns[key.columns[i]]);
         const auto index = keyIndexScope(w, i);
-        w.line(8, u"My_Key($i$) = rdr(\"$text:C$\")");
+        w.line(8, u"My_Key($i$) = $read:C$");
     }
     w.line(4, u"End Sub");
 }
@@ -238,7 +238,7 @@ void writeSearch(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(12, u"If rdr.Read() then");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(16, u"If Not IsDBNull(rdr(\"$text:C$\")) Then z_$C$=rdr(\"$text:C$\")");
+        w.line(16, u"If Not IsDBNull(rdr(\"$text:C$\")) Then z_$C$=$read:C$");
     }
     w.line(16, u"Take_Key(rdr)");
     writeSearchEnd(w);
@@ -285,7 +285,7 @@ void writeList(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(16, u"y_$T$ = New $[T]$()");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(16, u"If Not IsDBNull(rdr(\"$text:C$\")) Then y_$T$.$C$=rdr(\"$text:C$\")");
+        w.line(16, u"If Not IsDBNull(rdr(\"$text:C$\")) Then y_$T$.$C$=$read:C$");
     }
     w.line(16, u"y_$T$.Take_Key(rdr)");
     w.line(16, u"liste.Add (y_$T$)");
@@ -308,7 +308,7 @@ void writeListFree(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(20, u"y_$T$ = New $[T]$()");
     for (const ClassColumn &c : columns) {
         ColumnScope s(w, c);
-        w.line(20, u"If Not IsDBNull(rdr(\"$text:C$\")) Then y_$T$.$C$=rdr(\"$text:C$\")");
+        w.line(20, u"If Not IsDBNull(rdr(\"$text:C$\")) Then y_$T$.$C$=$read:C$");
     }
     w.line(20, u"y_$T$.Take_Key(rdr)");
     w.line(20, u"liste.Add (y_$T$)");

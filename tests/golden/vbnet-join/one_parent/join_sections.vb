@@ -203,12 +203,12 @@ Public Class ORDERS_CUSTOMERS
         Try
             rdr = GetORDERS_CUSTOMERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ID")) Then z_ORDERS_ID=rdr("A_ID")
-                If Not IsDBNull(rdr("A_CUST_ID")) Then z_ORDERS_CUST_ID=rdr("A_CUST_ID")
-                If Not IsDBNull(rdr("A_ORDERED")) Then z_ORDERS_ORDERED=rdr("A_ORDERED")
-                If Not IsDBNull(rdr("B_ID")) Then z_CUSTOMERS_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ID")) Then z_ORDERS_ID=base_ShopWeb.Number_Read(rdr("A_ID"))
+                If Not IsDBNull(rdr("A_CUST_ID")) Then z_ORDERS_CUST_ID=base_ShopWeb.Number_Read(rdr("A_CUST_ID"))
+                If Not IsDBNull(rdr("A_ORDERED")) Then z_ORDERS_ORDERED=base_ShopWeb.Date_Read(rdr("A_ORDERED"))
+                If Not IsDBNull(rdr("B_ID")) Then z_CUSTOMERS_ID=base_ShopWeb.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then z_CUSTOMERS_NAME=rdr("B_NAME")
-                If Not IsDBNull(rdr("B_BALANCE")) Then z_CUSTOMERS_BALANCE=rdr("B_BALANCE")
+                If Not IsDBNull(rdr("B_BALANCE")) Then z_CUSTOMERS_BALANCE=base_ShopWeb.Number_Read(rdr("B_BALANCE"))
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -227,12 +227,12 @@ Public Class ORDERS_CUSTOMERS
             rdr = GetORDERS_CUSTOMERSReader()
             While (rdr.Read())
                 y_ORDERS_CUSTOMERS = New ORDERS_CUSTOMERS()
-                If Not IsDBNull(rdr("A_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_ID=rdr("A_ID")
-                If Not IsDBNull(rdr("A_CUST_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_CUST_ID=rdr("A_CUST_ID")
-                If Not IsDBNull(rdr("A_ORDERED")) Then y_ORDERS_CUSTOMERS.ORDERS_ORDERED=rdr("A_ORDERED")
-                If Not IsDBNull(rdr("B_ID")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_ID=base_ShopWeb.Number_Read(rdr("A_ID"))
+                If Not IsDBNull(rdr("A_CUST_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_CUST_ID=base_ShopWeb.Number_Read(rdr("A_CUST_ID"))
+                If Not IsDBNull(rdr("A_ORDERED")) Then y_ORDERS_CUSTOMERS.ORDERS_ORDERED=base_ShopWeb.Date_Read(rdr("A_ORDERED"))
+                If Not IsDBNull(rdr("B_ID")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_ID=base_ShopWeb.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_NAME=rdr("B_NAME")
-                If Not IsDBNull(rdr("B_BALANCE")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_BALANCE=rdr("B_BALANCE")
+                If Not IsDBNull(rdr("B_BALANCE")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_BALANCE=base_ShopWeb.Number_Read(rdr("B_BALANCE"))
                 liste.Add (y_ORDERS_CUSTOMERS)
             End While
         Finally

@@ -203,12 +203,12 @@ Public Class ORDER_LINES_PRODUCTS
         Try
             rdr = GetORDER_LINES_PRODUCTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QTY")) Then z_ORDER_LINES_QTY=rdr("A_QTY")
-                If Not IsDBNull(rdr("B_ID")) Then z_PRODUCTS_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QTY")) Then z_ORDER_LINES_QTY=base_ShopWeb.Number_Read(rdr("A_QTY"))
+                If Not IsDBNull(rdr("B_ID")) Then z_PRODUCTS_ID=base_ShopWeb.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_LABEL")) Then z_PRODUCTS_LABEL=rdr("B_LABEL")
-                If Not IsDBNull(rdr("B_PRICE")) Then z_PRODUCTS_PRICE=rdr("B_PRICE")
+                If Not IsDBNull(rdr("B_PRICE")) Then z_PRODUCTS_PRICE=base_ShopWeb.Number_Read(rdr("B_PRICE"))
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -227,12 +227,12 @@ Public Class ORDER_LINES_PRODUCTS
             rdr = GetORDER_LINES_PRODUCTSReader()
             While (rdr.Read())
                 y_ORDER_LINES_PRODUCTS = New ORDER_LINES_PRODUCTS()
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QTY")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_QTY=rdr("A_QTY")
-                If Not IsDBNull(rdr("B_ID")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QTY")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_QTY=base_ShopWeb.Number_Read(rdr("A_QTY"))
+                If Not IsDBNull(rdr("B_ID")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_ID=base_ShopWeb.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_LABEL")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_LABEL=rdr("B_LABEL")
-                If Not IsDBNull(rdr("B_PRICE")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_PRICE=rdr("B_PRICE")
+                If Not IsDBNull(rdr("B_PRICE")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_PRICE=base_ShopWeb.Number_Read(rdr("B_PRICE"))
                 liste.Add (y_ORDER_LINES_PRODUCTS)
             End While
         Finally
@@ -376,9 +376,9 @@ Public Class ORDER_LINES_ORDERS
         Try
             rdr = GetORDER_LINES_ORDERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QTY")) Then z_ORDER_LINES_QTY=rdr("A_QTY")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QTY")) Then z_ORDER_LINES_QTY=base_ShopWeb.Number_Read(rdr("A_QTY"))
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -397,9 +397,9 @@ Public Class ORDER_LINES_ORDERS
             rdr = GetORDER_LINES_ORDERSReader()
             While (rdr.Read())
                 y_ORDER_LINES_ORDERS = New ORDER_LINES_ORDERS()
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QTY")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_QTY=rdr("A_QTY")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QTY")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_QTY=base_ShopWeb.Number_Read(rdr("A_QTY"))
                 liste.Add (y_ORDER_LINES_ORDERS)
             End While
         Finally

@@ -131,8 +131,8 @@ Public Class NOTES_WAREHOUSES
         Try
             rdr = GetNOTES_WAREHOUSESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_WH_ID")) Then z_NOTES_WH_ID=rdr("A_WH_ID")
-                If Not IsDBNull(rdr("B_ID")) Then z_WAREHOUSES_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_WH_ID")) Then z_NOTES_WH_ID=base_Depot.Number_Read(rdr("A_WH_ID"))
+                If Not IsDBNull(rdr("B_ID")) Then z_WAREHOUSES_ID=base_Depot.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_CITY")) Then z_WAREHOUSES_CITY=rdr("B_CITY")
             Else
                 'Throw New ApplicationException("No record found")
@@ -152,8 +152,8 @@ Public Class NOTES_WAREHOUSES
             rdr = GetNOTES_WAREHOUSESReader()
             While (rdr.Read())
                 y_NOTES_WAREHOUSES = New NOTES_WAREHOUSES()
-                If Not IsDBNull(rdr("A_WH_ID")) Then y_NOTES_WAREHOUSES.NOTES_WH_ID=rdr("A_WH_ID")
-                If Not IsDBNull(rdr("B_ID")) Then y_NOTES_WAREHOUSES.WAREHOUSES_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_WH_ID")) Then y_NOTES_WAREHOUSES.NOTES_WH_ID=base_Depot.Number_Read(rdr("A_WH_ID"))
+                If Not IsDBNull(rdr("B_ID")) Then y_NOTES_WAREHOUSES.WAREHOUSES_ID=base_Depot.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_CITY")) Then y_NOTES_WAREHOUSES.WAREHOUSES_CITY=rdr("B_CITY")
                 liste.Add (y_NOTES_WAREHOUSES)
             End While
@@ -349,10 +349,10 @@ Public Class TRANSFERS_WAREHOUSES
         Try
             rdr = GetTRANSFERS_WAREHOUSESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ID")) Then z_TRANSFERS_ID=rdr("A_ID")
-                If Not IsDBNull(rdr("A_FROM_WH")) Then z_TRANSFERS_FROM_WH=rdr("A_FROM_WH")
-                If Not IsDBNull(rdr("A_TO_WH")) Then z_TRANSFERS_TO_WH=rdr("A_TO_WH")
-                If Not IsDBNull(rdr("B_ID")) Then z_WAREHOUSES_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ID")) Then z_TRANSFERS_ID=base_Depot.Number_Read(rdr("A_ID"))
+                If Not IsDBNull(rdr("A_FROM_WH")) Then z_TRANSFERS_FROM_WH=base_Depot.Number_Read(rdr("A_FROM_WH"))
+                If Not IsDBNull(rdr("A_TO_WH")) Then z_TRANSFERS_TO_WH=base_Depot.Number_Read(rdr("A_TO_WH"))
+                If Not IsDBNull(rdr("B_ID")) Then z_WAREHOUSES_ID=base_Depot.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_CITY")) Then z_WAREHOUSES_CITY=rdr("B_CITY")
             Else
                 'Throw New ApplicationException("No record found")
@@ -372,10 +372,10 @@ Public Class TRANSFERS_WAREHOUSES
             rdr = GetTRANSFERS_WAREHOUSESReader()
             While (rdr.Read())
                 y_TRANSFERS_WAREHOUSES = New TRANSFERS_WAREHOUSES()
-                If Not IsDBNull(rdr("A_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_ID=rdr("A_ID")
-                If Not IsDBNull(rdr("A_FROM_WH")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_FROM_WH=rdr("A_FROM_WH")
-                If Not IsDBNull(rdr("A_TO_WH")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_TO_WH=rdr("A_TO_WH")
-                If Not IsDBNull(rdr("B_ID")) Then y_TRANSFERS_WAREHOUSES.WAREHOUSES_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_ID=base_Depot.Number_Read(rdr("A_ID"))
+                If Not IsDBNull(rdr("A_FROM_WH")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_FROM_WH=base_Depot.Number_Read(rdr("A_FROM_WH"))
+                If Not IsDBNull(rdr("A_TO_WH")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_TO_WH=base_Depot.Number_Read(rdr("A_TO_WH"))
+                If Not IsDBNull(rdr("B_ID")) Then y_TRANSFERS_WAREHOUSES.WAREHOUSES_ID=base_Depot.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_CITY")) Then y_TRANSFERS_WAREHOUSES.WAREHOUSES_CITY=rdr("B_CITY")
                 liste.Add (y_TRANSFERS_WAREHOUSES)
             End While

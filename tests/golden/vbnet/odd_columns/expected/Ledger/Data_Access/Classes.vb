@@ -77,6 +77,20 @@ Public Class base_Ledger
         Return Compare & "(" & Column & ")=" & Compare & "(" & Add_Parameter(cmd, Value, Type) & ")"
     End Function
 
+    'A value read for a number or a date field: some drivers return such columns as text (SQLite's
+    'money and decimal), which is read in the invariant culture, never in the user's.
+    Public Shared Function Number_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Dim Number As Decimal
+        If Decimal.TryParse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture, Number) Then Return Number
+        Return Double.Parse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    Public Shared Function Date_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Return Date.Parse(CStr(Value), Globalization.CultureInfo.InvariantCulture)
+    End Function
+
     'Runs a statement meant for one row of a table without a primary key, whose rows only their
     'values tell apart: when it would change several rows, nothing is changed and it throws.
     Public Shared Sub Execute_On_One_Row(ByVal cmd As IDbCommand)
@@ -473,14 +487,14 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(7)
-        My_Key(0) = rdr("ID")
-        My_Key(1) = rdr("BALANCE")
+        My_Key(0) = base_Ledger.Number_Read(rdr("ID"))
+        My_Key(1) = base_Ledger.Number_Read(rdr("BALANCE"))
         My_Key(2) = rdr("STAMP")
         My_Key(3) = rdr("TAGS")
         My_Key(4) = rdr("ANYTHING")
         My_Key(5) = rdr("MyWhere")
         My_Key(6) = rdr("FULL NAME")
-        My_Key(7) = rdr("COST$")
+        My_Key(7) = base_Ledger.Number_Read(rdr("COST$"))
     End Sub
     Private Function GetACCOUNTSReader() As IDataReader
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
@@ -582,14 +596,14 @@ End Function
         Try
             rdr = GetACCOUNTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
-                If Not IsDBNull(rdr("BALANCE")) Then z_BALANCE=rdr("BALANCE")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("BALANCE")) Then z_BALANCE=base_Ledger.Number_Read(rdr("BALANCE"))
                 If Not IsDBNull(rdr("STAMP")) Then z_STAMP=rdr("STAMP")
                 If Not IsDBNull(rdr("TAGS")) Then z_TAGS=rdr("TAGS")
                 If Not IsDBNull(rdr("ANYTHING")) Then z_ANYTHING=rdr("ANYTHING")
                 If Not IsDBNull(rdr("MyWhere")) Then z_MyWhere=rdr("MyWhere")
                 If Not IsDBNull(rdr("FULL NAME")) Then z_FULL_NAME=rdr("FULL NAME")
-                If Not IsDBNull(rdr("COST$")) Then z_COST_=rdr("COST$")
+                If Not IsDBNull(rdr("COST$")) Then z_COST_=base_Ledger.Number_Read(rdr("COST$"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -632,14 +646,14 @@ End Function
             rdr = GetACCOUNTSReader()
             While (rdr.Read())
                 y_ACCOUNTS = New ACCOUNTS()
-                If Not IsDBNull(rdr("ID")) Then y_ACCOUNTS.ID=rdr("ID")
-                If Not IsDBNull(rdr("BALANCE")) Then y_ACCOUNTS.BALANCE=rdr("BALANCE")
+                If Not IsDBNull(rdr("ID")) Then y_ACCOUNTS.ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("BALANCE")) Then y_ACCOUNTS.BALANCE=base_Ledger.Number_Read(rdr("BALANCE"))
                 If Not IsDBNull(rdr("STAMP")) Then y_ACCOUNTS.STAMP=rdr("STAMP")
                 If Not IsDBNull(rdr("TAGS")) Then y_ACCOUNTS.TAGS=rdr("TAGS")
                 If Not IsDBNull(rdr("ANYTHING")) Then y_ACCOUNTS.ANYTHING=rdr("ANYTHING")
                 If Not IsDBNull(rdr("MyWhere")) Then y_ACCOUNTS.MyWhere=rdr("MyWhere")
                 If Not IsDBNull(rdr("FULL NAME")) Then y_ACCOUNTS.FULL_NAME=rdr("FULL NAME")
-                If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST_=rdr("COST$")
+                If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST_=base_Ledger.Number_Read(rdr("COST$"))
                 y_ACCOUNTS.Take_Key(rdr)
                 liste.Add (y_ACCOUNTS)
             End While
@@ -662,14 +676,14 @@ End Function
             Try
                 While (rdr.Read())
                     y_ACCOUNTS = New ACCOUNTS()
-                    If Not IsDBNull(rdr("ID")) Then y_ACCOUNTS.ID=rdr("ID")
-                    If Not IsDBNull(rdr("BALANCE")) Then y_ACCOUNTS.BALANCE=rdr("BALANCE")
+                    If Not IsDBNull(rdr("ID")) Then y_ACCOUNTS.ID=base_Ledger.Number_Read(rdr("ID"))
+                    If Not IsDBNull(rdr("BALANCE")) Then y_ACCOUNTS.BALANCE=base_Ledger.Number_Read(rdr("BALANCE"))
                     If Not IsDBNull(rdr("STAMP")) Then y_ACCOUNTS.STAMP=rdr("STAMP")
                     If Not IsDBNull(rdr("TAGS")) Then y_ACCOUNTS.TAGS=rdr("TAGS")
                     If Not IsDBNull(rdr("ANYTHING")) Then y_ACCOUNTS.ANYTHING=rdr("ANYTHING")
                     If Not IsDBNull(rdr("MyWhere")) Then y_ACCOUNTS.MyWhere=rdr("MyWhere")
                     If Not IsDBNull(rdr("FULL NAME")) Then y_ACCOUNTS.FULL_NAME=rdr("FULL NAME")
-                    If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST_=rdr("COST$")
+                    If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST_=base_Ledger.Number_Read(rdr("COST$"))
                     y_ACCOUNTS.Take_Key(rdr)
                     liste.Add (y_ACCOUNTS)
                 End While
@@ -1090,8 +1104,8 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(1)
-        My_Key(0) = rdr("ID")
-        My_Key(1) = rdr("UPDATED_BY_LOGIN")
+        My_Key(0) = base_Ledger.Number_Read(rdr("ID"))
+        My_Key(1) = base_Ledger.Number_Read(rdr("UPDATED_BY_LOGIN"))
     End Sub
     Private Function GetLOGSReader() As IDataReader
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
@@ -1179,8 +1193,8 @@ End Function
         Try
             rdr = GetLOGSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
-                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=base_Ledger.Number_Read(rdr("UPDATED_BY_LOGIN"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -1223,8 +1237,8 @@ End Function
             rdr = GetLOGSReader()
             While (rdr.Read())
                 y_LOGS = New LOGS()
-                If Not IsDBNull(rdr("ID")) Then y_LOGS.ID=rdr("ID")
-                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_LOGS.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
+                If Not IsDBNull(rdr("ID")) Then y_LOGS.ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_LOGS.UPDATED_BY_LOGIN=base_Ledger.Number_Read(rdr("UPDATED_BY_LOGIN"))
                 y_LOGS.Take_Key(rdr)
                 liste.Add (y_LOGS)
             End While
@@ -1247,8 +1261,8 @@ End Function
             Try
                 While (rdr.Read())
                     y_LOGS = New LOGS()
-                    If Not IsDBNull(rdr("ID")) Then y_LOGS.ID=rdr("ID")
-                    If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_LOGS.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
+                    If Not IsDBNull(rdr("ID")) Then y_LOGS.ID=base_Ledger.Number_Read(rdr("ID"))
+                    If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_LOGS.UPDATED_BY_LOGIN=base_Ledger.Number_Read(rdr("UPDATED_BY_LOGIN"))
                     y_LOGS.Take_Key(rdr)
                     liste.Add (y_LOGS)
                 End While
@@ -1459,9 +1473,9 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(2)
-        My_Key(0) = rdr("ID")
-        My_Key(1) = rdr("created_by_login")
-        My_Key(2) = rdr("updated_by_login")
+        My_Key(0) = base_Ledger.Number_Read(rdr("ID"))
+        My_Key(1) = base_Ledger.Number_Read(rdr("created_by_login"))
+        My_Key(2) = base_Ledger.Number_Read(rdr("updated_by_login"))
     End Sub
     Private Function GetNOTESReader() As IDataReader
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
@@ -1548,9 +1562,9 @@ End Function
         Try
             rdr = GetNOTESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
-                If Not IsDBNull(rdr("created_by_login")) Then z_created_by_login=rdr("created_by_login")
-                If Not IsDBNull(rdr("updated_by_login")) Then z_updated_by_login=rdr("updated_by_login")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("created_by_login")) Then z_created_by_login=base_Ledger.Number_Read(rdr("created_by_login"))
+                If Not IsDBNull(rdr("updated_by_login")) Then z_updated_by_login=base_Ledger.Number_Read(rdr("updated_by_login"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -1593,9 +1607,9 @@ End Function
             rdr = GetNOTESReader()
             While (rdr.Read())
                 y_NOTES = New NOTES()
-                If Not IsDBNull(rdr("ID")) Then y_NOTES.ID=rdr("ID")
-                If Not IsDBNull(rdr("created_by_login")) Then y_NOTES.created_by_login=rdr("created_by_login")
-                If Not IsDBNull(rdr("updated_by_login")) Then y_NOTES.updated_by_login=rdr("updated_by_login")
+                If Not IsDBNull(rdr("ID")) Then y_NOTES.ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("created_by_login")) Then y_NOTES.created_by_login=base_Ledger.Number_Read(rdr("created_by_login"))
+                If Not IsDBNull(rdr("updated_by_login")) Then y_NOTES.updated_by_login=base_Ledger.Number_Read(rdr("updated_by_login"))
                 y_NOTES.Take_Key(rdr)
                 liste.Add (y_NOTES)
             End While
@@ -1618,9 +1632,9 @@ End Function
             Try
                 While (rdr.Read())
                     y_NOTES = New NOTES()
-                    If Not IsDBNull(rdr("ID")) Then y_NOTES.ID=rdr("ID")
-                    If Not IsDBNull(rdr("created_by_login")) Then y_NOTES.created_by_login=rdr("created_by_login")
-                    If Not IsDBNull(rdr("updated_by_login")) Then y_NOTES.updated_by_login=rdr("updated_by_login")
+                    If Not IsDBNull(rdr("ID")) Then y_NOTES.ID=base_Ledger.Number_Read(rdr("ID"))
+                    If Not IsDBNull(rdr("created_by_login")) Then y_NOTES.created_by_login=base_Ledger.Number_Read(rdr("created_by_login"))
+                    If Not IsDBNull(rdr("updated_by_login")) Then y_NOTES.updated_by_login=base_Ledger.Number_Read(rdr("updated_by_login"))
                     y_NOTES.Take_Key(rdr)
                     liste.Add (y_NOTES)
                 End While

@@ -77,6 +77,20 @@ Public Class base_ShopWeb
         Return Compare & "(" & Column & ")=" & Compare & "(" & Add_Parameter(cmd, Value, Type) & ")"
     End Function
 
+    'A value read for a number or a date field: some drivers return such columns as text (SQLite's
+    'money and decimal), which is read in the invariant culture, never in the user's.
+    Public Shared Function Number_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Dim Number As Decimal
+        If Decimal.TryParse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture, Number) Then Return Number
+        Return Double.Parse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    Public Shared Function Date_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Return Date.Parse(CStr(Value), Globalization.CultureInfo.InvariantCulture)
+    End Function
+
     'Runs a statement meant for one row of a table without a primary key, whose rows only their
     'values tell apart: when it would change several rows, nothing is changed and it throws.
     Public Shared Sub Execute_On_One_Row(ByVal cmd As IDbCommand)
@@ -318,7 +332,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("CATEGORY_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
     End Sub
     Private Function GetCATEGORIESReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -404,7 +418,7 @@ End Function
         Try
             rdr = GetCATEGORIESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
                 If Not IsDBNull(rdr("DESCRIPTION")) Then z_DESCRIPTION=rdr("DESCRIPTION")
                 Take_Key(rdr)
@@ -449,7 +463,7 @@ End Function
             rdr = GetCATEGORIESReader()
             While (rdr.Read())
                 y_CATEGORIES = New CATEGORIES()
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_CATEGORIES.NAME=rdr("NAME")
                 If Not IsDBNull(rdr("DESCRIPTION")) Then y_CATEGORIES.DESCRIPTION=rdr("DESCRIPTION")
                 y_CATEGORIES.Take_Key(rdr)
@@ -474,7 +488,7 @@ End Function
             Try
                 While (rdr.Read())
                     y_CATEGORIES = New CATEGORIES()
-                    If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=rdr("CATEGORY_ID")
+                    If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                     If Not IsDBNull(rdr("NAME")) Then y_CATEGORIES.NAME=rdr("NAME")
                     If Not IsDBNull(rdr("DESCRIPTION")) Then y_CATEGORIES.DESCRIPTION=rdr("DESCRIPTION")
                     y_CATEGORIES.Take_Key(rdr)
@@ -789,7 +803,7 @@ End Function
         If z_whereclause.z_bool.EMAIL then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMAIL", z_whereclause.EMAIL, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.CITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CITY", z_whereclause.CITY, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREDIT_LIMIT", z_whereclause.CREDIT_LIMIT, DbType.Double): z_sep = " and "
-        If z_whereclause.z_bool.CREATED_AT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREATED_AT", z_whereclause.CREATED_AT, DbType.DateTime): z_sep = " and "
+        If z_whereclause.z_bool.CREATED_AT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREATED_AT", z_whereclause.CREATED_AT, DbType.DateTime, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         Return z_sql
     End Function
@@ -803,7 +817,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("CUSTOMER_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
     End Sub
     Private Function GetCUSTOMERSReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -895,12 +909,12 @@ End Function
         Try
             rdr = GetCUSTOMERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
                 If Not IsDBNull(rdr("EMAIL")) Then z_EMAIL=rdr("EMAIL")
                 If Not IsDBNull(rdr("CITY")) Then z_CITY=rdr("CITY")
-                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then z_CREDIT_LIMIT=rdr("CREDIT_LIMIT")
-                If Not IsDBNull(rdr("CREATED_AT")) Then z_CREATED_AT=rdr("CREATED_AT")
+                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then z_CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("CREDIT_LIMIT"))
+                If Not IsDBNull(rdr("CREATED_AT")) Then z_CREATED_AT=base_ShopWeb.Date_Read(rdr("CREATED_AT"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -943,12 +957,12 @@ End Function
             rdr = GetCUSTOMERSReader()
             While (rdr.Read())
                 y_CUSTOMERS = New CUSTOMERS()
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
                 If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
                 If Not IsDBNull(rdr("CITY")) Then y_CUSTOMERS.CITY=rdr("CITY")
-                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=rdr("CREDIT_LIMIT")
-                If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=rdr("CREATED_AT")
+                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("CREDIT_LIMIT"))
+                If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=base_ShopWeb.Date_Read(rdr("CREATED_AT"))
                 y_CUSTOMERS.Take_Key(rdr)
                 liste.Add (y_CUSTOMERS)
             End While
@@ -971,12 +985,12 @@ End Function
             Try
                 While (rdr.Read())
                     y_CUSTOMERS = New CUSTOMERS()
-                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
+                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                     If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
                     If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
                     If Not IsDBNull(rdr("CITY")) Then y_CUSTOMERS.CITY=rdr("CITY")
-                    If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=rdr("CREDIT_LIMIT")
-                    If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=rdr("CREATED_AT")
+                    If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("CREDIT_LIMIT"))
+                    If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=base_ShopWeb.Date_Read(rdr("CREATED_AT"))
                     y_CUSTOMERS.Take_Key(rdr)
                     liste.Add (y_CUSTOMERS)
                 End While
@@ -1321,7 +1335,7 @@ End Function
         If z_whereclause.z_bool.MANAGER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "MANAGER_ID", z_whereclause.MANAGER_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.FIRST_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "FIRST_NAME", z_whereclause.FIRST_NAME, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.LAST_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LAST_NAME", z_whereclause.LAST_NAME, DbType.String): z_sep = " and "
-        If z_whereclause.z_bool.HIRED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "HIRED_ON", z_whereclause.HIRED_ON, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.HIRED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "HIRED_ON", z_whereclause.HIRED_ON, DbType.Date, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREATED_BY_LOGIN", z_whereclause.CREATED_BY_LOGIN, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "UPDATED_BY_LOGIN", z_whereclause.UPDATED_BY_LOGIN, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
@@ -1337,7 +1351,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("EMPLOYEE_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
     End Sub
     Private Function GetEMPLOYEESReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -1437,11 +1451,11 @@ End Function
         Try
             rdr = GetEMPLOYEESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("MANAGER_ID")) Then z_MANAGER_ID=rdr("MANAGER_ID")
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("MANAGER_ID")) Then z_MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
                 If Not IsDBNull(rdr("FIRST_NAME")) Then z_FIRST_NAME=rdr("FIRST_NAME")
                 If Not IsDBNull(rdr("LAST_NAME")) Then z_LAST_NAME=rdr("LAST_NAME")
-                If Not IsDBNull(rdr("HIRED_ON")) Then z_HIRED_ON=rdr("HIRED_ON")
+                If Not IsDBNull(rdr("HIRED_ON")) Then z_HIRED_ON=base_ShopWeb.Date_Read(rdr("HIRED_ON"))
                 If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then z_CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
                 If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
                 Take_Key(rdr)
@@ -1486,11 +1500,11 @@ End Function
             rdr = GetEMPLOYEESReader()
             While (rdr.Read())
                 y_EMPLOYEES = New EMPLOYEES()
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=rdr("MANAGER_ID")
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
                 If Not IsDBNull(rdr("FIRST_NAME")) Then y_EMPLOYEES.FIRST_NAME=rdr("FIRST_NAME")
                 If Not IsDBNull(rdr("LAST_NAME")) Then y_EMPLOYEES.LAST_NAME=rdr("LAST_NAME")
-                If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=rdr("HIRED_ON")
+                If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=base_ShopWeb.Date_Read(rdr("HIRED_ON"))
                 If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
                 If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
                 y_EMPLOYEES.Take_Key(rdr)
@@ -1515,11 +1529,11 @@ End Function
             Try
                 While (rdr.Read())
                     y_EMPLOYEES = New EMPLOYEES()
-                    If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                    If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=rdr("MANAGER_ID")
+                    If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                    If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
                     If Not IsDBNull(rdr("FIRST_NAME")) Then y_EMPLOYEES.FIRST_NAME=rdr("FIRST_NAME")
                     If Not IsDBNull(rdr("LAST_NAME")) Then y_EMPLOYEES.LAST_NAME=rdr("LAST_NAME")
-                    If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=rdr("HIRED_ON")
+                    If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=base_ShopWeb.Date_Read(rdr("HIRED_ON"))
                     If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
                     If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
                     y_EMPLOYEES.Take_Key(rdr)
@@ -1813,7 +1827,7 @@ End Function
         If z_whereclause.z_bool.LINE_NO then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LINE_NO", z_whereclause.LINE_NO, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCT_ID", z_whereclause.PRODUCT_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "QUANTITY", z_whereclause.QUANTITY, DbType.Int32): z_sep = " and "
-        If z_whereclause.z_bool.LINE_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LINE_PRICE", z_whereclause.LINE_PRICE, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.LINE_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LINE_PRICE", z_whereclause.LINE_PRICE, DbType.Double): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         Return z_sql
     End Function
@@ -1828,8 +1842,8 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(1)
-        My_Key(0) = rdr("ORDER_ID")
-        My_Key(1) = rdr("LINE_NO")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("LINE_NO"))
     End Sub
     Private Function GetORDER_LINESReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -1876,7 +1890,7 @@ End Function
             If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO=" & base_ShopWeb.Add_Parameter(cmd, z_LINE_NO, DbType.Int32): z_sep = ", "
             If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID=" & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
             If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY=" & base_ShopWeb.Add_Parameter(cmd, z_QUANTITY, DbType.Int32): z_sep = ", "
-            If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_LINE_PRICE, DbType.Decimal): z_sep = ", "
+            If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_LINE_PRICE, DbType.Double): z_sep = ", "
             Dim z_where As String = My_Where(cmd)
             If z_where <> "" Then
                 cmd.CommandText = z_sql & z_where
@@ -1906,7 +1920,7 @@ End Function
             If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LINE_NO, DbType.Int32): z_sep = ", "
             If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
             If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_QUANTITY, DbType.Int32): z_sep = ", "
-            If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LINE_PRICE, DbType.Decimal): z_sep = ", "
+            If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LINE_PRICE, DbType.Double): z_sep = ", "
             cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
             If z_bool.ORDER_ID And z_bool.LINE_NO Then My_Key = New Object() {z_ORDER_ID, z_LINE_NO}
@@ -1920,11 +1934,11 @@ End Function
         Try
             rdr = GetORDER_LINESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("LINE_NO")) Then z_LINE_NO=rdr("LINE_NO")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("LINE_PRICE")) Then z_LINE_PRICE=rdr("LINE_PRICE")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("LINE_NO")) Then z_LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("LINE_PRICE")) Then z_LINE_PRICE=base_ShopWeb.Number_Read(rdr("LINE_PRICE"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -1967,11 +1981,11 @@ End Function
             rdr = GetORDER_LINESReader()
             While (rdr.Read())
                 y_ORDER_LINES = New ORDER_LINES()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=rdr("LINE_NO")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=rdr("LINE_PRICE")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=base_ShopWeb.Number_Read(rdr("LINE_PRICE"))
                 y_ORDER_LINES.Take_Key(rdr)
                 liste.Add (y_ORDER_LINES)
             End While
@@ -1994,11 +2008,11 @@ End Function
             Try
                 While (rdr.Read())
                     y_ORDER_LINES = New ORDER_LINES()
-                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=rdr("ORDER_ID")
-                    If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=rdr("LINE_NO")
-                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=rdr("PRODUCT_ID")
-                    If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=rdr("QUANTITY")
-                    If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=rdr("LINE_PRICE")
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                    If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                    If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=base_ShopWeb.Number_Read(rdr("LINE_PRICE"))
                     y_ORDER_LINES.Take_Key(rdr)
                     liste.Add (y_ORDER_LINES)
                 End While
@@ -2209,8 +2223,8 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(2)
-        My_Key(0) = rdr("ORDER_ID")
-        My_Key(1) = rdr("CUSTOMER_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
         My_Key(2) = rdr("TOTAL")
     End Sub
     Private Function GetORDER_TOTALSReader() As IDataReader
@@ -2298,8 +2312,8 @@ End Function
         Try
             rdr = GetORDER_TOTALSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("TOTAL")) Then z_TOTAL=rdr("TOTAL")
                 Take_Key(rdr)
             Else
@@ -2343,8 +2357,8 @@ End Function
             rdr = GetORDER_TOTALSReader()
             While (rdr.Read())
                 y_ORDER_TOTALS = New ORDER_TOTALS()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("TOTAL")) Then y_ORDER_TOTALS.TOTAL=rdr("TOTAL")
                 y_ORDER_TOTALS.Take_Key(rdr)
                 liste.Add (y_ORDER_TOTALS)
@@ -2368,8 +2382,8 @@ End Function
             Try
                 While (rdr.Read())
                     y_ORDER_TOTALS = New ORDER_TOTALS()
-                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=rdr("ORDER_ID")
-                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=rdr("CUSTOMER_ID")
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                     If Not IsDBNull(rdr("TOTAL")) Then y_ORDER_TOTALS.TOTAL=rdr("TOTAL")
                     y_ORDER_TOTALS.Take_Key(rdr)
                     liste.Add (y_ORDER_TOTALS)
@@ -2709,7 +2723,7 @@ End Function
         If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_ID", z_whereclause.ORDER_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMER_ID", z_whereclause.CUSTOMER_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEE_ID", z_whereclause.EMPLOYEE_ID, DbType.Int32): z_sep = " and "
-        If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERED_ON", z_whereclause.ORDERED_ON, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERED_ON", z_whereclause.ORDERED_ON, DbType.Date, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.STATUS then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "STATUS", z_whereclause.STATUS, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.NOTES then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "NOTES", z_whereclause.NOTES, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
@@ -2725,7 +2739,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("ORDER_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
     End Sub
     Private Function GetORDERSReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -2817,10 +2831,10 @@ End Function
         Try
             rdr = GetORDERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=rdr("CUSTOMER_ID")
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("ORDERED_ON")) Then z_ORDERED_ON=rdr("ORDERED_ON")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("ORDERED_ON")) Then z_ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                 If Not IsDBNull(rdr("STATUS")) Then z_STATUS=rdr("STATUS")
                 If Not IsDBNull(rdr("NOTES")) Then z_NOTES=rdr("NOTES")
                 Take_Key(rdr)
@@ -2865,10 +2879,10 @@ End Function
             rdr = GetORDERSReader()
             While (rdr.Read())
                 y_ORDERS = New ORDERS()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=rdr("ORDERED_ON")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                 If Not IsDBNull(rdr("STATUS")) Then y_ORDERS.STATUS=rdr("STATUS")
                 If Not IsDBNull(rdr("NOTES")) Then y_ORDERS.NOTES=rdr("NOTES")
                 y_ORDERS.Take_Key(rdr)
@@ -2893,10 +2907,10 @@ End Function
             Try
                 While (rdr.Read())
                     y_ORDERS = New ORDERS()
-                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=rdr("ORDER_ID")
-                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
-                    If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                    If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=rdr("ORDERED_ON")
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                    If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                    If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                     If Not IsDBNull(rdr("STATUS")) Then y_ORDERS.STATUS=rdr("STATUS")
                     If Not IsDBNull(rdr("NOTES")) Then y_ORDERS.NOTES=rdr("NOTES")
                     y_ORDERS.Take_Key(rdr)
@@ -3271,10 +3285,10 @@ End Function
         If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCT_ID", z_whereclause.PRODUCT_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CATEGORY_ID", z_whereclause.CATEGORY_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "NAME", z_whereclause.NAME, DbType.String): z_sep = " and "
-        If z_whereclause.z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "UNIT_PRICE", z_whereclause.UNIT_PRICE, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "UNIT_PRICE", z_whereclause.UNIT_PRICE, DbType.Double): z_sep = " and "
         If z_whereclause.z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "WEIGHT_KG", z_whereclause.WEIGHT_KG, DbType.Double): z_sep = " and "
         If z_whereclause.z_bool.IN_STOCK then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "IN_STOCK", z_whereclause.IN_STOCK, DbType.Int32): z_sep = " and "
-        If z_whereclause.z_bool.ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ADDED_ON", z_whereclause.ADDED_ON, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ADDED_ON", z_whereclause.ADDED_ON, DbType.Date, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         Return z_sql
     End Function
@@ -3288,7 +3302,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("PRODUCT_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
     End Sub
     Private Function GetPRODUCTSReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -3334,7 +3348,7 @@ End Function
             If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID=" & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
             If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID=" & base_ShopWeb.Add_Parameter(cmd, z_CATEGORY_ID, DbType.Int32): z_sep = ", "
             If z_bool.NAME then z_sql = z_sql & z_sep & "NAME=" & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
-            If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_UNIT_PRICE, DbType.Decimal): z_sep = ", "
+            If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_UNIT_PRICE, DbType.Double): z_sep = ", "
             If z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG=" & base_ShopWeb.Add_Parameter(cmd, z_WEIGHT_KG, DbType.Double): z_sep = ", "
             If z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK=" & base_ShopWeb.Add_Parameter(cmd, z_IN_STOCK, DbType.Int32): z_sep = ", "
             If z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON=" & base_ShopWeb.Add_Parameter(cmd, z_ADDED_ON, DbType.Date): z_sep = ", "
@@ -3365,7 +3379,7 @@ End Function
             If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
             If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CATEGORY_ID, DbType.Int32): z_sep = ", "
             If z_bool.NAME then z_sql = z_sql & z_sep & "NAME": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
-            If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_UNIT_PRICE, DbType.Decimal): z_sep = ", "
+            If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_UNIT_PRICE, DbType.Double): z_sep = ", "
             If z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_WEIGHT_KG, DbType.Double): z_sep = ", "
             If z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_IN_STOCK, DbType.Int32): z_sep = ", "
             If z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ADDED_ON, DbType.Date): z_sep = ", "
@@ -3382,13 +3396,13 @@ End Function
         Try
             rdr = GetPRODUCTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
-                If Not IsDBNull(rdr("UNIT_PRICE")) Then z_UNIT_PRICE=rdr("UNIT_PRICE")
-                If Not IsDBNull(rdr("WEIGHT_KG")) Then z_WEIGHT_KG=rdr("WEIGHT_KG")
-                If Not IsDBNull(rdr("IN_STOCK")) Then z_IN_STOCK=rdr("IN_STOCK")
-                If Not IsDBNull(rdr("ADDED_ON")) Then z_ADDED_ON=rdr("ADDED_ON")
+                If Not IsDBNull(rdr("UNIT_PRICE")) Then z_UNIT_PRICE=base_ShopWeb.Number_Read(rdr("UNIT_PRICE"))
+                If Not IsDBNull(rdr("WEIGHT_KG")) Then z_WEIGHT_KG=base_ShopWeb.Number_Read(rdr("WEIGHT_KG"))
+                If Not IsDBNull(rdr("IN_STOCK")) Then z_IN_STOCK=base_ShopWeb.Number_Read(rdr("IN_STOCK"))
+                If Not IsDBNull(rdr("ADDED_ON")) Then z_ADDED_ON=base_ShopWeb.Date_Read(rdr("ADDED_ON"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -3431,13 +3445,13 @@ End Function
             rdr = GetPRODUCTSReader()
             While (rdr.Read())
                 y_PRODUCTS = New PRODUCTS()
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_PRODUCTS.NAME=rdr("NAME")
-                If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=rdr("UNIT_PRICE")
-                If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=rdr("WEIGHT_KG")
-                If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=rdr("IN_STOCK")
-                If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=rdr("ADDED_ON")
+                If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=base_ShopWeb.Number_Read(rdr("UNIT_PRICE"))
+                If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=base_ShopWeb.Number_Read(rdr("WEIGHT_KG"))
+                If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=base_ShopWeb.Number_Read(rdr("IN_STOCK"))
+                If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=base_ShopWeb.Date_Read(rdr("ADDED_ON"))
                 y_PRODUCTS.Take_Key(rdr)
                 liste.Add (y_PRODUCTS)
             End While
@@ -3460,13 +3474,13 @@ End Function
             Try
                 While (rdr.Read())
                     y_PRODUCTS = New PRODUCTS()
-                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=rdr("PRODUCT_ID")
-                    If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=rdr("CATEGORY_ID")
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                    If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                     If Not IsDBNull(rdr("NAME")) Then y_PRODUCTS.NAME=rdr("NAME")
-                    If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=rdr("UNIT_PRICE")
-                    If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=rdr("WEIGHT_KG")
-                    If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=rdr("IN_STOCK")
-                    If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=rdr("ADDED_ON")
+                    If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=base_ShopWeb.Number_Read(rdr("UNIT_PRICE"))
+                    If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=base_ShopWeb.Number_Read(rdr("WEIGHT_KG"))
+                    If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=base_ShopWeb.Number_Read(rdr("IN_STOCK"))
+                    If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=base_ShopWeb.Date_Read(rdr("ADDED_ON"))
                     y_PRODUCTS.Take_Key(rdr)
                     liste.Add (y_PRODUCTS)
                 End While
@@ -3793,7 +3807,7 @@ End Function
         If z_whereclause.z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TO_WAREHOUSE_ID", z_whereclause.TO_WAREHOUSE_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCT_ID", z_whereclause.PRODUCT_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "QUANTITY", z_whereclause.QUANTITY, DbType.Int32): z_sep = " and "
-        If z_whereclause.z_bool.SENT_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "SENT_ON", z_whereclause.SENT_ON, DbType.DateTime): z_sep = " and "
+        If z_whereclause.z_bool.SENT_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "SENT_ON", z_whereclause.SENT_ON, DbType.DateTime, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         Return z_sql
     End Function
@@ -3807,7 +3821,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("TRANSFER_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
     End Sub
     Private Function GetTRANSFERSReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -3899,12 +3913,12 @@ End Function
         Try
             rdr = GetTRANSFERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("TRANSFER_ID")) Then z_TRANSFER_ID=rdr("TRANSFER_ID")
-                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then z_FROM_WAREHOUSE_ID=rdr("FROM_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then z_TO_WAREHOUSE_ID=rdr("TO_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("SENT_ON")) Then z_SENT_ON=rdr("SENT_ON")
+                If Not IsDBNull(rdr("TRANSFER_ID")) Then z_TRANSFER_ID=base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
+                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then z_FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("FROM_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then z_TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("TO_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("SENT_ON")) Then z_SENT_ON=base_ShopWeb.Date_Read(rdr("SENT_ON"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -3947,12 +3961,12 @@ End Function
             rdr = GetTRANSFERSReader()
             While (rdr.Read())
                 y_TRANSFERS = New TRANSFERS()
-                If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=rdr("TRANSFER_ID")
-                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=rdr("FROM_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=rdr("TO_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=rdr("SENT_ON")
+                If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
+                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("FROM_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("TO_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=base_ShopWeb.Date_Read(rdr("SENT_ON"))
                 y_TRANSFERS.Take_Key(rdr)
                 liste.Add (y_TRANSFERS)
             End While
@@ -3975,12 +3989,12 @@ End Function
             Try
                 While (rdr.Read())
                     y_TRANSFERS = New TRANSFERS()
-                    If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=rdr("TRANSFER_ID")
-                    If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=rdr("FROM_WAREHOUSE_ID")
-                    If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=rdr("TO_WAREHOUSE_ID")
-                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=rdr("PRODUCT_ID")
-                    If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=rdr("QUANTITY")
-                    If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=rdr("SENT_ON")
+                    If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
+                    If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("FROM_WAREHOUSE_ID"))
+                    If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("TO_WAREHOUSE_ID"))
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                    If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                    If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=base_ShopWeb.Date_Read(rdr("SENT_ON"))
                     y_TRANSFERS.Take_Key(rdr)
                     liste.Add (y_TRANSFERS)
                 End While
@@ -4172,7 +4186,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("WAREHOUSE_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
     End Sub
     Private Function GetWAREHOUSESReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -4256,7 +4270,7 @@ End Function
         Try
             rdr = GetWAREHOUSESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then z_WAREHOUSE_ID=rdr("WAREHOUSE_ID")
+                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then z_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
                 If Not IsDBNull(rdr("CITY")) Then z_CITY=rdr("CITY")
                 Take_Key(rdr)
             Else
@@ -4300,7 +4314,7 @@ End Function
             rdr = GetWAREHOUSESReader()
             While (rdr.Read())
                 y_WAREHOUSES = New WAREHOUSES()
-                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=rdr("WAREHOUSE_ID")
+                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
                 If Not IsDBNull(rdr("CITY")) Then y_WAREHOUSES.CITY=rdr("CITY")
                 y_WAREHOUSES.Take_Key(rdr)
                 liste.Add (y_WAREHOUSES)
@@ -4324,7 +4338,7 @@ End Function
             Try
                 While (rdr.Read())
                     y_WAREHOUSES = New WAREHOUSES()
-                    If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=rdr("WAREHOUSE_ID")
+                    If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
                     If Not IsDBNull(rdr("CITY")) Then y_WAREHOUSES.CITY=rdr("CITY")
                     y_WAREHOUSES.Take_Key(rdr)
                     liste.Add (y_WAREHOUSES)
@@ -4669,14 +4683,14 @@ Public Class ORDER_LINES_PRODUCTS
             If z_bool.ORDER_LINES_LINE_NO then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.LINE_NO", z_ORDER_LINES_LINE_NO, DbType.Int32): z_sep = " and "
             If z_bool.ORDER_LINES_PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.PRODUCT_ID", z_ORDER_LINES_PRODUCT_ID, DbType.Int32): z_sep = " and "
             If z_bool.ORDER_LINES_QUANTITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.QUANTITY", z_ORDER_LINES_QUANTITY, DbType.Int32): z_sep = " and "
-            If z_bool.ORDER_LINES_LINE_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.LINE_PRICE", z_ORDER_LINES_LINE_PRICE, DbType.Decimal): z_sep = " and "
+            If z_bool.ORDER_LINES_LINE_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.LINE_PRICE", z_ORDER_LINES_LINE_PRICE, DbType.Double): z_sep = " and "
             If z_bool.PRODUCTS_PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.PRODUCT_ID", z_PRODUCTS_PRODUCT_ID, DbType.Int32): z_sep = " and "
             If z_bool.PRODUCTS_CATEGORY_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.CATEGORY_ID", z_PRODUCTS_CATEGORY_ID, DbType.Int32): z_sep = " and "
             If z_bool.PRODUCTS_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.NAME", z_PRODUCTS_NAME, DbType.String): z_sep = " and "
-            If z_bool.PRODUCTS_UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.UNIT_PRICE", z_PRODUCTS_UNIT_PRICE, DbType.Decimal): z_sep = " and "
+            If z_bool.PRODUCTS_UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.UNIT_PRICE", z_PRODUCTS_UNIT_PRICE, DbType.Double): z_sep = " and "
             If z_bool.PRODUCTS_WEIGHT_KG then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.WEIGHT_KG", z_PRODUCTS_WEIGHT_KG, DbType.Double): z_sep = " and "
             If z_bool.PRODUCTS_IN_STOCK then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.IN_STOCK", z_PRODUCTS_IN_STOCK, DbType.Int32): z_sep = " and "
-            If z_bool.PRODUCTS_ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.ADDED_ON", z_PRODUCTS_ADDED_ON, DbType.Date): z_sep = " and "
+            If z_bool.PRODUCTS_ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.ADDED_ON", z_PRODUCTS_ADDED_ON, DbType.Date, "julianday"): z_sep = " and "
             z_sql = z_sql & My_Order
             cmd.CommandText = z_sql
             Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
@@ -4691,18 +4705,18 @@ Public Class ORDER_LINES_PRODUCTS
         Try
             rdr = GetORDER_LINES_PRODUCTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_LINE_NO")) Then z_ORDER_LINES_LINE_NO=rdr("A_LINE_NO")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QUANTITY")) Then z_ORDER_LINES_QUANTITY=rdr("A_QUANTITY")
-                If Not IsDBNull(rdr("A_LINE_PRICE")) Then z_ORDER_LINES_LINE_PRICE=rdr("A_LINE_PRICE")
-                If Not IsDBNull(rdr("B_PRODUCT_ID")) Then z_PRODUCTS_PRODUCT_ID=rdr("B_PRODUCT_ID")
-                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then z_PRODUCTS_CATEGORY_ID=rdr("B_CATEGORY_ID")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_LINE_NO")) Then z_ORDER_LINES_LINE_NO=base_ShopWeb.Number_Read(rdr("A_LINE_NO"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QUANTITY")) Then z_ORDER_LINES_QUANTITY=base_ShopWeb.Number_Read(rdr("A_QUANTITY"))
+                If Not IsDBNull(rdr("A_LINE_PRICE")) Then z_ORDER_LINES_LINE_PRICE=base_ShopWeb.Number_Read(rdr("A_LINE_PRICE"))
+                If Not IsDBNull(rdr("B_PRODUCT_ID")) Then z_PRODUCTS_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("B_PRODUCT_ID"))
+                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then z_PRODUCTS_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("B_CATEGORY_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then z_PRODUCTS_NAME=rdr("B_NAME")
-                If Not IsDBNull(rdr("B_UNIT_PRICE")) Then z_PRODUCTS_UNIT_PRICE=rdr("B_UNIT_PRICE")
-                If Not IsDBNull(rdr("B_WEIGHT_KG")) Then z_PRODUCTS_WEIGHT_KG=rdr("B_WEIGHT_KG")
-                If Not IsDBNull(rdr("B_IN_STOCK")) Then z_PRODUCTS_IN_STOCK=rdr("B_IN_STOCK")
-                If Not IsDBNull(rdr("B_ADDED_ON")) Then z_PRODUCTS_ADDED_ON=rdr("B_ADDED_ON")
+                If Not IsDBNull(rdr("B_UNIT_PRICE")) Then z_PRODUCTS_UNIT_PRICE=base_ShopWeb.Number_Read(rdr("B_UNIT_PRICE"))
+                If Not IsDBNull(rdr("B_WEIGHT_KG")) Then z_PRODUCTS_WEIGHT_KG=base_ShopWeb.Number_Read(rdr("B_WEIGHT_KG"))
+                If Not IsDBNull(rdr("B_IN_STOCK")) Then z_PRODUCTS_IN_STOCK=base_ShopWeb.Number_Read(rdr("B_IN_STOCK"))
+                If Not IsDBNull(rdr("B_ADDED_ON")) Then z_PRODUCTS_ADDED_ON=base_ShopWeb.Date_Read(rdr("B_ADDED_ON"))
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -4721,18 +4735,18 @@ Public Class ORDER_LINES_PRODUCTS
             rdr = GetORDER_LINES_PRODUCTSReader()
             While (rdr.Read())
                 y_ORDER_LINES_PRODUCTS = New ORDER_LINES_PRODUCTS()
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_LINE_NO")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_LINE_NO=rdr("A_LINE_NO")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QUANTITY")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_QUANTITY=rdr("A_QUANTITY")
-                If Not IsDBNull(rdr("A_LINE_PRICE")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_LINE_PRICE=rdr("A_LINE_PRICE")
-                If Not IsDBNull(rdr("B_PRODUCT_ID")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_PRODUCT_ID=rdr("B_PRODUCT_ID")
-                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_CATEGORY_ID=rdr("B_CATEGORY_ID")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_LINE_NO")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_LINE_NO=base_ShopWeb.Number_Read(rdr("A_LINE_NO"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QUANTITY")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_QUANTITY=base_ShopWeb.Number_Read(rdr("A_QUANTITY"))
+                If Not IsDBNull(rdr("A_LINE_PRICE")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_LINE_PRICE=base_ShopWeb.Number_Read(rdr("A_LINE_PRICE"))
+                If Not IsDBNull(rdr("B_PRODUCT_ID")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("B_PRODUCT_ID"))
+                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("B_CATEGORY_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_NAME=rdr("B_NAME")
-                If Not IsDBNull(rdr("B_UNIT_PRICE")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_UNIT_PRICE=rdr("B_UNIT_PRICE")
-                If Not IsDBNull(rdr("B_WEIGHT_KG")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_WEIGHT_KG=rdr("B_WEIGHT_KG")
-                If Not IsDBNull(rdr("B_IN_STOCK")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_IN_STOCK=rdr("B_IN_STOCK")
-                If Not IsDBNull(rdr("B_ADDED_ON")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_ADDED_ON=rdr("B_ADDED_ON")
+                If Not IsDBNull(rdr("B_UNIT_PRICE")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_UNIT_PRICE=base_ShopWeb.Number_Read(rdr("B_UNIT_PRICE"))
+                If Not IsDBNull(rdr("B_WEIGHT_KG")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_WEIGHT_KG=base_ShopWeb.Number_Read(rdr("B_WEIGHT_KG"))
+                If Not IsDBNull(rdr("B_IN_STOCK")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_IN_STOCK=base_ShopWeb.Number_Read(rdr("B_IN_STOCK"))
+                If Not IsDBNull(rdr("B_ADDED_ON")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_ADDED_ON=base_ShopWeb.Date_Read(rdr("B_ADDED_ON"))
                 liste.Add (y_ORDER_LINES_PRODUCTS)
             End While
         Finally
@@ -5047,11 +5061,11 @@ Public Class ORDER_LINES_ORDERS
             If z_bool.ORDER_LINES_LINE_NO then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.LINE_NO", z_ORDER_LINES_LINE_NO, DbType.Int32): z_sep = " and "
             If z_bool.ORDER_LINES_PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.PRODUCT_ID", z_ORDER_LINES_PRODUCT_ID, DbType.Int32): z_sep = " and "
             If z_bool.ORDER_LINES_QUANTITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.QUANTITY", z_ORDER_LINES_QUANTITY, DbType.Int32): z_sep = " and "
-            If z_bool.ORDER_LINES_LINE_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.LINE_PRICE", z_ORDER_LINES_LINE_PRICE, DbType.Decimal): z_sep = " and "
+            If z_bool.ORDER_LINES_LINE_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.LINE_PRICE", z_ORDER_LINES_LINE_PRICE, DbType.Double): z_sep = " and "
             If z_bool.ORDERS_ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ORDER_ID", z_ORDERS_ORDER_ID, DbType.Int32): z_sep = " and "
             If z_bool.ORDERS_CUSTOMER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.CUSTOMER_ID", z_ORDERS_CUSTOMER_ID, DbType.Int32): z_sep = " and "
             If z_bool.ORDERS_EMPLOYEE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.EMPLOYEE_ID", z_ORDERS_EMPLOYEE_ID, DbType.Int32): z_sep = " and "
-            If z_bool.ORDERS_ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ORDERED_ON", z_ORDERS_ORDERED_ON, DbType.Date): z_sep = " and "
+            If z_bool.ORDERS_ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ORDERED_ON", z_ORDERS_ORDERED_ON, DbType.Date, "julianday"): z_sep = " and "
             If z_bool.ORDERS_STATUS then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.STATUS", z_ORDERS_STATUS, DbType.String): z_sep = " and "
             If z_bool.ORDERS_NOTES then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.NOTES", z_ORDERS_NOTES, DbType.String): z_sep = " and "
             z_sql = z_sql & My_Order
@@ -5068,15 +5082,15 @@ Public Class ORDER_LINES_ORDERS
         Try
             rdr = GetORDER_LINES_ORDERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_LINE_NO")) Then z_ORDER_LINES_LINE_NO=rdr("A_LINE_NO")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QUANTITY")) Then z_ORDER_LINES_QUANTITY=rdr("A_QUANTITY")
-                If Not IsDBNull(rdr("A_LINE_PRICE")) Then z_ORDER_LINES_LINE_PRICE=rdr("A_LINE_PRICE")
-                If Not IsDBNull(rdr("B_ORDER_ID")) Then z_ORDERS_ORDER_ID=rdr("B_ORDER_ID")
-                If Not IsDBNull(rdr("B_CUSTOMER_ID")) Then z_ORDERS_CUSTOMER_ID=rdr("B_CUSTOMER_ID")
-                If Not IsDBNull(rdr("B_EMPLOYEE_ID")) Then z_ORDERS_EMPLOYEE_ID=rdr("B_EMPLOYEE_ID")
-                If Not IsDBNull(rdr("B_ORDERED_ON")) Then z_ORDERS_ORDERED_ON=rdr("B_ORDERED_ON")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_LINE_NO")) Then z_ORDER_LINES_LINE_NO=base_ShopWeb.Number_Read(rdr("A_LINE_NO"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QUANTITY")) Then z_ORDER_LINES_QUANTITY=base_ShopWeb.Number_Read(rdr("A_QUANTITY"))
+                If Not IsDBNull(rdr("A_LINE_PRICE")) Then z_ORDER_LINES_LINE_PRICE=base_ShopWeb.Number_Read(rdr("A_LINE_PRICE"))
+                If Not IsDBNull(rdr("B_ORDER_ID")) Then z_ORDERS_ORDER_ID=base_ShopWeb.Number_Read(rdr("B_ORDER_ID"))
+                If Not IsDBNull(rdr("B_CUSTOMER_ID")) Then z_ORDERS_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("B_CUSTOMER_ID"))
+                If Not IsDBNull(rdr("B_EMPLOYEE_ID")) Then z_ORDERS_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("B_EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("B_ORDERED_ON")) Then z_ORDERS_ORDERED_ON=base_ShopWeb.Date_Read(rdr("B_ORDERED_ON"))
                 If Not IsDBNull(rdr("B_STATUS")) Then z_ORDERS_STATUS=rdr("B_STATUS")
                 If Not IsDBNull(rdr("B_NOTES")) Then z_ORDERS_NOTES=rdr("B_NOTES")
             Else
@@ -5097,15 +5111,15 @@ Public Class ORDER_LINES_ORDERS
             rdr = GetORDER_LINES_ORDERSReader()
             While (rdr.Read())
                 y_ORDER_LINES_ORDERS = New ORDER_LINES_ORDERS()
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_LINE_NO")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_LINE_NO=rdr("A_LINE_NO")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QUANTITY")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_QUANTITY=rdr("A_QUANTITY")
-                If Not IsDBNull(rdr("A_LINE_PRICE")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_LINE_PRICE=rdr("A_LINE_PRICE")
-                If Not IsDBNull(rdr("B_ORDER_ID")) Then y_ORDER_LINES_ORDERS.ORDERS_ORDER_ID=rdr("B_ORDER_ID")
-                If Not IsDBNull(rdr("B_CUSTOMER_ID")) Then y_ORDER_LINES_ORDERS.ORDERS_CUSTOMER_ID=rdr("B_CUSTOMER_ID")
-                If Not IsDBNull(rdr("B_EMPLOYEE_ID")) Then y_ORDER_LINES_ORDERS.ORDERS_EMPLOYEE_ID=rdr("B_EMPLOYEE_ID")
-                If Not IsDBNull(rdr("B_ORDERED_ON")) Then y_ORDER_LINES_ORDERS.ORDERS_ORDERED_ON=rdr("B_ORDERED_ON")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_LINE_NO")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_LINE_NO=base_ShopWeb.Number_Read(rdr("A_LINE_NO"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QUANTITY")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_QUANTITY=base_ShopWeb.Number_Read(rdr("A_QUANTITY"))
+                If Not IsDBNull(rdr("A_LINE_PRICE")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_LINE_PRICE=base_ShopWeb.Number_Read(rdr("A_LINE_PRICE"))
+                If Not IsDBNull(rdr("B_ORDER_ID")) Then y_ORDER_LINES_ORDERS.ORDERS_ORDER_ID=base_ShopWeb.Number_Read(rdr("B_ORDER_ID"))
+                If Not IsDBNull(rdr("B_CUSTOMER_ID")) Then y_ORDER_LINES_ORDERS.ORDERS_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("B_CUSTOMER_ID"))
+                If Not IsDBNull(rdr("B_EMPLOYEE_ID")) Then y_ORDER_LINES_ORDERS.ORDERS_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("B_EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("B_ORDERED_ON")) Then y_ORDER_LINES_ORDERS.ORDERS_ORDERED_ON=base_ShopWeb.Date_Read(rdr("B_ORDERED_ON"))
                 If Not IsDBNull(rdr("B_STATUS")) Then y_ORDER_LINES_ORDERS.ORDERS_STATUS=rdr("B_STATUS")
                 If Not IsDBNull(rdr("B_NOTES")) Then y_ORDER_LINES_ORDERS.ORDERS_NOTES=rdr("B_NOTES")
                 liste.Add (y_ORDER_LINES_ORDERS)
@@ -5469,14 +5483,14 @@ Public Class ORDERS_EMPLOYEES
             If z_bool.ORDERS_ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ORDER_ID", z_ORDERS_ORDER_ID, DbType.Int32): z_sep = " and "
             If z_bool.ORDERS_CUSTOMER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.CUSTOMER_ID", z_ORDERS_CUSTOMER_ID, DbType.Int32): z_sep = " and "
             If z_bool.ORDERS_EMPLOYEE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.EMPLOYEE_ID", z_ORDERS_EMPLOYEE_ID, DbType.Int32): z_sep = " and "
-            If z_bool.ORDERS_ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ORDERED_ON", z_ORDERS_ORDERED_ON, DbType.Date): z_sep = " and "
+            If z_bool.ORDERS_ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ORDERED_ON", z_ORDERS_ORDERED_ON, DbType.Date, "julianday"): z_sep = " and "
             If z_bool.ORDERS_STATUS then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.STATUS", z_ORDERS_STATUS, DbType.String): z_sep = " and "
             If z_bool.ORDERS_NOTES then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.NOTES", z_ORDERS_NOTES, DbType.String): z_sep = " and "
             If z_bool.EMPLOYEES_EMPLOYEE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEES.EMPLOYEE_ID", z_EMPLOYEES_EMPLOYEE_ID, DbType.Int32): z_sep = " and "
             If z_bool.EMPLOYEES_MANAGER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEES.MANAGER_ID", z_EMPLOYEES_MANAGER_ID, DbType.Int32): z_sep = " and "
             If z_bool.EMPLOYEES_FIRST_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEES.FIRST_NAME", z_EMPLOYEES_FIRST_NAME, DbType.String): z_sep = " and "
             If z_bool.EMPLOYEES_LAST_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEES.LAST_NAME", z_EMPLOYEES_LAST_NAME, DbType.String): z_sep = " and "
-            If z_bool.EMPLOYEES_HIRED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEES.HIRED_ON", z_EMPLOYEES_HIRED_ON, DbType.Date): z_sep = " and "
+            If z_bool.EMPLOYEES_HIRED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEES.HIRED_ON", z_EMPLOYEES_HIRED_ON, DbType.Date, "julianday"): z_sep = " and "
             If z_bool.EMPLOYEES_CREATED_BY_LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEES.CREATED_BY_LOGIN", z_EMPLOYEES_CREATED_BY_LOGIN, DbType.String): z_sep = " and "
             If z_bool.EMPLOYEES_UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEES.UPDATED_BY_LOGIN", z_EMPLOYEES_UPDATED_BY_LOGIN, DbType.String): z_sep = " and "
             z_sql = z_sql & My_Order
@@ -5493,17 +5507,17 @@ Public Class ORDERS_EMPLOYEES
         Try
             rdr = GetORDERS_EMPLOYEESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDERS_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_CUSTOMER_ID")) Then z_ORDERS_CUSTOMER_ID=rdr("A_CUSTOMER_ID")
-                If Not IsDBNull(rdr("A_EMPLOYEE_ID")) Then z_ORDERS_EMPLOYEE_ID=rdr("A_EMPLOYEE_ID")
-                If Not IsDBNull(rdr("A_ORDERED_ON")) Then z_ORDERS_ORDERED_ON=rdr("A_ORDERED_ON")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDERS_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_CUSTOMER_ID")) Then z_ORDERS_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("A_CUSTOMER_ID"))
+                If Not IsDBNull(rdr("A_EMPLOYEE_ID")) Then z_ORDERS_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("A_EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("A_ORDERED_ON")) Then z_ORDERS_ORDERED_ON=base_ShopWeb.Date_Read(rdr("A_ORDERED_ON"))
                 If Not IsDBNull(rdr("A_STATUS")) Then z_ORDERS_STATUS=rdr("A_STATUS")
                 If Not IsDBNull(rdr("A_NOTES")) Then z_ORDERS_NOTES=rdr("A_NOTES")
-                If Not IsDBNull(rdr("B_EMPLOYEE_ID")) Then z_EMPLOYEES_EMPLOYEE_ID=rdr("B_EMPLOYEE_ID")
-                If Not IsDBNull(rdr("B_MANAGER_ID")) Then z_EMPLOYEES_MANAGER_ID=rdr("B_MANAGER_ID")
+                If Not IsDBNull(rdr("B_EMPLOYEE_ID")) Then z_EMPLOYEES_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("B_EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("B_MANAGER_ID")) Then z_EMPLOYEES_MANAGER_ID=base_ShopWeb.Number_Read(rdr("B_MANAGER_ID"))
                 If Not IsDBNull(rdr("B_FIRST_NAME")) Then z_EMPLOYEES_FIRST_NAME=rdr("B_FIRST_NAME")
                 If Not IsDBNull(rdr("B_LAST_NAME")) Then z_EMPLOYEES_LAST_NAME=rdr("B_LAST_NAME")
-                If Not IsDBNull(rdr("B_HIRED_ON")) Then z_EMPLOYEES_HIRED_ON=rdr("B_HIRED_ON")
+                If Not IsDBNull(rdr("B_HIRED_ON")) Then z_EMPLOYEES_HIRED_ON=base_ShopWeb.Date_Read(rdr("B_HIRED_ON"))
                 If Not IsDBNull(rdr("B_CREATED_BY_LOGIN")) Then z_EMPLOYEES_CREATED_BY_LOGIN=rdr("B_CREATED_BY_LOGIN")
                 If Not IsDBNull(rdr("B_UPDATED_BY_LOGIN")) Then z_EMPLOYEES_UPDATED_BY_LOGIN=rdr("B_UPDATED_BY_LOGIN")
             Else
@@ -5524,17 +5538,17 @@ Public Class ORDERS_EMPLOYEES
             rdr = GetORDERS_EMPLOYEESReader()
             While (rdr.Read())
                 y_ORDERS_EMPLOYEES = New ORDERS_EMPLOYEES()
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDERS_EMPLOYEES.ORDERS_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_CUSTOMER_ID")) Then y_ORDERS_EMPLOYEES.ORDERS_CUSTOMER_ID=rdr("A_CUSTOMER_ID")
-                If Not IsDBNull(rdr("A_EMPLOYEE_ID")) Then y_ORDERS_EMPLOYEES.ORDERS_EMPLOYEE_ID=rdr("A_EMPLOYEE_ID")
-                If Not IsDBNull(rdr("A_ORDERED_ON")) Then y_ORDERS_EMPLOYEES.ORDERS_ORDERED_ON=rdr("A_ORDERED_ON")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDERS_EMPLOYEES.ORDERS_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_CUSTOMER_ID")) Then y_ORDERS_EMPLOYEES.ORDERS_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("A_CUSTOMER_ID"))
+                If Not IsDBNull(rdr("A_EMPLOYEE_ID")) Then y_ORDERS_EMPLOYEES.ORDERS_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("A_EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("A_ORDERED_ON")) Then y_ORDERS_EMPLOYEES.ORDERS_ORDERED_ON=base_ShopWeb.Date_Read(rdr("A_ORDERED_ON"))
                 If Not IsDBNull(rdr("A_STATUS")) Then y_ORDERS_EMPLOYEES.ORDERS_STATUS=rdr("A_STATUS")
                 If Not IsDBNull(rdr("A_NOTES")) Then y_ORDERS_EMPLOYEES.ORDERS_NOTES=rdr("A_NOTES")
-                If Not IsDBNull(rdr("B_EMPLOYEE_ID")) Then y_ORDERS_EMPLOYEES.EMPLOYEES_EMPLOYEE_ID=rdr("B_EMPLOYEE_ID")
-                If Not IsDBNull(rdr("B_MANAGER_ID")) Then y_ORDERS_EMPLOYEES.EMPLOYEES_MANAGER_ID=rdr("B_MANAGER_ID")
+                If Not IsDBNull(rdr("B_EMPLOYEE_ID")) Then y_ORDERS_EMPLOYEES.EMPLOYEES_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("B_EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("B_MANAGER_ID")) Then y_ORDERS_EMPLOYEES.EMPLOYEES_MANAGER_ID=base_ShopWeb.Number_Read(rdr("B_MANAGER_ID"))
                 If Not IsDBNull(rdr("B_FIRST_NAME")) Then y_ORDERS_EMPLOYEES.EMPLOYEES_FIRST_NAME=rdr("B_FIRST_NAME")
                 If Not IsDBNull(rdr("B_LAST_NAME")) Then y_ORDERS_EMPLOYEES.EMPLOYEES_LAST_NAME=rdr("B_LAST_NAME")
-                If Not IsDBNull(rdr("B_HIRED_ON")) Then y_ORDERS_EMPLOYEES.EMPLOYEES_HIRED_ON=rdr("B_HIRED_ON")
+                If Not IsDBNull(rdr("B_HIRED_ON")) Then y_ORDERS_EMPLOYEES.EMPLOYEES_HIRED_ON=base_ShopWeb.Date_Read(rdr("B_HIRED_ON"))
                 If Not IsDBNull(rdr("B_CREATED_BY_LOGIN")) Then y_ORDERS_EMPLOYEES.EMPLOYEES_CREATED_BY_LOGIN=rdr("B_CREATED_BY_LOGIN")
                 If Not IsDBNull(rdr("B_UPDATED_BY_LOGIN")) Then y_ORDERS_EMPLOYEES.EMPLOYEES_UPDATED_BY_LOGIN=rdr("B_UPDATED_BY_LOGIN")
                 liste.Add (y_ORDERS_EMPLOYEES)
@@ -5873,7 +5887,7 @@ Public Class ORDERS_CUSTOMERS
             If z_bool.ORDERS_ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ORDER_ID", z_ORDERS_ORDER_ID, DbType.Int32): z_sep = " and "
             If z_bool.ORDERS_CUSTOMER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.CUSTOMER_ID", z_ORDERS_CUSTOMER_ID, DbType.Int32): z_sep = " and "
             If z_bool.ORDERS_EMPLOYEE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.EMPLOYEE_ID", z_ORDERS_EMPLOYEE_ID, DbType.Int32): z_sep = " and "
-            If z_bool.ORDERS_ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ORDERED_ON", z_ORDERS_ORDERED_ON, DbType.Date): z_sep = " and "
+            If z_bool.ORDERS_ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ORDERED_ON", z_ORDERS_ORDERED_ON, DbType.Date, "julianday"): z_sep = " and "
             If z_bool.ORDERS_STATUS then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.STATUS", z_ORDERS_STATUS, DbType.String): z_sep = " and "
             If z_bool.ORDERS_NOTES then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.NOTES", z_ORDERS_NOTES, DbType.String): z_sep = " and "
             If z_bool.CUSTOMERS_CUSTOMER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMERS.CUSTOMER_ID", z_CUSTOMERS_CUSTOMER_ID, DbType.Int32): z_sep = " and "
@@ -5881,7 +5895,7 @@ Public Class ORDERS_CUSTOMERS
             If z_bool.CUSTOMERS_EMAIL then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMERS.EMAIL", z_CUSTOMERS_EMAIL, DbType.String): z_sep = " and "
             If z_bool.CUSTOMERS_CITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMERS.CITY", z_CUSTOMERS_CITY, DbType.String): z_sep = " and "
             If z_bool.CUSTOMERS_CREDIT_LIMIT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMERS.CREDIT_LIMIT", z_CUSTOMERS_CREDIT_LIMIT, DbType.Double): z_sep = " and "
-            If z_bool.CUSTOMERS_CREATED_AT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMERS.CREATED_AT", z_CUSTOMERS_CREATED_AT, DbType.DateTime): z_sep = " and "
+            If z_bool.CUSTOMERS_CREATED_AT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMERS.CREATED_AT", z_CUSTOMERS_CREATED_AT, DbType.DateTime, "julianday"): z_sep = " and "
             z_sql = z_sql & My_Order
             cmd.CommandText = z_sql
             Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
@@ -5896,18 +5910,18 @@ Public Class ORDERS_CUSTOMERS
         Try
             rdr = GetORDERS_CUSTOMERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDERS_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_CUSTOMER_ID")) Then z_ORDERS_CUSTOMER_ID=rdr("A_CUSTOMER_ID")
-                If Not IsDBNull(rdr("A_EMPLOYEE_ID")) Then z_ORDERS_EMPLOYEE_ID=rdr("A_EMPLOYEE_ID")
-                If Not IsDBNull(rdr("A_ORDERED_ON")) Then z_ORDERS_ORDERED_ON=rdr("A_ORDERED_ON")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDERS_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_CUSTOMER_ID")) Then z_ORDERS_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("A_CUSTOMER_ID"))
+                If Not IsDBNull(rdr("A_EMPLOYEE_ID")) Then z_ORDERS_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("A_EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("A_ORDERED_ON")) Then z_ORDERS_ORDERED_ON=base_ShopWeb.Date_Read(rdr("A_ORDERED_ON"))
                 If Not IsDBNull(rdr("A_STATUS")) Then z_ORDERS_STATUS=rdr("A_STATUS")
                 If Not IsDBNull(rdr("A_NOTES")) Then z_ORDERS_NOTES=rdr("A_NOTES")
-                If Not IsDBNull(rdr("B_CUSTOMER_ID")) Then z_CUSTOMERS_CUSTOMER_ID=rdr("B_CUSTOMER_ID")
+                If Not IsDBNull(rdr("B_CUSTOMER_ID")) Then z_CUSTOMERS_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("B_CUSTOMER_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then z_CUSTOMERS_NAME=rdr("B_NAME")
                 If Not IsDBNull(rdr("B_EMAIL")) Then z_CUSTOMERS_EMAIL=rdr("B_EMAIL")
                 If Not IsDBNull(rdr("B_CITY")) Then z_CUSTOMERS_CITY=rdr("B_CITY")
-                If Not IsDBNull(rdr("B_CREDIT_LIMIT")) Then z_CUSTOMERS_CREDIT_LIMIT=rdr("B_CREDIT_LIMIT")
-                If Not IsDBNull(rdr("B_CREATED_AT")) Then z_CUSTOMERS_CREATED_AT=rdr("B_CREATED_AT")
+                If Not IsDBNull(rdr("B_CREDIT_LIMIT")) Then z_CUSTOMERS_CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("B_CREDIT_LIMIT"))
+                If Not IsDBNull(rdr("B_CREATED_AT")) Then z_CUSTOMERS_CREATED_AT=base_ShopWeb.Date_Read(rdr("B_CREATED_AT"))
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -5926,18 +5940,18 @@ Public Class ORDERS_CUSTOMERS
             rdr = GetORDERS_CUSTOMERSReader()
             While (rdr.Read())
                 y_ORDERS_CUSTOMERS = New ORDERS_CUSTOMERS()
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_CUSTOMER_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_CUSTOMER_ID=rdr("A_CUSTOMER_ID")
-                If Not IsDBNull(rdr("A_EMPLOYEE_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_EMPLOYEE_ID=rdr("A_EMPLOYEE_ID")
-                If Not IsDBNull(rdr("A_ORDERED_ON")) Then y_ORDERS_CUSTOMERS.ORDERS_ORDERED_ON=rdr("A_ORDERED_ON")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_CUSTOMER_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("A_CUSTOMER_ID"))
+                If Not IsDBNull(rdr("A_EMPLOYEE_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("A_EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("A_ORDERED_ON")) Then y_ORDERS_CUSTOMERS.ORDERS_ORDERED_ON=base_ShopWeb.Date_Read(rdr("A_ORDERED_ON"))
                 If Not IsDBNull(rdr("A_STATUS")) Then y_ORDERS_CUSTOMERS.ORDERS_STATUS=rdr("A_STATUS")
                 If Not IsDBNull(rdr("A_NOTES")) Then y_ORDERS_CUSTOMERS.ORDERS_NOTES=rdr("A_NOTES")
-                If Not IsDBNull(rdr("B_CUSTOMER_ID")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_CUSTOMER_ID=rdr("B_CUSTOMER_ID")
+                If Not IsDBNull(rdr("B_CUSTOMER_ID")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("B_CUSTOMER_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_NAME=rdr("B_NAME")
                 If Not IsDBNull(rdr("B_EMAIL")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_EMAIL=rdr("B_EMAIL")
                 If Not IsDBNull(rdr("B_CITY")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_CITY=rdr("B_CITY")
-                If Not IsDBNull(rdr("B_CREDIT_LIMIT")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_CREDIT_LIMIT=rdr("B_CREDIT_LIMIT")
-                If Not IsDBNull(rdr("B_CREATED_AT")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_CREATED_AT=rdr("B_CREATED_AT")
+                If Not IsDBNull(rdr("B_CREDIT_LIMIT")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("B_CREDIT_LIMIT"))
+                If Not IsDBNull(rdr("B_CREATED_AT")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_CREATED_AT=base_ShopWeb.Date_Read(rdr("B_CREATED_AT"))
                 liste.Add (y_ORDERS_CUSTOMERS)
             End While
         Finally
@@ -6230,10 +6244,10 @@ Public Class PRODUCTS_CATEGORIES
             If z_bool.PRODUCTS_PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.PRODUCT_ID", z_PRODUCTS_PRODUCT_ID, DbType.Int32): z_sep = " and "
             If z_bool.PRODUCTS_CATEGORY_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.CATEGORY_ID", z_PRODUCTS_CATEGORY_ID, DbType.Int32): z_sep = " and "
             If z_bool.PRODUCTS_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.NAME", z_PRODUCTS_NAME, DbType.String): z_sep = " and "
-            If z_bool.PRODUCTS_UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.UNIT_PRICE", z_PRODUCTS_UNIT_PRICE, DbType.Decimal): z_sep = " and "
+            If z_bool.PRODUCTS_UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.UNIT_PRICE", z_PRODUCTS_UNIT_PRICE, DbType.Double): z_sep = " and "
             If z_bool.PRODUCTS_WEIGHT_KG then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.WEIGHT_KG", z_PRODUCTS_WEIGHT_KG, DbType.Double): z_sep = " and "
             If z_bool.PRODUCTS_IN_STOCK then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.IN_STOCK", z_PRODUCTS_IN_STOCK, DbType.Int32): z_sep = " and "
-            If z_bool.PRODUCTS_ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.ADDED_ON", z_PRODUCTS_ADDED_ON, DbType.Date): z_sep = " and "
+            If z_bool.PRODUCTS_ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.ADDED_ON", z_PRODUCTS_ADDED_ON, DbType.Date, "julianday"): z_sep = " and "
             If z_bool.CATEGORIES_CATEGORY_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CATEGORIES.CATEGORY_ID", z_CATEGORIES_CATEGORY_ID, DbType.Int32): z_sep = " and "
             If z_bool.CATEGORIES_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CATEGORIES.NAME", z_CATEGORIES_NAME, DbType.String): z_sep = " and "
             If z_bool.CATEGORIES_DESCRIPTION then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CATEGORIES.DESCRIPTION", z_CATEGORIES_DESCRIPTION, DbType.String): z_sep = " and "
@@ -6251,14 +6265,14 @@ Public Class PRODUCTS_CATEGORIES
         Try
             rdr = GetPRODUCTS_CATEGORIESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_PRODUCTS_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_CATEGORY_ID")) Then z_PRODUCTS_CATEGORY_ID=rdr("A_CATEGORY_ID")
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_PRODUCTS_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_CATEGORY_ID")) Then z_PRODUCTS_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("A_CATEGORY_ID"))
                 If Not IsDBNull(rdr("A_NAME")) Then z_PRODUCTS_NAME=rdr("A_NAME")
-                If Not IsDBNull(rdr("A_UNIT_PRICE")) Then z_PRODUCTS_UNIT_PRICE=rdr("A_UNIT_PRICE")
-                If Not IsDBNull(rdr("A_WEIGHT_KG")) Then z_PRODUCTS_WEIGHT_KG=rdr("A_WEIGHT_KG")
-                If Not IsDBNull(rdr("A_IN_STOCK")) Then z_PRODUCTS_IN_STOCK=rdr("A_IN_STOCK")
-                If Not IsDBNull(rdr("A_ADDED_ON")) Then z_PRODUCTS_ADDED_ON=rdr("A_ADDED_ON")
-                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then z_CATEGORIES_CATEGORY_ID=rdr("B_CATEGORY_ID")
+                If Not IsDBNull(rdr("A_UNIT_PRICE")) Then z_PRODUCTS_UNIT_PRICE=base_ShopWeb.Number_Read(rdr("A_UNIT_PRICE"))
+                If Not IsDBNull(rdr("A_WEIGHT_KG")) Then z_PRODUCTS_WEIGHT_KG=base_ShopWeb.Number_Read(rdr("A_WEIGHT_KG"))
+                If Not IsDBNull(rdr("A_IN_STOCK")) Then z_PRODUCTS_IN_STOCK=base_ShopWeb.Number_Read(rdr("A_IN_STOCK"))
+                If Not IsDBNull(rdr("A_ADDED_ON")) Then z_PRODUCTS_ADDED_ON=base_ShopWeb.Date_Read(rdr("A_ADDED_ON"))
+                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then z_CATEGORIES_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("B_CATEGORY_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then z_CATEGORIES_NAME=rdr("B_NAME")
                 If Not IsDBNull(rdr("B_DESCRIPTION")) Then z_CATEGORIES_DESCRIPTION=rdr("B_DESCRIPTION")
             Else
@@ -6279,14 +6293,14 @@ Public Class PRODUCTS_CATEGORIES
             rdr = GetPRODUCTS_CATEGORIESReader()
             While (rdr.Read())
                 y_PRODUCTS_CATEGORIES = New PRODUCTS_CATEGORIES()
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_CATEGORY_ID")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_CATEGORY_ID=rdr("A_CATEGORY_ID")
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_CATEGORY_ID")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("A_CATEGORY_ID"))
                 If Not IsDBNull(rdr("A_NAME")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_NAME=rdr("A_NAME")
-                If Not IsDBNull(rdr("A_UNIT_PRICE")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_UNIT_PRICE=rdr("A_UNIT_PRICE")
-                If Not IsDBNull(rdr("A_WEIGHT_KG")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_WEIGHT_KG=rdr("A_WEIGHT_KG")
-                If Not IsDBNull(rdr("A_IN_STOCK")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_IN_STOCK=rdr("A_IN_STOCK")
-                If Not IsDBNull(rdr("A_ADDED_ON")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_ADDED_ON=rdr("A_ADDED_ON")
-                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then y_PRODUCTS_CATEGORIES.CATEGORIES_CATEGORY_ID=rdr("B_CATEGORY_ID")
+                If Not IsDBNull(rdr("A_UNIT_PRICE")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_UNIT_PRICE=base_ShopWeb.Number_Read(rdr("A_UNIT_PRICE"))
+                If Not IsDBNull(rdr("A_WEIGHT_KG")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_WEIGHT_KG=base_ShopWeb.Number_Read(rdr("A_WEIGHT_KG"))
+                If Not IsDBNull(rdr("A_IN_STOCK")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_IN_STOCK=base_ShopWeb.Number_Read(rdr("A_IN_STOCK"))
+                If Not IsDBNull(rdr("A_ADDED_ON")) Then y_PRODUCTS_CATEGORIES.PRODUCTS_ADDED_ON=base_ShopWeb.Date_Read(rdr("A_ADDED_ON"))
+                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then y_PRODUCTS_CATEGORIES.CATEGORIES_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("B_CATEGORY_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then y_PRODUCTS_CATEGORIES.CATEGORIES_NAME=rdr("B_NAME")
                 If Not IsDBNull(rdr("B_DESCRIPTION")) Then y_PRODUCTS_CATEGORIES.CATEGORIES_DESCRIPTION=rdr("B_DESCRIPTION")
                 liste.Add (y_PRODUCTS_CATEGORIES)
@@ -6652,14 +6666,14 @@ Public Class TRANSFERS_PRODUCTS
             If z_bool.TRANSFERS_TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFERS.TO_WAREHOUSE_ID", z_TRANSFERS_TO_WAREHOUSE_ID, DbType.Int32): z_sep = " and "
             If z_bool.TRANSFERS_PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFERS.PRODUCT_ID", z_TRANSFERS_PRODUCT_ID, DbType.Int32): z_sep = " and "
             If z_bool.TRANSFERS_QUANTITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFERS.QUANTITY", z_TRANSFERS_QUANTITY, DbType.Int32): z_sep = " and "
-            If z_bool.TRANSFERS_SENT_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFERS.SENT_ON", z_TRANSFERS_SENT_ON, DbType.DateTime): z_sep = " and "
+            If z_bool.TRANSFERS_SENT_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFERS.SENT_ON", z_TRANSFERS_SENT_ON, DbType.DateTime, "julianday"): z_sep = " and "
             If z_bool.PRODUCTS_PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.PRODUCT_ID", z_PRODUCTS_PRODUCT_ID, DbType.Int32): z_sep = " and "
             If z_bool.PRODUCTS_CATEGORY_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.CATEGORY_ID", z_PRODUCTS_CATEGORY_ID, DbType.Int32): z_sep = " and "
             If z_bool.PRODUCTS_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.NAME", z_PRODUCTS_NAME, DbType.String): z_sep = " and "
-            If z_bool.PRODUCTS_UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.UNIT_PRICE", z_PRODUCTS_UNIT_PRICE, DbType.Decimal): z_sep = " and "
+            If z_bool.PRODUCTS_UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.UNIT_PRICE", z_PRODUCTS_UNIT_PRICE, DbType.Double): z_sep = " and "
             If z_bool.PRODUCTS_WEIGHT_KG then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.WEIGHT_KG", z_PRODUCTS_WEIGHT_KG, DbType.Double): z_sep = " and "
             If z_bool.PRODUCTS_IN_STOCK then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.IN_STOCK", z_PRODUCTS_IN_STOCK, DbType.Int32): z_sep = " and "
-            If z_bool.PRODUCTS_ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.ADDED_ON", z_PRODUCTS_ADDED_ON, DbType.Date): z_sep = " and "
+            If z_bool.PRODUCTS_ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.ADDED_ON", z_PRODUCTS_ADDED_ON, DbType.Date, "julianday"): z_sep = " and "
             z_sql = z_sql & My_Order
             cmd.CommandText = z_sql
             Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
@@ -6674,19 +6688,19 @@ Public Class TRANSFERS_PRODUCTS
         Try
             rdr = GetTRANSFERS_PRODUCTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_TRANSFER_ID")) Then z_TRANSFERS_TRANSFER_ID=rdr("A_TRANSFER_ID")
-                If Not IsDBNull(rdr("A_FROM_WAREHOUSE_ID")) Then z_TRANSFERS_FROM_WAREHOUSE_ID=rdr("A_FROM_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("A_TO_WAREHOUSE_ID")) Then z_TRANSFERS_TO_WAREHOUSE_ID=rdr("A_TO_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_TRANSFERS_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QUANTITY")) Then z_TRANSFERS_QUANTITY=rdr("A_QUANTITY")
-                If Not IsDBNull(rdr("A_SENT_ON")) Then z_TRANSFERS_SENT_ON=rdr("A_SENT_ON")
-                If Not IsDBNull(rdr("B_PRODUCT_ID")) Then z_PRODUCTS_PRODUCT_ID=rdr("B_PRODUCT_ID")
-                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then z_PRODUCTS_CATEGORY_ID=rdr("B_CATEGORY_ID")
+                If Not IsDBNull(rdr("A_TRANSFER_ID")) Then z_TRANSFERS_TRANSFER_ID=base_ShopWeb.Number_Read(rdr("A_TRANSFER_ID"))
+                If Not IsDBNull(rdr("A_FROM_WAREHOUSE_ID")) Then z_TRANSFERS_FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("A_FROM_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("A_TO_WAREHOUSE_ID")) Then z_TRANSFERS_TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("A_TO_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_TRANSFERS_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QUANTITY")) Then z_TRANSFERS_QUANTITY=base_ShopWeb.Number_Read(rdr("A_QUANTITY"))
+                If Not IsDBNull(rdr("A_SENT_ON")) Then z_TRANSFERS_SENT_ON=base_ShopWeb.Date_Read(rdr("A_SENT_ON"))
+                If Not IsDBNull(rdr("B_PRODUCT_ID")) Then z_PRODUCTS_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("B_PRODUCT_ID"))
+                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then z_PRODUCTS_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("B_CATEGORY_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then z_PRODUCTS_NAME=rdr("B_NAME")
-                If Not IsDBNull(rdr("B_UNIT_PRICE")) Then z_PRODUCTS_UNIT_PRICE=rdr("B_UNIT_PRICE")
-                If Not IsDBNull(rdr("B_WEIGHT_KG")) Then z_PRODUCTS_WEIGHT_KG=rdr("B_WEIGHT_KG")
-                If Not IsDBNull(rdr("B_IN_STOCK")) Then z_PRODUCTS_IN_STOCK=rdr("B_IN_STOCK")
-                If Not IsDBNull(rdr("B_ADDED_ON")) Then z_PRODUCTS_ADDED_ON=rdr("B_ADDED_ON")
+                If Not IsDBNull(rdr("B_UNIT_PRICE")) Then z_PRODUCTS_UNIT_PRICE=base_ShopWeb.Number_Read(rdr("B_UNIT_PRICE"))
+                If Not IsDBNull(rdr("B_WEIGHT_KG")) Then z_PRODUCTS_WEIGHT_KG=base_ShopWeb.Number_Read(rdr("B_WEIGHT_KG"))
+                If Not IsDBNull(rdr("B_IN_STOCK")) Then z_PRODUCTS_IN_STOCK=base_ShopWeb.Number_Read(rdr("B_IN_STOCK"))
+                If Not IsDBNull(rdr("B_ADDED_ON")) Then z_PRODUCTS_ADDED_ON=base_ShopWeb.Date_Read(rdr("B_ADDED_ON"))
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -6705,19 +6719,19 @@ Public Class TRANSFERS_PRODUCTS
             rdr = GetTRANSFERS_PRODUCTSReader()
             While (rdr.Read())
                 y_TRANSFERS_PRODUCTS = New TRANSFERS_PRODUCTS()
-                If Not IsDBNull(rdr("A_TRANSFER_ID")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_TRANSFER_ID=rdr("A_TRANSFER_ID")
-                If Not IsDBNull(rdr("A_FROM_WAREHOUSE_ID")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_FROM_WAREHOUSE_ID=rdr("A_FROM_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("A_TO_WAREHOUSE_ID")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_TO_WAREHOUSE_ID=rdr("A_TO_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QUANTITY")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_QUANTITY=rdr("A_QUANTITY")
-                If Not IsDBNull(rdr("A_SENT_ON")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_SENT_ON=rdr("A_SENT_ON")
-                If Not IsDBNull(rdr("B_PRODUCT_ID")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_PRODUCT_ID=rdr("B_PRODUCT_ID")
-                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_CATEGORY_ID=rdr("B_CATEGORY_ID")
+                If Not IsDBNull(rdr("A_TRANSFER_ID")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_TRANSFER_ID=base_ShopWeb.Number_Read(rdr("A_TRANSFER_ID"))
+                If Not IsDBNull(rdr("A_FROM_WAREHOUSE_ID")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("A_FROM_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("A_TO_WAREHOUSE_ID")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("A_TO_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QUANTITY")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_QUANTITY=base_ShopWeb.Number_Read(rdr("A_QUANTITY"))
+                If Not IsDBNull(rdr("A_SENT_ON")) Then y_TRANSFERS_PRODUCTS.TRANSFERS_SENT_ON=base_ShopWeb.Date_Read(rdr("A_SENT_ON"))
+                If Not IsDBNull(rdr("B_PRODUCT_ID")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("B_PRODUCT_ID"))
+                If Not IsDBNull(rdr("B_CATEGORY_ID")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("B_CATEGORY_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_NAME=rdr("B_NAME")
-                If Not IsDBNull(rdr("B_UNIT_PRICE")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_UNIT_PRICE=rdr("B_UNIT_PRICE")
-                If Not IsDBNull(rdr("B_WEIGHT_KG")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_WEIGHT_KG=rdr("B_WEIGHT_KG")
-                If Not IsDBNull(rdr("B_IN_STOCK")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_IN_STOCK=rdr("B_IN_STOCK")
-                If Not IsDBNull(rdr("B_ADDED_ON")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_ADDED_ON=rdr("B_ADDED_ON")
+                If Not IsDBNull(rdr("B_UNIT_PRICE")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_UNIT_PRICE=base_ShopWeb.Number_Read(rdr("B_UNIT_PRICE"))
+                If Not IsDBNull(rdr("B_WEIGHT_KG")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_WEIGHT_KG=base_ShopWeb.Number_Read(rdr("B_WEIGHT_KG"))
+                If Not IsDBNull(rdr("B_IN_STOCK")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_IN_STOCK=base_ShopWeb.Number_Read(rdr("B_IN_STOCK"))
+                If Not IsDBNull(rdr("B_ADDED_ON")) Then y_TRANSFERS_PRODUCTS.PRODUCTS_ADDED_ON=base_ShopWeb.Date_Read(rdr("B_ADDED_ON"))
                 liste.Add (y_TRANSFERS_PRODUCTS)
             End While
         Finally
@@ -6965,7 +6979,7 @@ Public Class TRANSFERS_WAREHOUSES
             If z_bool.TRANSFERS_TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFERS.TO_WAREHOUSE_ID", z_TRANSFERS_TO_WAREHOUSE_ID, DbType.Int32): z_sep = " and "
             If z_bool.TRANSFERS_PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFERS.PRODUCT_ID", z_TRANSFERS_PRODUCT_ID, DbType.Int32): z_sep = " and "
             If z_bool.TRANSFERS_QUANTITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFERS.QUANTITY", z_TRANSFERS_QUANTITY, DbType.Int32): z_sep = " and "
-            If z_bool.TRANSFERS_SENT_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFERS.SENT_ON", z_TRANSFERS_SENT_ON, DbType.DateTime): z_sep = " and "
+            If z_bool.TRANSFERS_SENT_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFERS.SENT_ON", z_TRANSFERS_SENT_ON, DbType.DateTime, "julianday"): z_sep = " and "
             If z_bool.WAREHOUSES_WAREHOUSE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "WAREHOUSES.WAREHOUSE_ID", z_WAREHOUSES_WAREHOUSE_ID, DbType.Int32): z_sep = " and "
             If z_bool.WAREHOUSES_CITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "WAREHOUSES.CITY", z_WAREHOUSES_CITY, DbType.String): z_sep = " and "
             z_sql = z_sql & My_Order
@@ -6982,13 +6996,13 @@ Public Class TRANSFERS_WAREHOUSES
         Try
             rdr = GetTRANSFERS_WAREHOUSESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_TRANSFER_ID")) Then z_TRANSFERS_TRANSFER_ID=rdr("A_TRANSFER_ID")
-                If Not IsDBNull(rdr("A_FROM_WAREHOUSE_ID")) Then z_TRANSFERS_FROM_WAREHOUSE_ID=rdr("A_FROM_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("A_TO_WAREHOUSE_ID")) Then z_TRANSFERS_TO_WAREHOUSE_ID=rdr("A_TO_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_TRANSFERS_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QUANTITY")) Then z_TRANSFERS_QUANTITY=rdr("A_QUANTITY")
-                If Not IsDBNull(rdr("A_SENT_ON")) Then z_TRANSFERS_SENT_ON=rdr("A_SENT_ON")
-                If Not IsDBNull(rdr("B_WAREHOUSE_ID")) Then z_WAREHOUSES_WAREHOUSE_ID=rdr("B_WAREHOUSE_ID")
+                If Not IsDBNull(rdr("A_TRANSFER_ID")) Then z_TRANSFERS_TRANSFER_ID=base_ShopWeb.Number_Read(rdr("A_TRANSFER_ID"))
+                If Not IsDBNull(rdr("A_FROM_WAREHOUSE_ID")) Then z_TRANSFERS_FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("A_FROM_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("A_TO_WAREHOUSE_ID")) Then z_TRANSFERS_TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("A_TO_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_TRANSFERS_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QUANTITY")) Then z_TRANSFERS_QUANTITY=base_ShopWeb.Number_Read(rdr("A_QUANTITY"))
+                If Not IsDBNull(rdr("A_SENT_ON")) Then z_TRANSFERS_SENT_ON=base_ShopWeb.Date_Read(rdr("A_SENT_ON"))
+                If Not IsDBNull(rdr("B_WAREHOUSE_ID")) Then z_WAREHOUSES_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("B_WAREHOUSE_ID"))
                 If Not IsDBNull(rdr("B_CITY")) Then z_WAREHOUSES_CITY=rdr("B_CITY")
             Else
                 'Throw New ApplicationException("No record found")
@@ -7008,13 +7022,13 @@ Public Class TRANSFERS_WAREHOUSES
             rdr = GetTRANSFERS_WAREHOUSESReader()
             While (rdr.Read())
                 y_TRANSFERS_WAREHOUSES = New TRANSFERS_WAREHOUSES()
-                If Not IsDBNull(rdr("A_TRANSFER_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_TRANSFER_ID=rdr("A_TRANSFER_ID")
-                If Not IsDBNull(rdr("A_FROM_WAREHOUSE_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_FROM_WAREHOUSE_ID=rdr("A_FROM_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("A_TO_WAREHOUSE_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_TO_WAREHOUSE_ID=rdr("A_TO_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QUANTITY")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_QUANTITY=rdr("A_QUANTITY")
-                If Not IsDBNull(rdr("A_SENT_ON")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_SENT_ON=rdr("A_SENT_ON")
-                If Not IsDBNull(rdr("B_WAREHOUSE_ID")) Then y_TRANSFERS_WAREHOUSES.WAREHOUSES_WAREHOUSE_ID=rdr("B_WAREHOUSE_ID")
+                If Not IsDBNull(rdr("A_TRANSFER_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_TRANSFER_ID=base_ShopWeb.Number_Read(rdr("A_TRANSFER_ID"))
+                If Not IsDBNull(rdr("A_FROM_WAREHOUSE_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("A_FROM_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("A_TO_WAREHOUSE_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("A_TO_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QUANTITY")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_QUANTITY=base_ShopWeb.Number_Read(rdr("A_QUANTITY"))
+                If Not IsDBNull(rdr("A_SENT_ON")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_SENT_ON=base_ShopWeb.Date_Read(rdr("A_SENT_ON"))
+                If Not IsDBNull(rdr("B_WAREHOUSE_ID")) Then y_TRANSFERS_WAREHOUSES.WAREHOUSES_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("B_WAREHOUSE_ID"))
                 If Not IsDBNull(rdr("B_CITY")) Then y_TRANSFERS_WAREHOUSES.WAREHOUSES_CITY=rdr("B_CITY")
                 liste.Add (y_TRANSFERS_WAREHOUSES)
             End While

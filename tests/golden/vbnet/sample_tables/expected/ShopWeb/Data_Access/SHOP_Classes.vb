@@ -77,6 +77,20 @@ Public Class base_ShopWeb
         Return Compare & "(" & Column & ")=" & Compare & "(" & Add_Parameter(cmd, Value, Type) & ")"
     End Function
 
+    'A value read for a number or a date field: some drivers return such columns as text (SQLite's
+    'money and decimal), which is read in the invariant culture, never in the user's.
+    Public Shared Function Number_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Dim Number As Decimal
+        If Decimal.TryParse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture, Number) Then Return Number
+        Return Double.Parse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    Public Shared Function Date_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Return Date.Parse(CStr(Value), Globalization.CultureInfo.InvariantCulture)
+    End Function
+
     'Runs a statement meant for one row of a table without a primary key, whose rows only their
     'values tell apart: when it would change several rows, nothing is changed and it throws.
     Public Shared Sub Execute_On_One_Row(ByVal cmd As IDbCommand)
@@ -318,7 +332,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("CATEGORY_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
     End Sub
     Private Function GetCATEGORIESReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -404,7 +418,7 @@ End Function
         Try
             rdr = GetCATEGORIESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
                 If Not IsDBNull(rdr("DESCRIPTION")) Then z_DESCRIPTION=rdr("DESCRIPTION")
                 Take_Key(rdr)
@@ -449,7 +463,7 @@ End Function
             rdr = GetCATEGORIESReader()
             While (rdr.Read())
                 y_CATEGORIES = New CATEGORIES()
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_CATEGORIES.NAME=rdr("NAME")
                 If Not IsDBNull(rdr("DESCRIPTION")) Then y_CATEGORIES.DESCRIPTION=rdr("DESCRIPTION")
                 y_CATEGORIES.Take_Key(rdr)
@@ -474,7 +488,7 @@ End Function
             Try
                 While (rdr.Read())
                     y_CATEGORIES = New CATEGORIES()
-                    If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=rdr("CATEGORY_ID")
+                    If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                     If Not IsDBNull(rdr("NAME")) Then y_CATEGORIES.NAME=rdr("NAME")
                     If Not IsDBNull(rdr("DESCRIPTION")) Then y_CATEGORIES.DESCRIPTION=rdr("DESCRIPTION")
                     y_CATEGORIES.Take_Key(rdr)
@@ -789,7 +803,7 @@ End Function
         If z_whereclause.z_bool.EMAIL then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMAIL", z_whereclause.EMAIL, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.CITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CITY", z_whereclause.CITY, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREDIT_LIMIT", z_whereclause.CREDIT_LIMIT, DbType.Double): z_sep = " and "
-        If z_whereclause.z_bool.CREATED_AT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREATED_AT", z_whereclause.CREATED_AT, DbType.DateTime): z_sep = " and "
+        If z_whereclause.z_bool.CREATED_AT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREATED_AT", z_whereclause.CREATED_AT, DbType.DateTime, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         Return z_sql
     End Function
@@ -803,7 +817,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("CUSTOMER_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
     End Sub
     Private Function GetCUSTOMERSReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -895,12 +909,12 @@ End Function
         Try
             rdr = GetCUSTOMERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
                 If Not IsDBNull(rdr("EMAIL")) Then z_EMAIL=rdr("EMAIL")
                 If Not IsDBNull(rdr("CITY")) Then z_CITY=rdr("CITY")
-                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then z_CREDIT_LIMIT=rdr("CREDIT_LIMIT")
-                If Not IsDBNull(rdr("CREATED_AT")) Then z_CREATED_AT=rdr("CREATED_AT")
+                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then z_CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("CREDIT_LIMIT"))
+                If Not IsDBNull(rdr("CREATED_AT")) Then z_CREATED_AT=base_ShopWeb.Date_Read(rdr("CREATED_AT"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -943,12 +957,12 @@ End Function
             rdr = GetCUSTOMERSReader()
             While (rdr.Read())
                 y_CUSTOMERS = New CUSTOMERS()
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
                 If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
                 If Not IsDBNull(rdr("CITY")) Then y_CUSTOMERS.CITY=rdr("CITY")
-                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=rdr("CREDIT_LIMIT")
-                If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=rdr("CREATED_AT")
+                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("CREDIT_LIMIT"))
+                If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=base_ShopWeb.Date_Read(rdr("CREATED_AT"))
                 y_CUSTOMERS.Take_Key(rdr)
                 liste.Add (y_CUSTOMERS)
             End While
@@ -971,12 +985,12 @@ End Function
             Try
                 While (rdr.Read())
                     y_CUSTOMERS = New CUSTOMERS()
-                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
+                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                     If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
                     If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
                     If Not IsDBNull(rdr("CITY")) Then y_CUSTOMERS.CITY=rdr("CITY")
-                    If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=rdr("CREDIT_LIMIT")
-                    If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=rdr("CREATED_AT")
+                    If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("CREDIT_LIMIT"))
+                    If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=base_ShopWeb.Date_Read(rdr("CREATED_AT"))
                     y_CUSTOMERS.Take_Key(rdr)
                     liste.Add (y_CUSTOMERS)
                 End While
@@ -1321,7 +1335,7 @@ End Function
         If z_whereclause.z_bool.MANAGER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "MANAGER_ID", z_whereclause.MANAGER_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.FIRST_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "FIRST_NAME", z_whereclause.FIRST_NAME, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.LAST_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LAST_NAME", z_whereclause.LAST_NAME, DbType.String): z_sep = " and "
-        If z_whereclause.z_bool.HIRED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "HIRED_ON", z_whereclause.HIRED_ON, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.HIRED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "HIRED_ON", z_whereclause.HIRED_ON, DbType.Date, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREATED_BY_LOGIN", z_whereclause.CREATED_BY_LOGIN, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "UPDATED_BY_LOGIN", z_whereclause.UPDATED_BY_LOGIN, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
@@ -1337,7 +1351,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("EMPLOYEE_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
     End Sub
     Private Function GetEMPLOYEESReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -1437,11 +1451,11 @@ End Function
         Try
             rdr = GetEMPLOYEESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("MANAGER_ID")) Then z_MANAGER_ID=rdr("MANAGER_ID")
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("MANAGER_ID")) Then z_MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
                 If Not IsDBNull(rdr("FIRST_NAME")) Then z_FIRST_NAME=rdr("FIRST_NAME")
                 If Not IsDBNull(rdr("LAST_NAME")) Then z_LAST_NAME=rdr("LAST_NAME")
-                If Not IsDBNull(rdr("HIRED_ON")) Then z_HIRED_ON=rdr("HIRED_ON")
+                If Not IsDBNull(rdr("HIRED_ON")) Then z_HIRED_ON=base_ShopWeb.Date_Read(rdr("HIRED_ON"))
                 If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then z_CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
                 If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
                 Take_Key(rdr)
@@ -1486,11 +1500,11 @@ End Function
             rdr = GetEMPLOYEESReader()
             While (rdr.Read())
                 y_EMPLOYEES = New EMPLOYEES()
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=rdr("MANAGER_ID")
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
                 If Not IsDBNull(rdr("FIRST_NAME")) Then y_EMPLOYEES.FIRST_NAME=rdr("FIRST_NAME")
                 If Not IsDBNull(rdr("LAST_NAME")) Then y_EMPLOYEES.LAST_NAME=rdr("LAST_NAME")
-                If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=rdr("HIRED_ON")
+                If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=base_ShopWeb.Date_Read(rdr("HIRED_ON"))
                 If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
                 If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
                 y_EMPLOYEES.Take_Key(rdr)
@@ -1515,11 +1529,11 @@ End Function
             Try
                 While (rdr.Read())
                     y_EMPLOYEES = New EMPLOYEES()
-                    If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                    If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=rdr("MANAGER_ID")
+                    If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                    If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
                     If Not IsDBNull(rdr("FIRST_NAME")) Then y_EMPLOYEES.FIRST_NAME=rdr("FIRST_NAME")
                     If Not IsDBNull(rdr("LAST_NAME")) Then y_EMPLOYEES.LAST_NAME=rdr("LAST_NAME")
-                    If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=rdr("HIRED_ON")
+                    If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=base_ShopWeb.Date_Read(rdr("HIRED_ON"))
                     If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
                     If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
                     y_EMPLOYEES.Take_Key(rdr)
@@ -1813,7 +1827,7 @@ End Function
         If z_whereclause.z_bool.LINE_NO then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LINE_NO", z_whereclause.LINE_NO, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCT_ID", z_whereclause.PRODUCT_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "QUANTITY", z_whereclause.QUANTITY, DbType.Int32): z_sep = " and "
-        If z_whereclause.z_bool.LINE_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LINE_PRICE", z_whereclause.LINE_PRICE, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.LINE_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LINE_PRICE", z_whereclause.LINE_PRICE, DbType.Double): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         Return z_sql
     End Function
@@ -1828,8 +1842,8 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(1)
-        My_Key(0) = rdr("ORDER_ID")
-        My_Key(1) = rdr("LINE_NO")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("LINE_NO"))
     End Sub
     Private Function GetORDER_LINESReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -1876,7 +1890,7 @@ End Function
             If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO=" & base_ShopWeb.Add_Parameter(cmd, z_LINE_NO, DbType.Int32): z_sep = ", "
             If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID=" & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
             If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY=" & base_ShopWeb.Add_Parameter(cmd, z_QUANTITY, DbType.Int32): z_sep = ", "
-            If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_LINE_PRICE, DbType.Decimal): z_sep = ", "
+            If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_LINE_PRICE, DbType.Double): z_sep = ", "
             Dim z_where As String = My_Where(cmd)
             If z_where <> "" Then
                 cmd.CommandText = z_sql & z_where
@@ -1906,7 +1920,7 @@ End Function
             If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LINE_NO, DbType.Int32): z_sep = ", "
             If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
             If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_QUANTITY, DbType.Int32): z_sep = ", "
-            If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LINE_PRICE, DbType.Decimal): z_sep = ", "
+            If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LINE_PRICE, DbType.Double): z_sep = ", "
             cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
             If z_bool.ORDER_ID And z_bool.LINE_NO Then My_Key = New Object() {z_ORDER_ID, z_LINE_NO}
@@ -1920,11 +1934,11 @@ End Function
         Try
             rdr = GetORDER_LINESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("LINE_NO")) Then z_LINE_NO=rdr("LINE_NO")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("LINE_PRICE")) Then z_LINE_PRICE=rdr("LINE_PRICE")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("LINE_NO")) Then z_LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("LINE_PRICE")) Then z_LINE_PRICE=base_ShopWeb.Number_Read(rdr("LINE_PRICE"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -1967,11 +1981,11 @@ End Function
             rdr = GetORDER_LINESReader()
             While (rdr.Read())
                 y_ORDER_LINES = New ORDER_LINES()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=rdr("LINE_NO")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=rdr("LINE_PRICE")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=base_ShopWeb.Number_Read(rdr("LINE_PRICE"))
                 y_ORDER_LINES.Take_Key(rdr)
                 liste.Add (y_ORDER_LINES)
             End While
@@ -1994,11 +2008,11 @@ End Function
             Try
                 While (rdr.Read())
                     y_ORDER_LINES = New ORDER_LINES()
-                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=rdr("ORDER_ID")
-                    If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=rdr("LINE_NO")
-                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=rdr("PRODUCT_ID")
-                    If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=rdr("QUANTITY")
-                    If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=rdr("LINE_PRICE")
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                    If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                    If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=base_ShopWeb.Number_Read(rdr("LINE_PRICE"))
                     y_ORDER_LINES.Take_Key(rdr)
                     liste.Add (y_ORDER_LINES)
                 End While
@@ -2209,8 +2223,8 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(2)
-        My_Key(0) = rdr("ORDER_ID")
-        My_Key(1) = rdr("CUSTOMER_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
         My_Key(2) = rdr("TOTAL")
     End Sub
     Private Function GetORDER_TOTALSReader() As IDataReader
@@ -2298,8 +2312,8 @@ End Function
         Try
             rdr = GetORDER_TOTALSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("TOTAL")) Then z_TOTAL=rdr("TOTAL")
                 Take_Key(rdr)
             Else
@@ -2343,8 +2357,8 @@ End Function
             rdr = GetORDER_TOTALSReader()
             While (rdr.Read())
                 y_ORDER_TOTALS = New ORDER_TOTALS()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("TOTAL")) Then y_ORDER_TOTALS.TOTAL=rdr("TOTAL")
                 y_ORDER_TOTALS.Take_Key(rdr)
                 liste.Add (y_ORDER_TOTALS)
@@ -2368,8 +2382,8 @@ End Function
             Try
                 While (rdr.Read())
                     y_ORDER_TOTALS = New ORDER_TOTALS()
-                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=rdr("ORDER_ID")
-                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=rdr("CUSTOMER_ID")
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                     If Not IsDBNull(rdr("TOTAL")) Then y_ORDER_TOTALS.TOTAL=rdr("TOTAL")
                     y_ORDER_TOTALS.Take_Key(rdr)
                     liste.Add (y_ORDER_TOTALS)
@@ -2709,7 +2723,7 @@ End Function
         If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_ID", z_whereclause.ORDER_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMER_ID", z_whereclause.CUSTOMER_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEE_ID", z_whereclause.EMPLOYEE_ID, DbType.Int32): z_sep = " and "
-        If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERED_ON", z_whereclause.ORDERED_ON, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERED_ON", z_whereclause.ORDERED_ON, DbType.Date, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.STATUS then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "STATUS", z_whereclause.STATUS, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.NOTES then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "NOTES", z_whereclause.NOTES, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
@@ -2725,7 +2739,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("ORDER_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
     End Sub
     Private Function GetORDERSReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -2817,10 +2831,10 @@ End Function
         Try
             rdr = GetORDERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=rdr("CUSTOMER_ID")
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("ORDERED_ON")) Then z_ORDERED_ON=rdr("ORDERED_ON")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("ORDERED_ON")) Then z_ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                 If Not IsDBNull(rdr("STATUS")) Then z_STATUS=rdr("STATUS")
                 If Not IsDBNull(rdr("NOTES")) Then z_NOTES=rdr("NOTES")
                 Take_Key(rdr)
@@ -2865,10 +2879,10 @@ End Function
             rdr = GetORDERSReader()
             While (rdr.Read())
                 y_ORDERS = New ORDERS()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=rdr("ORDERED_ON")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                 If Not IsDBNull(rdr("STATUS")) Then y_ORDERS.STATUS=rdr("STATUS")
                 If Not IsDBNull(rdr("NOTES")) Then y_ORDERS.NOTES=rdr("NOTES")
                 y_ORDERS.Take_Key(rdr)
@@ -2893,10 +2907,10 @@ End Function
             Try
                 While (rdr.Read())
                     y_ORDERS = New ORDERS()
-                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=rdr("ORDER_ID")
-                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
-                    If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                    If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=rdr("ORDERED_ON")
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                    If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                    If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                     If Not IsDBNull(rdr("STATUS")) Then y_ORDERS.STATUS=rdr("STATUS")
                     If Not IsDBNull(rdr("NOTES")) Then y_ORDERS.NOTES=rdr("NOTES")
                     y_ORDERS.Take_Key(rdr)
@@ -3271,10 +3285,10 @@ End Function
         If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCT_ID", z_whereclause.PRODUCT_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CATEGORY_ID", z_whereclause.CATEGORY_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "NAME", z_whereclause.NAME, DbType.String): z_sep = " and "
-        If z_whereclause.z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "UNIT_PRICE", z_whereclause.UNIT_PRICE, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "UNIT_PRICE", z_whereclause.UNIT_PRICE, DbType.Double): z_sep = " and "
         If z_whereclause.z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "WEIGHT_KG", z_whereclause.WEIGHT_KG, DbType.Double): z_sep = " and "
         If z_whereclause.z_bool.IN_STOCK then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "IN_STOCK", z_whereclause.IN_STOCK, DbType.Int32): z_sep = " and "
-        If z_whereclause.z_bool.ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ADDED_ON", z_whereclause.ADDED_ON, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ADDED_ON", z_whereclause.ADDED_ON, DbType.Date, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         Return z_sql
     End Function
@@ -3288,7 +3302,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("PRODUCT_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
     End Sub
     Private Function GetPRODUCTSReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -3334,7 +3348,7 @@ End Function
             If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID=" & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
             If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID=" & base_ShopWeb.Add_Parameter(cmd, z_CATEGORY_ID, DbType.Int32): z_sep = ", "
             If z_bool.NAME then z_sql = z_sql & z_sep & "NAME=" & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
-            If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_UNIT_PRICE, DbType.Decimal): z_sep = ", "
+            If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_UNIT_PRICE, DbType.Double): z_sep = ", "
             If z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG=" & base_ShopWeb.Add_Parameter(cmd, z_WEIGHT_KG, DbType.Double): z_sep = ", "
             If z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK=" & base_ShopWeb.Add_Parameter(cmd, z_IN_STOCK, DbType.Int32): z_sep = ", "
             If z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON=" & base_ShopWeb.Add_Parameter(cmd, z_ADDED_ON, DbType.Date): z_sep = ", "
@@ -3365,7 +3379,7 @@ End Function
             If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
             If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CATEGORY_ID, DbType.Int32): z_sep = ", "
             If z_bool.NAME then z_sql = z_sql & z_sep & "NAME": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
-            If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_UNIT_PRICE, DbType.Decimal): z_sep = ", "
+            If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_UNIT_PRICE, DbType.Double): z_sep = ", "
             If z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_WEIGHT_KG, DbType.Double): z_sep = ", "
             If z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_IN_STOCK, DbType.Int32): z_sep = ", "
             If z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ADDED_ON, DbType.Date): z_sep = ", "
@@ -3382,13 +3396,13 @@ End Function
         Try
             rdr = GetPRODUCTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
-                If Not IsDBNull(rdr("UNIT_PRICE")) Then z_UNIT_PRICE=rdr("UNIT_PRICE")
-                If Not IsDBNull(rdr("WEIGHT_KG")) Then z_WEIGHT_KG=rdr("WEIGHT_KG")
-                If Not IsDBNull(rdr("IN_STOCK")) Then z_IN_STOCK=rdr("IN_STOCK")
-                If Not IsDBNull(rdr("ADDED_ON")) Then z_ADDED_ON=rdr("ADDED_ON")
+                If Not IsDBNull(rdr("UNIT_PRICE")) Then z_UNIT_PRICE=base_ShopWeb.Number_Read(rdr("UNIT_PRICE"))
+                If Not IsDBNull(rdr("WEIGHT_KG")) Then z_WEIGHT_KG=base_ShopWeb.Number_Read(rdr("WEIGHT_KG"))
+                If Not IsDBNull(rdr("IN_STOCK")) Then z_IN_STOCK=base_ShopWeb.Number_Read(rdr("IN_STOCK"))
+                If Not IsDBNull(rdr("ADDED_ON")) Then z_ADDED_ON=base_ShopWeb.Date_Read(rdr("ADDED_ON"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -3431,13 +3445,13 @@ End Function
             rdr = GetPRODUCTSReader()
             While (rdr.Read())
                 y_PRODUCTS = New PRODUCTS()
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_PRODUCTS.NAME=rdr("NAME")
-                If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=rdr("UNIT_PRICE")
-                If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=rdr("WEIGHT_KG")
-                If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=rdr("IN_STOCK")
-                If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=rdr("ADDED_ON")
+                If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=base_ShopWeb.Number_Read(rdr("UNIT_PRICE"))
+                If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=base_ShopWeb.Number_Read(rdr("WEIGHT_KG"))
+                If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=base_ShopWeb.Number_Read(rdr("IN_STOCK"))
+                If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=base_ShopWeb.Date_Read(rdr("ADDED_ON"))
                 y_PRODUCTS.Take_Key(rdr)
                 liste.Add (y_PRODUCTS)
             End While
@@ -3460,13 +3474,13 @@ End Function
             Try
                 While (rdr.Read())
                     y_PRODUCTS = New PRODUCTS()
-                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=rdr("PRODUCT_ID")
-                    If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=rdr("CATEGORY_ID")
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                    If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                     If Not IsDBNull(rdr("NAME")) Then y_PRODUCTS.NAME=rdr("NAME")
-                    If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=rdr("UNIT_PRICE")
-                    If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=rdr("WEIGHT_KG")
-                    If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=rdr("IN_STOCK")
-                    If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=rdr("ADDED_ON")
+                    If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=base_ShopWeb.Number_Read(rdr("UNIT_PRICE"))
+                    If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=base_ShopWeb.Number_Read(rdr("WEIGHT_KG"))
+                    If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=base_ShopWeb.Number_Read(rdr("IN_STOCK"))
+                    If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=base_ShopWeb.Date_Read(rdr("ADDED_ON"))
                     y_PRODUCTS.Take_Key(rdr)
                     liste.Add (y_PRODUCTS)
                 End While
@@ -3793,7 +3807,7 @@ End Function
         If z_whereclause.z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TO_WAREHOUSE_ID", z_whereclause.TO_WAREHOUSE_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCT_ID", z_whereclause.PRODUCT_ID, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "QUANTITY", z_whereclause.QUANTITY, DbType.Int32): z_sep = " and "
-        If z_whereclause.z_bool.SENT_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "SENT_ON", z_whereclause.SENT_ON, DbType.DateTime): z_sep = " and "
+        If z_whereclause.z_bool.SENT_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "SENT_ON", z_whereclause.SENT_ON, DbType.DateTime, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
         Return z_sql
     End Function
@@ -3807,7 +3821,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("TRANSFER_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
     End Sub
     Private Function GetTRANSFERSReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -3899,12 +3913,12 @@ End Function
         Try
             rdr = GetTRANSFERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("TRANSFER_ID")) Then z_TRANSFER_ID=rdr("TRANSFER_ID")
-                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then z_FROM_WAREHOUSE_ID=rdr("FROM_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then z_TO_WAREHOUSE_ID=rdr("TO_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("SENT_ON")) Then z_SENT_ON=rdr("SENT_ON")
+                If Not IsDBNull(rdr("TRANSFER_ID")) Then z_TRANSFER_ID=base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
+                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then z_FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("FROM_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then z_TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("TO_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("SENT_ON")) Then z_SENT_ON=base_ShopWeb.Date_Read(rdr("SENT_ON"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -3947,12 +3961,12 @@ End Function
             rdr = GetTRANSFERSReader()
             While (rdr.Read())
                 y_TRANSFERS = New TRANSFERS()
-                If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=rdr("TRANSFER_ID")
-                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=rdr("FROM_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=rdr("TO_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=rdr("SENT_ON")
+                If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
+                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("FROM_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("TO_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=base_ShopWeb.Date_Read(rdr("SENT_ON"))
                 y_TRANSFERS.Take_Key(rdr)
                 liste.Add (y_TRANSFERS)
             End While
@@ -3975,12 +3989,12 @@ End Function
             Try
                 While (rdr.Read())
                     y_TRANSFERS = New TRANSFERS()
-                    If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=rdr("TRANSFER_ID")
-                    If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=rdr("FROM_WAREHOUSE_ID")
-                    If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=rdr("TO_WAREHOUSE_ID")
-                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=rdr("PRODUCT_ID")
-                    If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=rdr("QUANTITY")
-                    If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=rdr("SENT_ON")
+                    If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
+                    If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("FROM_WAREHOUSE_ID"))
+                    If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("TO_WAREHOUSE_ID"))
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                    If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                    If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=base_ShopWeb.Date_Read(rdr("SENT_ON"))
                     y_TRANSFERS.Take_Key(rdr)
                     liste.Add (y_TRANSFERS)
                 End While
@@ -4172,7 +4186,7 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(0)
-        My_Key(0) = rdr("WAREHOUSE_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
     End Sub
     Private Function GetWAREHOUSESReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -4256,7 +4270,7 @@ End Function
         Try
             rdr = GetWAREHOUSESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then z_WAREHOUSE_ID=rdr("WAREHOUSE_ID")
+                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then z_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
                 If Not IsDBNull(rdr("CITY")) Then z_CITY=rdr("CITY")
                 Take_Key(rdr)
             Else
@@ -4300,7 +4314,7 @@ End Function
             rdr = GetWAREHOUSESReader()
             While (rdr.Read())
                 y_WAREHOUSES = New WAREHOUSES()
-                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=rdr("WAREHOUSE_ID")
+                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
                 If Not IsDBNull(rdr("CITY")) Then y_WAREHOUSES.CITY=rdr("CITY")
                 y_WAREHOUSES.Take_Key(rdr)
                 liste.Add (y_WAREHOUSES)
@@ -4324,7 +4338,7 @@ End Function
             Try
                 While (rdr.Read())
                     y_WAREHOUSES = New WAREHOUSES()
-                    If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=rdr("WAREHOUSE_ID")
+                    If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
                     If Not IsDBNull(rdr("CITY")) Then y_WAREHOUSES.CITY=rdr("CITY")
                     y_WAREHOUSES.Take_Key(rdr)
                     liste.Add (y_WAREHOUSES)

@@ -77,6 +77,20 @@ Public Class base_ShopWeb
         Return Compare & "(" & Column & ")=" & Compare & "(" & Add_Parameter(cmd, Value, Type) & ")"
     End Function
 
+    'A value read for a number or a date field: some drivers return such columns as text (SQLite's
+    'money and decimal), which is read in the invariant culture, never in the user's.
+    Public Shared Function Number_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Dim Number As Decimal
+        If Decimal.TryParse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture, Number) Then Return Number
+        Return Double.Parse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    Public Shared Function Date_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Return Date.Parse(CStr(Value), Globalization.CultureInfo.InvariantCulture)
+    End Function
+
     'Runs a statement meant for one row of a table without a primary key, whose rows only their
     'values tell apart: when it would change several rows, nothing is changed and it throws.
     Public Shared Sub Execute_On_One_Row(ByVal cmd As IDbCommand)
@@ -355,10 +369,10 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(3)
-        My_Key(0) = rdr("ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ID"))
         My_Key(1) = rdr("NAME")
         My_Key(2) = rdr("EMAIL")
-        My_Key(3) = rdr("CREATED_ON")
+        My_Key(3) = base_ShopWeb.Date_Read(rdr("CREATED_ON"))
     End Sub
     Private Function GetCUSTOMERSReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -448,10 +462,10 @@ End Function
         Try
             rdr = GetCUSTOMERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_ShopWeb.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
                 If Not IsDBNull(rdr("EMAIL")) Then z_EMAIL=rdr("EMAIL")
-                If Not IsDBNull(rdr("CREATED_ON")) Then z_CREATED_ON=rdr("CREATED_ON")
+                If Not IsDBNull(rdr("CREATED_ON")) Then z_CREATED_ON=base_ShopWeb.Date_Read(rdr("CREATED_ON"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -494,10 +508,10 @@ End Function
             rdr = GetCUSTOMERSReader()
             While (rdr.Read())
                 y_CUSTOMERS = New CUSTOMERS()
-                If Not IsDBNull(rdr("ID")) Then y_CUSTOMERS.ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then y_CUSTOMERS.ID=base_ShopWeb.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
                 If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
-                If Not IsDBNull(rdr("CREATED_ON")) Then y_CUSTOMERS.CREATED_ON=rdr("CREATED_ON")
+                If Not IsDBNull(rdr("CREATED_ON")) Then y_CUSTOMERS.CREATED_ON=base_ShopWeb.Date_Read(rdr("CREATED_ON"))
                 y_CUSTOMERS.Take_Key(rdr)
                 liste.Add (y_CUSTOMERS)
             End While
@@ -520,10 +534,10 @@ End Function
             Try
                 While (rdr.Read())
                     y_CUSTOMERS = New CUSTOMERS()
-                    If Not IsDBNull(rdr("ID")) Then y_CUSTOMERS.ID=rdr("ID")
+                    If Not IsDBNull(rdr("ID")) Then y_CUSTOMERS.ID=base_ShopWeb.Number_Read(rdr("ID"))
                     If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
                     If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
-                    If Not IsDBNull(rdr("CREATED_ON")) Then y_CUSTOMERS.CREATED_ON=rdr("CREATED_ON")
+                    If Not IsDBNull(rdr("CREATED_ON")) Then y_CUSTOMERS.CREATED_ON=base_ShopWeb.Date_Read(rdr("CREATED_ON"))
                     y_CUSTOMERS.Take_Key(rdr)
                     liste.Add (y_CUSTOMERS)
                 End While
@@ -821,11 +835,11 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(4)
-        My_Key(0) = rdr("ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ID"))
         My_Key(1) = rdr("LOGIN")
-        My_Key(2) = rdr("MANAGER_ID")
-        My_Key(3) = rdr("UPDATED_BY_LOGIN")
-        My_Key(4) = rdr("CREATED_BY_LOGIN")
+        My_Key(2) = base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
+        My_Key(3) = base_ShopWeb.Number_Read(rdr("UPDATED_BY_LOGIN"))
+        My_Key(4) = base_ShopWeb.Number_Read(rdr("CREATED_BY_LOGIN"))
     End Sub
     Private Function GetEMPLOYEESReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -924,11 +938,11 @@ End Function
         Try
             rdr = GetEMPLOYEESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_ShopWeb.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("LOGIN")) Then z_LOGIN=rdr("LOGIN")
-                If Not IsDBNull(rdr("MANAGER_ID")) Then z_MANAGER_ID=rdr("MANAGER_ID")
-                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
-                If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then z_CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
+                If Not IsDBNull(rdr("MANAGER_ID")) Then z_MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
+                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("UPDATED_BY_LOGIN"))
+                If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then z_CREATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("CREATED_BY_LOGIN"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -971,11 +985,11 @@ End Function
             rdr = GetEMPLOYEESReader()
             While (rdr.Read())
                 y_EMPLOYEES = New EMPLOYEES()
-                If Not IsDBNull(rdr("ID")) Then y_EMPLOYEES.ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then y_EMPLOYEES.ID=base_ShopWeb.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("LOGIN")) Then y_EMPLOYEES.LOGIN=rdr("LOGIN")
-                If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=rdr("MANAGER_ID")
-                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
-                If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
+                If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
+                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("UPDATED_BY_LOGIN"))
+                If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("CREATED_BY_LOGIN"))
                 y_EMPLOYEES.Take_Key(rdr)
                 liste.Add (y_EMPLOYEES)
             End While
@@ -998,11 +1012,11 @@ End Function
             Try
                 While (rdr.Read())
                     y_EMPLOYEES = New EMPLOYEES()
-                    If Not IsDBNull(rdr("ID")) Then y_EMPLOYEES.ID=rdr("ID")
+                    If Not IsDBNull(rdr("ID")) Then y_EMPLOYEES.ID=base_ShopWeb.Number_Read(rdr("ID"))
                     If Not IsDBNull(rdr("LOGIN")) Then y_EMPLOYEES.LOGIN=rdr("LOGIN")
-                    If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=rdr("MANAGER_ID")
-                    If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
-                    If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
+                    If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
+                    If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("UPDATED_BY_LOGIN"))
+                    If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("CREATED_BY_LOGIN"))
                     y_EMPLOYEES.Take_Key(rdr)
                     liste.Add (y_EMPLOYEES)
                 End While
@@ -1398,12 +1412,12 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(6)
-        My_Key(0) = rdr("ORDER_ID")
-        My_Key(1) = rdr("CUST_ID")
-        My_Key(2) = rdr("SOLD_BY")
-        My_Key(3) = rdr("APPROVED_BY")
-        My_Key(4) = rdr("WAREHOUSE_ID")
-        My_Key(5) = rdr("ORDERED_ON")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("CUST_ID"))
+        My_Key(2) = base_ShopWeb.Number_Read(rdr("SOLD_BY"))
+        My_Key(3) = base_ShopWeb.Number_Read(rdr("APPROVED_BY"))
+        My_Key(4) = base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
+        My_Key(5) = base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
         My_Key(6) = rdr("PAID")
     End Sub
     Private Function GetORDERSReader() As IDataReader
@@ -1503,12 +1517,12 @@ End Function
         Try
             rdr = GetORDERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUST_ID")) Then z_CUST_ID=rdr("CUST_ID")
-                If Not IsDBNull(rdr("SOLD_BY")) Then z_SOLD_BY=rdr("SOLD_BY")
-                If Not IsDBNull(rdr("APPROVED_BY")) Then z_APPROVED_BY=rdr("APPROVED_BY")
-                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then z_WAREHOUSE_ID=rdr("WAREHOUSE_ID")
-                If Not IsDBNull(rdr("ORDERED_ON")) Then z_ORDERED_ON=rdr("ORDERED_ON")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUST_ID")) Then z_CUST_ID=base_ShopWeb.Number_Read(rdr("CUST_ID"))
+                If Not IsDBNull(rdr("SOLD_BY")) Then z_SOLD_BY=base_ShopWeb.Number_Read(rdr("SOLD_BY"))
+                If Not IsDBNull(rdr("APPROVED_BY")) Then z_APPROVED_BY=base_ShopWeb.Number_Read(rdr("APPROVED_BY"))
+                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then z_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("ORDERED_ON")) Then z_ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                 If Not IsDBNull(rdr("PAID")) Then z_PAID=rdr("PAID")
                 Take_Key(rdr)
             Else
@@ -1552,12 +1566,12 @@ End Function
             rdr = GetORDERSReader()
             While (rdr.Read())
                 y_ORDERS = New ORDERS()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUST_ID")) Then y_ORDERS.CUST_ID=rdr("CUST_ID")
-                If Not IsDBNull(rdr("SOLD_BY")) Then y_ORDERS.SOLD_BY=rdr("SOLD_BY")
-                If Not IsDBNull(rdr("APPROVED_BY")) Then y_ORDERS.APPROVED_BY=rdr("APPROVED_BY")
-                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_ORDERS.WAREHOUSE_ID=rdr("WAREHOUSE_ID")
-                If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=rdr("ORDERED_ON")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUST_ID")) Then y_ORDERS.CUST_ID=base_ShopWeb.Number_Read(rdr("CUST_ID"))
+                If Not IsDBNull(rdr("SOLD_BY")) Then y_ORDERS.SOLD_BY=base_ShopWeb.Number_Read(rdr("SOLD_BY"))
+                If Not IsDBNull(rdr("APPROVED_BY")) Then y_ORDERS.APPROVED_BY=base_ShopWeb.Number_Read(rdr("APPROVED_BY"))
+                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_ORDERS.WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                 If Not IsDBNull(rdr("PAID")) Then y_ORDERS.PAID=rdr("PAID")
                 y_ORDERS.Take_Key(rdr)
                 liste.Add (y_ORDERS)
@@ -1581,12 +1595,12 @@ End Function
             Try
                 While (rdr.Read())
                     y_ORDERS = New ORDERS()
-                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=rdr("ORDER_ID")
-                    If Not IsDBNull(rdr("CUST_ID")) Then y_ORDERS.CUST_ID=rdr("CUST_ID")
-                    If Not IsDBNull(rdr("SOLD_BY")) Then y_ORDERS.SOLD_BY=rdr("SOLD_BY")
-                    If Not IsDBNull(rdr("APPROVED_BY")) Then y_ORDERS.APPROVED_BY=rdr("APPROVED_BY")
-                    If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_ORDERS.WAREHOUSE_ID=rdr("WAREHOUSE_ID")
-                    If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=rdr("ORDERED_ON")
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("CUST_ID")) Then y_ORDERS.CUST_ID=base_ShopWeb.Number_Read(rdr("CUST_ID"))
+                    If Not IsDBNull(rdr("SOLD_BY")) Then y_ORDERS.SOLD_BY=base_ShopWeb.Number_Read(rdr("SOLD_BY"))
+                    If Not IsDBNull(rdr("APPROVED_BY")) Then y_ORDERS.APPROVED_BY=base_ShopWeb.Number_Read(rdr("APPROVED_BY"))
+                    If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_ORDERS.WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
+                    If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                     If Not IsDBNull(rdr("PAID")) Then y_ORDERS.PAID=rdr("PAID")
                     y_ORDERS.Take_Key(rdr)
                     liste.Add (y_ORDERS)
@@ -1862,10 +1876,10 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(3)
-        My_Key(0) = rdr("ORDER_ID")
-        My_Key(1) = rdr("LINE_NO")
-        My_Key(2) = rdr("PRODUCTS")
-        My_Key(3) = rdr("QTY")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("LINE_NO"))
+        My_Key(2) = base_ShopWeb.Number_Read(rdr("PRODUCTS"))
+        My_Key(3) = base_ShopWeb.Number_Read(rdr("QTY"))
     End Sub
     Private Function GetORDER_LINESReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -1955,10 +1969,10 @@ End Function
         Try
             rdr = GetORDER_LINESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("LINE_NO")) Then z_LINE_NO=rdr("LINE_NO")
-                If Not IsDBNull(rdr("PRODUCTS")) Then z_PRODUCTS=rdr("PRODUCTS")
-                If Not IsDBNull(rdr("QTY")) Then z_QTY=rdr("QTY")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("LINE_NO")) Then z_LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                If Not IsDBNull(rdr("PRODUCTS")) Then z_PRODUCTS=base_ShopWeb.Number_Read(rdr("PRODUCTS"))
+                If Not IsDBNull(rdr("QTY")) Then z_QTY=base_ShopWeb.Number_Read(rdr("QTY"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -2001,10 +2015,10 @@ End Function
             rdr = GetORDER_LINESReader()
             While (rdr.Read())
                 y_ORDER_LINES = New ORDER_LINES()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=rdr("LINE_NO")
-                If Not IsDBNull(rdr("PRODUCTS")) Then y_ORDER_LINES.PRODUCTS=rdr("PRODUCTS")
-                If Not IsDBNull(rdr("QTY")) Then y_ORDER_LINES.QTY=rdr("QTY")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                If Not IsDBNull(rdr("PRODUCTS")) Then y_ORDER_LINES.PRODUCTS=base_ShopWeb.Number_Read(rdr("PRODUCTS"))
+                If Not IsDBNull(rdr("QTY")) Then y_ORDER_LINES.QTY=base_ShopWeb.Number_Read(rdr("QTY"))
                 y_ORDER_LINES.Take_Key(rdr)
                 liste.Add (y_ORDER_LINES)
             End While
@@ -2027,10 +2041,10 @@ End Function
             Try
                 While (rdr.Read())
                     y_ORDER_LINES = New ORDER_LINES()
-                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=rdr("ORDER_ID")
-                    If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=rdr("LINE_NO")
-                    If Not IsDBNull(rdr("PRODUCTS")) Then y_ORDER_LINES.PRODUCTS=rdr("PRODUCTS")
-                    If Not IsDBNull(rdr("QTY")) Then y_ORDER_LINES.QTY=rdr("QTY")
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                    If Not IsDBNull(rdr("PRODUCTS")) Then y_ORDER_LINES.PRODUCTS=base_ShopWeb.Number_Read(rdr("PRODUCTS"))
+                    If Not IsDBNull(rdr("QTY")) Then y_ORDER_LINES.QTY=base_ShopWeb.Number_Read(rdr("QTY"))
                     y_ORDER_LINES.Take_Key(rdr)
                     liste.Add (y_ORDER_LINES)
                 End While
@@ -2292,9 +2306,9 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(3)
-        My_Key(0) = rdr("PRODUCT_ID")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
         My_Key(1) = rdr("LABEL")
-        My_Key(2) = rdr("PRICE")
+        My_Key(2) = base_ShopWeb.Number_Read(rdr("PRICE"))
         My_Key(3) = rdr("PHOTO")
     End Sub
     Private Function GetPRODUCTSReader() As IDataReader
@@ -2385,9 +2399,9 @@ End Function
         Try
             rdr = GetPRODUCTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
                 If Not IsDBNull(rdr("LABEL")) Then z_LABEL=rdr("LABEL")
-                If Not IsDBNull(rdr("PRICE")) Then z_PRICE=rdr("PRICE")
+                If Not IsDBNull(rdr("PRICE")) Then z_PRICE=base_ShopWeb.Number_Read(rdr("PRICE"))
                 If Not IsDBNull(rdr("PHOTO")) Then z_PHOTO=rdr("PHOTO")
                 Take_Key(rdr)
             Else
@@ -2431,9 +2445,9 @@ End Function
             rdr = GetPRODUCTSReader()
             While (rdr.Read())
                 y_PRODUCTS = New PRODUCTS()
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=rdr("PRODUCT_ID")
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
                 If Not IsDBNull(rdr("LABEL")) Then y_PRODUCTS.LABEL=rdr("LABEL")
-                If Not IsDBNull(rdr("PRICE")) Then y_PRODUCTS.PRICE=rdr("PRICE")
+                If Not IsDBNull(rdr("PRICE")) Then y_PRODUCTS.PRICE=base_ShopWeb.Number_Read(rdr("PRICE"))
                 If Not IsDBNull(rdr("PHOTO")) Then y_PRODUCTS.PHOTO=rdr("PHOTO")
                 y_PRODUCTS.Take_Key(rdr)
                 liste.Add (y_PRODUCTS)
@@ -2457,9 +2471,9 @@ End Function
             Try
                 While (rdr.Read())
                     y_PRODUCTS = New PRODUCTS()
-                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=rdr("PRODUCT_ID")
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
                     If Not IsDBNull(rdr("LABEL")) Then y_PRODUCTS.LABEL=rdr("LABEL")
-                    If Not IsDBNull(rdr("PRICE")) Then y_PRODUCTS.PRICE=rdr("PRICE")
+                    If Not IsDBNull(rdr("PRICE")) Then y_PRODUCTS.PRICE=base_ShopWeb.Number_Read(rdr("PRICE"))
                     If Not IsDBNull(rdr("PHOTO")) Then y_PRODUCTS.PHOTO=rdr("PHOTO")
                     y_PRODUCTS.Take_Key(rdr)
                     liste.Add (y_PRODUCTS)
@@ -2636,8 +2650,8 @@ End Function
     'Keeps the key of the row rdr stands on.
     Private Sub Take_Key(ByVal rdr As IDataReader)
         ReDim My_Key(1)
-        My_Key(0) = rdr("ORDER_ID")
-        My_Key(1) = rdr("TOTAL")
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("TOTAL"))
     End Sub
     Private Function GetV_ORDER_TOTALSReader() As IDataReader
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
@@ -2721,8 +2735,8 @@ End Function
         Try
             rdr = GetV_ORDER_TOTALSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("TOTAL")) Then z_TOTAL=rdr("TOTAL")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("TOTAL")) Then z_TOTAL=base_ShopWeb.Number_Read(rdr("TOTAL"))
                 Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
@@ -2765,8 +2779,8 @@ End Function
             rdr = GetV_ORDER_TOTALSReader()
             While (rdr.Read())
                 y_V_ORDER_TOTALS = New V_ORDER_TOTALS()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_V_ORDER_TOTALS.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("TOTAL")) Then y_V_ORDER_TOTALS.TOTAL=rdr("TOTAL")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_V_ORDER_TOTALS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("TOTAL")) Then y_V_ORDER_TOTALS.TOTAL=base_ShopWeb.Number_Read(rdr("TOTAL"))
                 y_V_ORDER_TOTALS.Take_Key(rdr)
                 liste.Add (y_V_ORDER_TOTALS)
             End While
@@ -2789,8 +2803,8 @@ End Function
             Try
                 While (rdr.Read())
                     y_V_ORDER_TOTALS = New V_ORDER_TOTALS()
-                    If Not IsDBNull(rdr("ORDER_ID")) Then y_V_ORDER_TOTALS.ORDER_ID=rdr("ORDER_ID")
-                    If Not IsDBNull(rdr("TOTAL")) Then y_V_ORDER_TOTALS.TOTAL=rdr("TOTAL")
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_V_ORDER_TOTALS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("TOTAL")) Then y_V_ORDER_TOTALS.TOTAL=base_ShopWeb.Number_Read(rdr("TOTAL"))
                     y_V_ORDER_TOTALS.Take_Key(rdr)
                     liste.Add (y_V_ORDER_TOTALS)
                 End While
