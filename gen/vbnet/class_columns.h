@@ -45,21 +45,19 @@ void writeColumnProperties(LineTableWriter &w, const QList<ClassColumn> &columns
 // Binds the column's name as $C$, $[C]$ and $text:C$ (see NameScope), $sql:C$
 // (its SQL text), $type$ (its VB.NET type text, empty without slot), $dbtype$,
 // $compare$ and $read:C$ for the rows of one column.
-class ColumnScope {
+class ColumnScope : public LineTableWriter::Scope {
 public:
     ColumnScope(LineTableWriter &w, const ClassColumn &c)
-        : name_(w, QStringLiteral("C"), c.vb),
-          type_(w, {{QStringLiteral("type"), c.netType.value_or(QString())},
-                    {QStringLiteral("sql:C"), c.sql},
-                    {QStringLiteral("dbtype"), c.dbType},
-                    {QStringLiteral("compare"), c.compare},
-                    {QStringLiteral("read:C"), c.read}})
+        : LineTableWriter::Scope(w, {{QStringLiteral("C"), c.vb.part},
+                                     {QStringLiteral("[C]"), c.vb.id},
+                                     {QStringLiteral("text:C"), c.vb.text},
+                                     {QStringLiteral("type"), c.netType.value_or(QString())},
+                                     {QStringLiteral("sql:C"), c.sql},
+                                     {QStringLiteral("dbtype"), c.dbType},
+                                     {QStringLiteral("compare"), c.compare},
+                                     {QStringLiteral("read:C"), c.read}})
     {
     }
-
-private:
-    NameScope name_;
-    LineTableWriter::Scope type_;
 };
 
 } // namespace orvala::gen::vbnet
