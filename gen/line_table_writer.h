@@ -8,8 +8,6 @@
 #include <QList>
 
 #include <initializer_list>
-#include <optional>
-#include <utility>
 #include <stdexcept>
 #include <utility>
 
