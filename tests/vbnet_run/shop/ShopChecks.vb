@@ -391,29 +391,30 @@ Public Module Fixture
             Dim name = culture
             all.Add(New Check("Cultures: " & If(name = "", "invariant", name) & " writes and reads the same values", Sub()
                 Dim expected = Judge().Snapshot()
+                ' The values are set under the invariant culture; only the generated code runs under the other.
+                Dim product As New PRODUCTS()
+                product.PRODUCT_ID = 5 : product.CATEGORY_ID = 2 : product.NAME = "Culture" : product.UNIT_PRICE = 1234.56D
+                product.WEIGHT_KG = 0.25D : product.IN_STOCK = 1 : product.ADDED_ON = #3/5/2024#
+                Dim customer As New CUSTOMERS()
+                customer.Where.CUSTOMER_ID = 2
+                customer.CREDIT_LIMIT = 0.5D : customer.CREATED_AT = #11/5/2024#
+                Dim products As New PRODUCTS()
+                products.Where.ADDED_ON = #3/5/2024# : products.Where.UNIT_PRICE = 1234.56D
+                Dim found As New CUSTOMERS()
+                found.Where.CREATED_AT = #11/5/2024# : found.Where.CREDIT_LIMIT = 0.5D
+                Dim listed As ArrayList = Nothing
                 Runner.UnderCulture(name, Sub()
-                    Dim product As New PRODUCTS()
-                    product.PRODUCT_ID = 5 : product.CATEGORY_ID = 2 : product.NAME = "Culture" : product.UNIT_PRICE = 1234.56D
-                    product.WEIGHT_KG = 0.25D : product.IN_STOCK = 1 : product.ADDED_ON = #3/5/2024#
                     product.Insert()
-                    Dim customer As New CUSTOMERS()
-                    customer.Where.CUSTOMER_ID = 2
-                    customer.CREDIT_LIMIT = 0.5D : customer.CREATED_AT = #11/5/2024#
                     customer.Update()
+                    listed = products.List()
+                    found.Search()
                 End Sub)
                 expected.Insert(ProductsTable, "5", "2", "Culture", "1234.56", "0.25", "1", "2024-03-05")
                 expected.Change(CustomersTable, "2", ("CREDIT_LIMIT", "0.5"), ("CREATED_AT", "2024-11-05 00:00:00"))
                 Dim stored = Judge().Snapshot()
                 Expect.SameState(expected, stored)
-                Runner.UnderCulture(name, Sub()
-                    Dim products As New PRODUCTS()
-                    products.Where.ADDED_ON = #3/5/2024# : products.Where.UNIT_PRICE = 1234.56D
-                    Expect.Listed(ProductsTable, products.List(), {stored.Row(ProductsTable, "5")})
-                    Dim customer As New CUSTOMERS()
-                    customer.Where.CREATED_AT = #11/5/2024# : customer.Where.CREDIT_LIMIT = 0.5D
-                    customer.Search()
-                    Expect.Holds(CustomersTable, customer, stored.Row(CustomersTable, "2"))
-                End Sub)
+                Expect.Listed(ProductsTable, listed, {stored.Row(ProductsTable, "5")})
+                Expect.Holds(CustomersTable, found, stored.Row(CustomersTable, "2"))
             End Sub))
         Next
     End Sub
