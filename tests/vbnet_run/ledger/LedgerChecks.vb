@@ -326,10 +326,8 @@ Public Module Fixture
     End Function
 
     Private Sub AddJoinChecks(all As List(Of Check))
-        all.Add(New Check("Join class Order_Details_Orders: every joined row", Sub()
-            Dim expected = JoinedDetails(Judge().Snapshot(), Function(d, o) True)
-            Expect.Joined(DetailsTable, "Order_Details_", OrdersTable, "Orders_", New Order_Details_Orders().List(), expected)
-        End Sub))
+        all.Add(Joins("Join class Order_Details_Orders: every joined row", DetailsTable, "Order_Details_", OrdersTable, "Orders_",
+                      {("OrderId", "OrderId")}, Function() New Order_Details_Orders().List()))
         all.Add(New Check("Join class Order_Details_Orders: a criterion with an apostrophe", Sub()
             Dim expected = JoinedDetails(Judge().Snapshot(), Function(d, o) o(OrdersTable.IndexOf("Customer")) = "O'Brien")
             Dim join As New Order_Details_Orders()
@@ -352,15 +350,8 @@ Public Module Fixture
             Dim listed = join.List().Cast(Of Object)().Select(Function(j) OrdersTable.ValuesOf(j, "Orders_")(OrdersTable.IndexOf("Date"))).ToList()
             Expect.SameSequence(dates, listed, "Orders_Date of the joined rows")
         End Sub))
-        all.Add(New Check("Join class Orders_Warehouses: both keys between the pair", Sub()
-            Dim state = Judge().Snapshot()
-            Dim from = OrdersTable.IndexOf("FromWarehouse"), [to] = OrdersTable.IndexOf("ToWarehouse")
-            Dim expected = (From order In state.Rows(OrdersTable)
-                            From warehouse In state.Rows(WarehousesTable)
-                            Where order(from) = warehouse(0) AndAlso order([to]) = warehouse(0)
-                            Select (order, warehouse)).ToList()
-            Expect.Joined(OrdersTable, "Orders_", WarehousesTable, "Warehouses_", New Orders_Warehouses().List(), expected)
-        End Sub))
+        all.Add(Joins("Join class Orders_Warehouses: both keys between the pair", OrdersTable, "Orders_", WarehousesTable, "Warehouses_",
+                      {("FromWarehouse", "WarehouseId"), ("ToWarehouse", "WarehouseId")}, Function() New Orders_Warehouses().List()))
     End Sub
 
     Private Sub AddNameChecks(all As List(Of Check))

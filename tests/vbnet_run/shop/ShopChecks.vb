@@ -352,14 +352,20 @@ Public Module Fixture
             join.ORDERS_ORDERED_ON = #3/2/2024#
             Expect.Joined(OrdersTable, "ORDERS_", CustomersTable, "CUSTOMERS_", join.List(), expected)
         End Sub))
-        all.Add(New Check("Join class TRANSFERS_WAREHOUSES: both keys between the pair", Sub()
-            Dim state = Judge().Snapshot()
-            Dim expected = (From transfer In state.Rows(TransfersTable)
-                            From warehouse In state.Rows(WarehousesTable)
-                            Where transfer(1) = warehouse(0) AndAlso transfer(2) = warehouse(0)
-                            Select (transfer, warehouse)).ToList()
-            Expect.Joined(TransfersTable, "TRANSFERS_", WarehousesTable, "WAREHOUSES_", New TRANSFERS_WAREHOUSES().List(), expected)
-        End Sub))
+        all.Add(Joins("Join class ORDER_LINES_PRODUCTS: every joined row", LinesTable, "ORDER_LINES_", ProductsTable, "PRODUCTS_",
+                      {("PRODUCT_ID", "PRODUCT_ID")}, Function() New ORDER_LINES_PRODUCTS().List()))
+        all.Add(Joins("Join class ORDER_LINES_ORDERS: every joined row", LinesTable, "ORDER_LINES_", OrdersTable, "ORDERS_",
+                      {("ORDER_ID", "ORDER_ID")}, Function() New ORDER_LINES_ORDERS().List()))
+        all.Add(Joins("Join class ORDERS_EMPLOYEES: every joined row", OrdersTable, "ORDERS_", EmployeesTable, "EMPLOYEES_",
+                      {("EMPLOYEE_ID", "EMPLOYEE_ID")}, Function() New ORDERS_EMPLOYEES().List()))
+        all.Add(Joins("Join class ORDERS_CUSTOMERS: every joined row", OrdersTable, "ORDERS_", CustomersTable, "CUSTOMERS_",
+                      {("CUSTOMER_ID", "CUSTOMER_ID")}, Function() New ORDERS_CUSTOMERS().List()))
+        all.Add(Joins("Join class PRODUCTS_CATEGORIES: every joined row", ProductsTable, "PRODUCTS_", CategoriesTable, "CATEGORIES_",
+                      {("CATEGORY_ID", "CATEGORY_ID")}, Function() New PRODUCTS_CATEGORIES().List()))
+        all.Add(Joins("Join class TRANSFERS_PRODUCTS: every joined row", TransfersTable, "TRANSFERS_", ProductsTable, "PRODUCTS_",
+                      {("PRODUCT_ID", "PRODUCT_ID")}, Function() New TRANSFERS_PRODUCTS().List()))
+        all.Add(Joins("Join class TRANSFERS_WAREHOUSES: both keys between the pair", TransfersTable, "TRANSFERS_", WarehousesTable, "WAREHOUSES_",
+                      {("FROM_WAREHOUSE_ID", "WAREHOUSE_ID"), ("TO_WAREHOUSE_ID", "WAREHOUSE_ID")}, Function() New TRANSFERS_WAREHOUSES().List()))
     End Sub
 
     Private Sub AddInjectionChecks(all As List(Of Check))
