@@ -35,7 +35,7 @@ Public Module Runner
                 Console.WriteLine("PASS  " & label.PadRight(15) & " " & check.Name)
             Else
                 failed += 1
-                Console.WriteLine("FAIL  " & label.PadRight(15) & " " & check.Name & " -- " & failure)
+                Console.WriteLine("FAIL  " & label.PadRight(15) & " " & check.Name & " | " & failure)
             End If
         Next
         Return failed
