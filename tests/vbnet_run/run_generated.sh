@@ -104,6 +104,14 @@ XML
 }
 
 rows="$here/ledger/rows.sql"
+# The test server's connection string, naming the database of these checks instead of the
+# integration tests' one.
+own_database() {
+    case "$1" in
+    *";Database=orvala;"*) printf '%s' "${1/;Database=orvala;/;Database=orvala_vbrun;}" ;;
+    *) echo "unexpected test server connection string" >&2; exit 1 ;;
+    esac
+}
 case "$database" in
 sqlite)
     # Each check starts from a fresh copy of the database file.
@@ -126,13 +134,14 @@ postgres)
     password="$(printf '%s' "$connection" | sed -n 's/.*;PWD={\(.*\)};$/\1/p' | sed 's/}}/}/g')"
     export PGPASSWORD="$password"
     psql=(psql -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U postgres)
-    "${psql[@]}" -d postgres -c "DROP DATABASE IF EXISTS orvala_vbrun" -c "CREATE DATABASE orvala_vbrun"
+    "${psql[@]}" -d postgres -c "DROP DATABASE IF EXISTS orvala_vbrun WITH (FORCE)" -c "CREATE DATABASE orvala_vbrun"
     { echo "DROP SCHEMA public CASCADE; CREATE SCHEMA public;"; cat "$here/ledger/schema_postgres.sql" "$rows"; } >"$dir/rebuild.sql"
     load() { printf '%q ' "${psql[@]}" -d orvala_vbrun -1 -f "$1"; }
     "${psql[@]}" -d orvala_vbrun -1 -f "$dir/rebuild.sql" >/dev/null
     # The rows are put back; should a check have damaged the tables themselves, all is rebuilt.
     reset="$(load "$rows") || $(load "$dir/rebuild.sql")"
-    add_fixture ledger RunWeb RUN_ "${connection/;Database=orvala;/;Database=orvala_vbrun;}" "$reset" postgres/ledger postgres
+    connection="$(own_database "$connection")"
+    add_fixture ledger RunWeb RUN_ "$connection" "$reset" postgres/ledger postgres
     ;;
 mariadb)
     env_file="$source/mariadb.env"
@@ -158,7 +167,8 @@ SQL
     "${mariadb[@]}" orvala_vbrun <"$dir/rebuild.sql"
     # The rows are put back; should a check have damaged the tables themselves, all is rebuilt.
     reset="$(load "$dir/rows.sql") || $(load "$dir/rebuild.sql")"
-    add_fixture ledger RunWeb RUN_ "${connection/;Database=orvala;/;Database=orvala_vbrun;}" "$reset" mariadb/ledger mariadb
+    connection="$(own_database "$connection")"
+    add_fixture ledger RunWeb RUN_ "$connection" "$reset" mariadb/ledger mariadb
     ;;
 *)
     echo "unknown database $database"

@@ -57,7 +57,7 @@ Public Class Judge
             connection.Open()
             If dialect = "mariadb" Then
                 ' Names in double quotes, backslashes as plain characters: the same SQL on every database.
-                Using command As New OdbcCommand("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',ANSI_QUOTES,NO_BACKSLASH_ESCAPES')", connection)
+                Using command As New OdbcCommand("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'ANSI_QUOTES', 'NO_BACKSLASH_ESCAPES')", connection)
                     command.ExecuteNonQuery()
                 End Using
             End If

@@ -35,7 +35,7 @@ Public Module Runner
                 Console.WriteLine("PASS  " & label.PadRight(15) & " " & check.Name)
             Else
                 failed += 1
-                Console.WriteLine("FAIL  " & label.PadRight(15) & " " & check.Name & " -- " & failure)
+                Console.WriteLine("FAIL  " & label.PadRight(15) & " " & check.Name & " | " & failure)
             End If
         Next
         Return failed
@@ -83,7 +83,8 @@ Public Module Runner
         start.ArgumentList.Add("-c")
         start.ArgumentList.Add(command)
         Using process = System.Diagnostics.Process.Start(start)
-            Dim output = process.StandardOutput.ReadToEndAsync()
+            ' Both pipes are drained, so that a talkative client never blocks on a full one.
+            Dim drained = process.StandardOutput.ReadToEndAsync()
             Dim errors = process.StandardError.ReadToEnd()
             process.WaitForExit()
             Return If(process.ExitCode = 0, Nothing, "exit status " & process.ExitCode & ": " & errors.Trim())

@@ -26,10 +26,6 @@ Public Class State
         Return found
     End Function
 
-    Public Function HasRow(table As TableInfo, key As String) As Boolean
-        Return rowsByTable(table.Name).ContainsKey(key)
-    End Function
-
     ' The rows whose named columns hold the given canonical values.
     Public Function RowsWhere(table As TableInfo, ParamArray criteria As (Column As String, Value As String)()) As List(Of String())
         Return Rows(table).Where(Function(r) criteria.All(Function(c) r(table.IndexOf(c.Column)) = c.Value)).ToList()

@@ -63,7 +63,8 @@ Public Class TableInfo
     End Function
 End Class
 
-Public Module Columns
+' Shorthand for the column lists of the fixtures.
+Public Module ColumnShorthand
     Public Function Col(name As String, kind As Kind) As ColumnInfo
         Return New ColumnInfo(name, name, kind)
     End Function

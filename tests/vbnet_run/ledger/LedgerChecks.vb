@@ -326,10 +326,8 @@ Public Module Fixture
     End Function
 
     Private Sub AddJoinChecks(all As List(Of Check))
-        all.Add(New Check("Join class Order_Details_Orders: every joined row", Sub()
-            Dim expected = JoinedDetails(Judge().Snapshot(), Function(d, o) True)
-            Expect.Joined(DetailsTable, "Order_Details_", OrdersTable, "Orders_", New Order_Details_Orders().List(), expected)
-        End Sub))
+        all.Add(Joins("Join class Order_Details_Orders: every joined row", DetailsTable, "Order_Details_", OrdersTable, "Orders_",
+                      {("OrderId", "OrderId")}, Function() New Order_Details_Orders().List()))
         all.Add(New Check("Join class Order_Details_Orders: a criterion with an apostrophe", Sub()
             Dim expected = JoinedDetails(Judge().Snapshot(), Function(d, o) o(OrdersTable.IndexOf("Customer")) = "O'Brien")
             Dim join As New Order_Details_Orders()
@@ -352,15 +350,8 @@ Public Module Fixture
             Dim listed = join.List().Cast(Of Object)().Select(Function(j) OrdersTable.ValuesOf(j, "Orders_")(OrdersTable.IndexOf("Date"))).ToList()
             Expect.SameSequence(dates, listed, "Orders_Date of the joined rows")
         End Sub))
-        all.Add(New Check("Join class Orders_Warehouses: both keys between the pair", Sub()
-            Dim state = Judge().Snapshot()
-            Dim from = OrdersTable.IndexOf("FromWarehouse"), [to] = OrdersTable.IndexOf("ToWarehouse")
-            Dim expected = (From order In state.Rows(OrdersTable)
-                            From warehouse In state.Rows(WarehousesTable)
-                            Where order(from) = warehouse(0) AndAlso order([to]) = warehouse(0)
-                            Select (order, warehouse)).ToList()
-            Expect.Joined(OrdersTable, "Orders_", WarehousesTable, "Warehouses_", New Orders_Warehouses().List(), expected)
-        End Sub))
+        all.Add(Joins("Join class Orders_Warehouses: both keys between the pair", OrdersTable, "Orders_", WarehousesTable, "Warehouses_",
+                      {("FromWarehouse", "WarehouseId"), ("ToWarehouse", "WarehouseId")}, Function() New Orders_Warehouses().List()))
     End Sub
 
     Private Sub AddNameChecks(all As List(Of Check))
@@ -435,28 +426,29 @@ Public Module Fixture
             Dim name = culture
             all.Add(New Check("Cultures: " & If(name = "", "invariant", name) & " writes and reads the same values", Sub()
                 Dim expected = Judge().Snapshot()
+                ' The values are set under the invariant culture; only the generated code runs under the other.
+                Dim order As New Orders()
+                order.OrderId = 30 : order.Customer = "Culture" : order.Date = #3/5/2024# : order.Total = 1234.56D
+                order.PlacedAt = #3/5/2024# : order.Paid = 1 : order.FromWarehouse = 1 : order.ToWarehouse = 2
+                Dim change As New Orders()
+                change.Where.OrderId = 30
+                change.PlacedAt = #11/5/2024 1:45:10 PM# : change.Total = 0.5D
+                Dim found As New Orders()
+                found.Where.Date = #3/5/2024# : found.Where.Total = 0.5D : found.Where.PlacedAt = #11/5/2024 1:45:10 PM#
+                Dim search As New Orders()
+                search.Where.OrderId = 30
+                Dim listed As ArrayList = Nothing
                 Runner.UnderCulture(name, Sub()
-                    Dim order As New Orders()
-                    order.OrderId = 30 : order.Customer = "Culture" : order.Date = #3/5/2024# : order.Total = 1234.56D
-                    order.PlacedAt = #3/5/2024# : order.Paid = 1 : order.FromWarehouse = 1 : order.ToWarehouse = 2
                     order.Insert()
-                    Dim change As New Orders()
-                    change.Where.OrderId = 30
-                    change.PlacedAt = #11/5/2024 1:45:10 PM# : change.Total = 0.5D
                     change.Update()
+                    listed = found.List()
+                    search.Search()
                 End Sub)
                 expected.Insert(OrdersTable, "30", "Culture", "2024-03-05", "0.5", "2024-11-05 13:45:10", "1", Canonical.Null, "1", "2")
                 Dim stored = Judge().Snapshot()
                 Expect.SameState(expected, stored)
-                Runner.UnderCulture(name, Sub()
-                    Dim found As New Orders()
-                    found.Where.Date = #3/5/2024# : found.Where.Total = 0.5D : found.Where.PlacedAt = #11/5/2024 1:45:10 PM#
-                    Expect.Listed(OrdersTable, found.List(), {stored.Row(OrdersTable, "30")})
-                    Dim search As New Orders()
-                    search.Where.OrderId = 30
-                    search.Search()
-                    Expect.Holds(OrdersTable, search, stored.Row(OrdersTable, "30"))
-                End Sub)
+                Expect.Listed(OrdersTable, listed, {stored.Row(OrdersTable, "30")})
+                Expect.Holds(OrdersTable, search, stored.Row(OrdersTable, "30"))
             End Sub))
         Next
     End Sub

@@ -352,14 +352,20 @@ Public Module Fixture
             join.ORDERS_ORDERED_ON = #3/2/2024#
             Expect.Joined(OrdersTable, "ORDERS_", CustomersTable, "CUSTOMERS_", join.List(), expected)
         End Sub))
-        all.Add(New Check("Join class TRANSFERS_WAREHOUSES: both keys between the pair", Sub()
-            Dim state = Judge().Snapshot()
-            Dim expected = (From transfer In state.Rows(TransfersTable)
-                            From warehouse In state.Rows(WarehousesTable)
-                            Where transfer(1) = warehouse(0) AndAlso transfer(2) = warehouse(0)
-                            Select (transfer, warehouse)).ToList()
-            Expect.Joined(TransfersTable, "TRANSFERS_", WarehousesTable, "WAREHOUSES_", New TRANSFERS_WAREHOUSES().List(), expected)
-        End Sub))
+        all.Add(Joins("Join class ORDER_LINES_PRODUCTS: every joined row", LinesTable, "ORDER_LINES_", ProductsTable, "PRODUCTS_",
+                      {("PRODUCT_ID", "PRODUCT_ID")}, Function() New ORDER_LINES_PRODUCTS().List()))
+        all.Add(Joins("Join class ORDER_LINES_ORDERS: every joined row", LinesTable, "ORDER_LINES_", OrdersTable, "ORDERS_",
+                      {("ORDER_ID", "ORDER_ID")}, Function() New ORDER_LINES_ORDERS().List()))
+        all.Add(Joins("Join class ORDERS_EMPLOYEES: every joined row", OrdersTable, "ORDERS_", EmployeesTable, "EMPLOYEES_",
+                      {("EMPLOYEE_ID", "EMPLOYEE_ID")}, Function() New ORDERS_EMPLOYEES().List()))
+        all.Add(Joins("Join class ORDERS_CUSTOMERS: every joined row", OrdersTable, "ORDERS_", CustomersTable, "CUSTOMERS_",
+                      {("CUSTOMER_ID", "CUSTOMER_ID")}, Function() New ORDERS_CUSTOMERS().List()))
+        all.Add(Joins("Join class PRODUCTS_CATEGORIES: every joined row", ProductsTable, "PRODUCTS_", CategoriesTable, "CATEGORIES_",
+                      {("CATEGORY_ID", "CATEGORY_ID")}, Function() New PRODUCTS_CATEGORIES().List()))
+        all.Add(Joins("Join class TRANSFERS_PRODUCTS: every joined row", TransfersTable, "TRANSFERS_", ProductsTable, "PRODUCTS_",
+                      {("PRODUCT_ID", "PRODUCT_ID")}, Function() New TRANSFERS_PRODUCTS().List()))
+        all.Add(Joins("Join class TRANSFERS_WAREHOUSES: both keys between the pair", TransfersTable, "TRANSFERS_", WarehousesTable, "WAREHOUSES_",
+                      {("FROM_WAREHOUSE_ID", "WAREHOUSE_ID"), ("TO_WAREHOUSE_ID", "WAREHOUSE_ID")}, Function() New TRANSFERS_WAREHOUSES().List()))
     End Sub
 
     Private Sub AddInjectionChecks(all As List(Of Check))
@@ -391,29 +397,30 @@ Public Module Fixture
             Dim name = culture
             all.Add(New Check("Cultures: " & If(name = "", "invariant", name) & " writes and reads the same values", Sub()
                 Dim expected = Judge().Snapshot()
+                ' The values are set under the invariant culture; only the generated code runs under the other.
+                Dim product As New PRODUCTS()
+                product.PRODUCT_ID = 5 : product.CATEGORY_ID = 2 : product.NAME = "Culture" : product.UNIT_PRICE = 1234.56D
+                product.WEIGHT_KG = 0.25D : product.IN_STOCK = 1 : product.ADDED_ON = #3/5/2024#
+                Dim customer As New CUSTOMERS()
+                customer.Where.CUSTOMER_ID = 2
+                customer.CREDIT_LIMIT = 0.5D : customer.CREATED_AT = #11/5/2024#
+                Dim products As New PRODUCTS()
+                products.Where.ADDED_ON = #3/5/2024# : products.Where.UNIT_PRICE = 1234.56D
+                Dim found As New CUSTOMERS()
+                found.Where.CREATED_AT = #11/5/2024# : found.Where.CREDIT_LIMIT = 0.5D
+                Dim listed As ArrayList = Nothing
                 Runner.UnderCulture(name, Sub()
-                    Dim product As New PRODUCTS()
-                    product.PRODUCT_ID = 5 : product.CATEGORY_ID = 2 : product.NAME = "Culture" : product.UNIT_PRICE = 1234.56D
-                    product.WEIGHT_KG = 0.25D : product.IN_STOCK = 1 : product.ADDED_ON = #3/5/2024#
                     product.Insert()
-                    Dim customer As New CUSTOMERS()
-                    customer.Where.CUSTOMER_ID = 2
-                    customer.CREDIT_LIMIT = 0.5D : customer.CREATED_AT = #11/5/2024#
                     customer.Update()
+                    listed = products.List()
+                    found.Search()
                 End Sub)
                 expected.Insert(ProductsTable, "5", "2", "Culture", "1234.56", "0.25", "1", "2024-03-05")
                 expected.Change(CustomersTable, "2", ("CREDIT_LIMIT", "0.5"), ("CREATED_AT", "2024-11-05 00:00:00"))
                 Dim stored = Judge().Snapshot()
                 Expect.SameState(expected, stored)
-                Runner.UnderCulture(name, Sub()
-                    Dim products As New PRODUCTS()
-                    products.Where.ADDED_ON = #3/5/2024# : products.Where.UNIT_PRICE = 1234.56D
-                    Expect.Listed(ProductsTable, products.List(), {stored.Row(ProductsTable, "5")})
-                    Dim customer As New CUSTOMERS()
-                    customer.Where.CREATED_AT = #11/5/2024# : customer.Where.CREDIT_LIMIT = 0.5D
-                    customer.Search()
-                    Expect.Holds(CustomersTable, customer, stored.Row(CustomersTable, "2"))
-                End Sub)
+                Expect.Listed(ProductsTable, listed, {stored.Row(ProductsTable, "5")})
+                Expect.Holds(CustomersTable, found, stored.Row(CustomersTable, "2"))
             End Sub))
         Next
     End Sub
