@@ -109,12 +109,22 @@ std::optional<QList<CatalogueColumn>> OdbcCatalogue::probeColumns(const QString 
     // Every name is quoted: a mixed-case name or a reserved word (ORDER, USER)
     // is only found that way, and some drivers do not survive a statement that
     // fails to parse.
+    return describe(quoteIdentifier(table, quoteChar()), error);
+}
+
+const QString &OdbcCatalogue::quoteChar()
+{
     if (!quoteChar_) {
         // A driver that does not answer gets the standard quote; one that answers " " quotes nothing.
         const QString quote = connection_.infoText(SQL_IDENTIFIER_QUOTE_CHAR);
         quoteChar_ = quote.isEmpty() ? QStringLiteral("\"") : quote;
     }
-    return describe(quoteIdentifier(table, *quoteChar_), error);
+    return *quoteChar_;
+}
+
+SqlNaming OdbcCatalogue::sqlNaming()
+{
+    return {dbms_, quoteChar()};
 }
 
 std::optional<QList<CatalogueColumn>> OdbcCatalogue::columns(const QString &table, const QString &querySuffix)

@@ -21,6 +21,7 @@ aspx::AspxOptions pageOptions(const vbnet::VbNetOptions &options, const QString 
     page.projectName = options.projectName;
     page.path = options.path;
     page.offeredTables = options.tables;
+    page.selectedSchema = options.selectedSchema;
     page.sampleQuerySuffix = options.sampleQuerySuffix;
     page.templateFolder = options.templateFolder;
     return page;

@@ -288,6 +288,7 @@ gen::aspx::AspxResult faspxgen::generate(const QList<data::ForeignKeyRow> *forei
     for (int i = 0; i < tables_->count(); ++i)
         options.offeredTables.append(tables_->item(i)->text());
     options.sampleQuerySuffix = values.SampleQuerySuffix;
+    options.selectedSchema = values.SelectedSchema;
     options.templateFolder = programFolder() + QDir::separator() + QStringLiteral("Ressources");
 
     data::Catalogue &catalogue = database_.catalogue();

@@ -4,7 +4,9 @@
 #include "gen/aspx/code_behind_writer.h"
 #include "gen/aspx/markup_writer.h"
 #include "gen/aspx/page_model.h"
+#include "gen/refused_names.h"
 #include "gen/safe_file_name.h"
+#include "gen/vbnet/foreign_key_pairs.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -38,6 +40,53 @@ void copyStyleSheet(const AspxOptions &options, AspxResult &result)
 QString unreadableText(const QString &what, const QString &table)
 {
     return QStringLiteral("Skipped: the %1 of \"%2\" could not be read; its edit page is not written").arg(what, table);
+}
+
+// Every name the page writes: the table's, its columns', its keys', and those of
+// the tables it leads to.
+QStringList namesOfPage(const PageModel &model)
+{
+    QStringList names{model.table};
+    for (const data::CatalogueColumn &c : model.columns)
+        names.append(c.name);
+    names.append(model.keyColumns);
+    for (const ParentLink &link : model.parentLinks)
+        names << link.fkColumn << link.refTable << link.refColumn;
+    for (const ChildTable &child : model.childTables) {
+        names.append(child.name);
+        for (const data::CatalogueColumn &c : child.columns)
+            names.append(c.name);
+    }
+    return names;
+}
+
+// The names of the data-access classes as the data-access file of the same
+// selection declares them, down to the members that lead to the child tables.
+PageNames pageNames(const PageModel &model, const AspxOptions &options, data::Catalogue &catalogue,
+                    const QList<data::ForeignKeyRow> &foreignKeys)
+{
+    PageNames names(options.offeredTables, model.table, model.columns);
+    for (const QString &table : model.referencedTables)
+        if (const auto columns = catalogue.columns(table, options.sampleQuerySuffix))
+            names.addColumns(table, *columns);
+    for (const ChildTable &child : model.childTables)
+        names.addColumns(child.name, child.columns);
+
+    const QList<vbnet::ForeignKeyPair> pairs =
+        vbnet::foreignKeyPairs(foreignKeys, options.offeredTables, options.selectedSchema);
+    const auto withClassNames = [&](const QStringList &tables) {
+        QList<std::pair<QString, QString>> named;
+        for (const QString &t : tables)
+            named.append({t, names.classOf(t).part});
+        return named;
+    };
+    QStringList columnParts;
+    for (const data::CatalogueColumn &c : model.columns)
+        columnParts.append(names.column(c.name).part);
+    names.setNavigations(vbnet::navigationNames(columnParts,
+                                                withClassNames(vbnet::parentTableList(pairs, model.table)),
+                                                withClassNames(vbnet::childTableList(pairs, model.table))));
+    return names;
 }
 
 } // namespace
@@ -105,6 +154,9 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
         else
             result.skipped.append(QStringLiteral("Columns not read: ") + child.name);
     }
+    if (const auto name = firstNameWithLineBreak(namesOfPage(model)))
+        return refuse(lineBreakRefusalText(model.table, *name));
+    model.names = pageNames(model, options, catalogue, foreignKeys);
 
     FileSink markup(options.userInterfaceFolder() + markupFileName(model.table), progress.markup);
     FileSink codeBehind(options.userInterfaceFolder() + codeBehindFileName(model.table), progress.codeBehind);

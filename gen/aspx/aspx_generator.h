@@ -19,6 +19,7 @@ struct AspxOptions {
     QString projectName;        // P
     QString path;               // output root, ends with the native separator
     QStringList offeredTables;  // the tables a foreign key must join to count
+    QString selectedSchema;     // SelectedSchema: filter of the data-access file's foreign keys
     QString sampleQuerySuffix;  // appended to the column probes
     QString templateFolder;     // the Ressources folder beside the program
 
@@ -40,7 +41,8 @@ struct AspxProgress {
 
 struct AspxResult {
     bool noTable = false;     // "Choose a Table!": only the folders and the style sheet were made
-    QString refused;          // the table name cannot be part of a file name; nothing was written
+    QString refused;          // why the page cannot be written (a name unfit for a file name or
+                              // holding a line break, columns or keys unreadable); nothing was written
     QStringList filesWritten; // the two pages, when written
     QStringList skipped;      // steps that failed and were passed over
 };

@@ -276,3 +276,48 @@ TEST_F(GenerateCommand, TablesFileRepeatsTheSelectionOfARun)
     EXPECT_EQ(missing.exit, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot read the table list"))) << missing.err.toStdString();
 }
+
+// A name holding a line break would put lines of its own into generated code: its
+// table is refused and reported, the others are written, and the run exits 1.
+TEST_F(GenerateCommand, NameWithALineBreakRefusesItsTable)
+{
+    QFile file(snapshot);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({
+      "tables": [{"name": "ORDERS", "type": "TABLE"}, {"name": "NOTES", "type": "TABLE"},
+                 {"name": "BAD\nNAME", "type": "TABLE"}],
+      "columns": {"ORDERS": [{"name": "ID", "type": 3, "size": 10}],
+                  "NOTES": [{"name": "ID", "type": 3, "size": 10},
+                            {"name": "Text\r\nEnd Class", "type": 200, "size": 20}],
+                  "BAD\nNAME": [{"name": "ID", "type": 3, "size": 10}]},
+      "foreignKeys": []
+    })");
+    file.close();
+    const QString project = out + QStringLiteral("/Shop_Web/");
+    const struct {
+        const char *option;
+        QStringList written;
+    } cases[] = {
+        {"--aspx",
+         {QStringLiteral("Data_Access/Shop_Classes.vb"), QStringLiteral("User_Interface/edit_ORDERS.aspx"),
+          QStringLiteral("User_Interface/edit_ORDERS.aspx.vb")}},
+        {"--vb6", {QStringLiteral("Shop_ORDERS.cls")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        QDir(out).removeRecursively();
+        const CliRun run = generate(base() + QStringList{QStringLiteral("--all"), QString::fromLatin1(c.option)});
+        EXPECT_EQ(run.exit, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral(
+            "Skipped: table \"NOTES\": the name \"Text\\r\\nEnd Class\" holds a line break, which generated code cannot hold")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(
+            QStringLiteral("Skipped: the table name \"BAD\\nNAME\" holds a line break, which generated code cannot hold")));
+        for (const QString &path : c.written)
+            EXPECT_TRUE(QFile::exists(project + path)) << path.toStdString();
+        EXPECT_FALSE(QFile::exists(project + QStringLiteral("Shop_NOTES.cls")));
+        EXPECT_FALSE(QFile::exists(project + QStringLiteral("User_Interface/edit_NOTES.aspx.vb")));
+        const QByteArray classes = bytesOf(project + QStringLiteral("Data_Access/Shop_Classes.vb"));
+        EXPECT_FALSE(classes.contains("NOTES") || classes.contains("BAD")) << "a refused table gets no class";
+    }
+}

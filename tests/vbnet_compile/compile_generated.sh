@@ -72,6 +72,8 @@ XML
 add_case sample ShopWeb true "${sample[@]}" --aspx
 add_case sample_join ShopWeb false "${sample[@]}" --join-classes
 add_case awkward_names Ledger false "${awkward[@]}"
+# The edit pages of awkward names use the class and member names of the data-access file.
+add_case awkward_names_pages Ledger true "${awkward[@]}" --aspx
 add_case awkward_names_join Ledger false "${awkward[@]}" --join-classes
 
 solution+=("</Solution>")
