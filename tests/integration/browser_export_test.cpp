@@ -289,7 +289,7 @@ TEST(SqliteBrowser, GridModelFetchesInBatchesAndCancels)
     ASSERT_TRUE(sqlite.waitForFinished());
 
     GridModel model;
-    model.setConnection("Driver=SQLite3;Database=" + file);
+    model.setConnection("Driver=SQLite3;Database=" + file, 15);
     int opened = 0;
     std::optional<qint64> counted;
     QString failed;
