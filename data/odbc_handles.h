@@ -75,8 +75,9 @@ public:
     OdbcConnection(const OdbcConnection &) = delete;
     OdbcConnection &operator=(const OdbcConnection &) = delete;
 
-    // loginTimeoutSeconds: how long the driver may wait for the server to answer (0: the driver's own limit).
-    bool connect(const QString &odbcConnectionString, DataError *error, int loginTimeoutSeconds = 0);
+    // loginTimeoutSeconds: how long the driver may wait for the server to answer; 0 waits
+    // without end, so every caller passes the setting (loginTimeoutSeconds() of login_timeout.h).
+    bool connect(const QString &odbcConnectionString, DataError *error, int loginTimeoutSeconds);
     void disconnect();
     bool isConnected() const { return connected_; }
     // Counts the connections made, so that a reader that let events run can

@@ -80,11 +80,14 @@ QStringList linesOfRules(const QList<Rule> &rules)
     return lines;
 }
 
-std::optional<QList<Rule>> readRuleFile(const QString &path)
+std::optional<QList<Rule>> readRuleFile(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
         return std::nullopt;
+    }
     const QString text = fromWindows1252(file.readAll());
     // A rule file written on Linux without any CR has its lines ended by LF.
     QStringList lines;

@@ -42,8 +42,8 @@ QList<Rule> rulesFromLines(const QStringList &lines);
 QStringList linesOfRules(const QList<Rule> &rules);
 
 // Reads a rule file (Windows-1252; lines end at CR or CR LF, or at LF in a file
-// holding no CR); nullopt when it cannot be opened.
-std::optional<QList<Rule>> readRuleFile(const QString &path);
+// holding no CR); nullopt when it cannot be opened, with the system's reason in *error.
+std::optional<QList<Rule>> readRuleFile(const QString &path, QString *error = nullptr);
 // Writes a rule file (Windows-1252, CR LF); false when it could not be written.
 bool writeRuleFile(const QString &path, const QList<Rule> &rules);
 
