@@ -284,7 +284,15 @@ TEST_F(TransformWindowTest, TheKeyboardChoosesAFolder)
     auto *tree = control<QTreeView>(QStringLiteral("Repertoire1"));
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Right); // opens the folder
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->model()->rowCount(tree->currentIndex()) == 2; }, 10000));
+    // The model lists and sorts the two folders on a thread of its own: wait until both stand in order.
+    const auto childNames = [&] {
+        QStringList names;
+        const QModelIndex open = tree->currentIndex();
+        for (int row = 0; row < tree->model()->rowCount(open); ++row)
+            names.append(tree->model()->index(row, 0, open).data().toString());
+        return names;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return childNames() == QStringList{QStringLiteral("a"), QStringLiteral("b")}; }, 10000));
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_EQ(window()->folder(), dir.filePath(QStringLiteral("a")));
     EXPECT_EQ(window()->listedFiles(), QStringList{QStringLiteral("InA.frm")});
