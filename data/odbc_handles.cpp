@@ -1,6 +1,9 @@
 #include "data/odbc_handles.h"
 
 #include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
 #include <mutex>
 
 namespace orvala::data {
@@ -16,7 +19,17 @@ QString bufferText(Call &&call)
     Length bytes = 0;
     if (!odbcSucceeded(call(buffer, static_cast<Length>(sizeof(buffer)), &bytes)))
         return {};
-    return odbcString(buffer, std::min<qsizetype>(bytes / 2, Units - 1));
+    return odbcName(buffer, bytes / 2, Units);
+}
+
+// The driver manager turns an 8-bit driver's text (SQLite's, MDBTools') into
+// UTF-16 by the C library's character type: under the plain C locale each byte
+// of a UTF-8 name becomes a character of its own ("café" read as "cafÃ©"). The
+// drivers' text is UTF-8, as is all of the program's.
+void useUtf8CharacterType()
+{
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 } // namespace
@@ -32,7 +45,15 @@ DataError odbcDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle, const QString
     if (!odbcSucceeded(rc))
         return {QString(), fallback.isEmpty() ? QStringLiteral("The ODBC call failed without a diagnostic") : fallback};
     const qsizetype shown = std::min<qsizetype>(length, static_cast<qsizetype>(std::size(message)) - 1);
-    return {odbcString(state, 5), odbcString(message, shown).trimmed()};
+    // A driver may leave NUL characters in what it reports (MDBTools starts its
+    // SQLSTATE with one): they would cut or garble every line that shows it. A
+    // state that is not five characters is no state at all.
+    QString text = odbcString(message, shown);
+    text.remove(QChar(0));
+    QString code = odbcName(state, 5, std::size(state));
+    if (code.size() != 5)
+        code.clear();
+    return {code, text.trimmed()};
 }
 
 SQLHENV OdbcEnvironment::handle()
@@ -48,6 +69,9 @@ SQLHENV OdbcEnvironment::handle()
 
 OdbcConnection::OdbcConnection()
 {
+    // The driver manager settles how it converts a connection's text when the
+    // handle is made.
+    useUtf8CharacterType();
     if (!odbcSucceeded(SQLAllocHandle(SQL_HANDLE_DBC, OdbcEnvironment::handle(), &dbc_)))
         dbc_ = SQL_NULL_HDBC;
 }
@@ -196,7 +220,7 @@ QStringList OdbcStatement::resultColumnNames(DataError *error) const
         SQLWCHAR name[512] = {};
         SQLSMALLINT length = 0;
         SQLColAttributeW(stmt_, static_cast<SQLUSMALLINT>(i), SQL_DESC_LABEL, name, sizeof(name), &length, nullptr);
-        names.append(odbcString(name, std::min<qsizetype>(length / 2, std::size(name) - 1)));
+        names.append(odbcName(name, length / 2, std::size(name)));
     }
     return names;
 }
