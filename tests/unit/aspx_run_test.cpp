@@ -94,10 +94,12 @@ TEST_F(AspxRun, TableNameThatWouldLeaveTheFolderIsRefused)
 
     // A project name that is a path: nothing at all is made, not even its folders.
     options.table = QStringLiteral("ITEMS");
+    options.path = out.path() + QStringLiteral("/deeper/");
     options.projectName = QStringLiteral("../Escaped");
     const AspxResult r = runAspxGeneration(options, catalogue, types, {});
     EXPECT_EQ(r.refused, QStringLiteral("Skipped: the name \"../Escaped\" cannot be used in a file name"));
-    EXPECT_FALSE(QFileInfo::exists(out.path() + QStringLiteral("/../Escaped")));
+    EXPECT_FALSE(QFileInfo::exists(out.path() + QStringLiteral("/Escaped")));
+    EXPECT_FALSE(QFileInfo::exists(out.path() + QStringLiteral("/deeper")));
 }
 
 // The caller could not read the foreign keys: the page is written without its

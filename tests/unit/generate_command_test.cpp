@@ -60,6 +60,7 @@ protected:
 
 TEST_F(GenerateCommand, UsageErrors)
 {
+    const QString deep = work.filePath(QStringLiteral("one/two"));
     const struct {
         QStringList arguments;
         const char *message;
@@ -88,11 +89,13 @@ TEST_F(GenerateCommand, UsageErrors)
         {{QStringLiteral("--catalog"), QStringLiteral("x.json"), QStringLiteral("--prefix"), QString(),
           QStringLiteral("--path"), QStringLiteral("/tmp")},
          "--prefix is required"},
-        // Names that would put files outside --path.
+        // Names that would put files outside --path (here still inside the test's folder).
         {{QStringLiteral("--catalog"), snapshot, QStringLiteral("--prefix"), QStringLiteral("../../escP"),
-          QStringLiteral("--path"), out, QStringLiteral("--all")},
+          QStringLiteral("--path"), deep, QStringLiteral("--all")},
          "--prefix '../../escP' is not a plain file-name part"},
-        {base() + QStringList{QStringLiteral("--project"), QStringLiteral("../../escProj"), QStringLiteral("--all")},
+        {{QStringLiteral("--catalog"), snapshot, QStringLiteral("--prefix"), QStringLiteral("S"),
+          QStringLiteral("--path"), deep, QStringLiteral("--project"), QStringLiteral("../../escProj"),
+          QStringLiteral("--all")},
          "--project '../../escProj' is not a plain folder name"},
         {base() + QStringList{QStringLiteral("--project"), QString(), QStringLiteral("--all")},
          "--project '' is not a plain folder name"},
@@ -106,7 +109,7 @@ TEST_F(GenerateCommand, UsageErrors)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(out));
-    EXPECT_EQ(QDir(work.path() + QStringLiteral("/..")).entryList({QStringLiteral("esc*")}), QStringList());
+    EXPECT_EQ(QDir(work.path()).entryList({QStringLiteral("esc*"), QStringLiteral("one")}), QStringList());
 }
 
 // --all is what `orvala tables` lists: tables and linked tables, not views (an

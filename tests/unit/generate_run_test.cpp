@@ -177,6 +177,7 @@ TEST_F(GenerateRun, UnreadableForeignKeysAreReportedForThePagesToo)
 // folder: the run writes nothing at all.
 TEST_F(GenerateRun, APrefixOrProjectThatIsAPathIsRefused)
 {
+    options.path = out.path() + QStringLiteral("/one/two/"); // an escape would still land in the test's folder
     for (const auto &[prefix, project] : {std::pair{QStringLiteral("../../escP"), QStringLiteral("ShopWeb")},
                                           std::pair{QStringLiteral("SHOP_"), QStringLiteral("../escProj")}}) {
         options.prefix = prefix;
@@ -189,5 +190,4 @@ TEST_F(GenerateRun, APrefixOrProjectThatIsAPathIsRefused)
         }
     }
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-    EXPECT_EQ(QDir(out.path() + QStringLiteral("/..")).entryList({QStringLiteral("esc*")}), QStringList());
 }
