@@ -226,7 +226,7 @@ bool SafeFileWriter::commit()
             fail(QStringLiteral("write"), errno);
         }
     }
-    if (!failed_ && durability_ == Durability::Synced && ::fsync(fd_) != 0)
+    if (!failed_ && durability_ != Durability::Scratch && ::fsync(fd_) != 0)
         fail(QStringLiteral("write"), errno);
     if (fd_ >= 0) {
         const int closed = ::close(fd_);
@@ -243,15 +243,11 @@ bool SafeFileWriter::commit()
         return false;
     }
     temporary_.clear();
-    if (durability_ == Durability::Scratch)
+    if (durability_ != Durability::Synced)
         return true;
     // The rename itself reaches the disk with the folder's entry.
     const qsizetype slash = target.lastIndexOf('/');
-    const int folder = ::open(slash <= 0 ? "/" : target.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolder(QFile::decodeName(slash <= 0 ? QByteArray("/") : target.left(slash)));
     return true;
 }
 
@@ -276,6 +272,16 @@ bool writeFileSafely(const QString &path, QByteArrayView bytes, QString *error)
     if (!written && error)
         *error = writer.errorString();
     return written;
+}
+
+bool syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 int removeStaleTemporaries(const QString &folder)

@@ -20,9 +20,13 @@ namespace orvala {
 // file another run is still writing.
 class SafeFileWriter {
 public:
-    // A file rebuilt at will (a preview) is still replaced whole, by rename, but
-    // not pushed to disk first: waiting for the disk on every keystroke gains nothing.
-    enum class Durability { Synced, Scratch };
+    // How far a commit waits for the disk. Synced: the new content, then the
+    // folder's entry. FileSynced: the content only; the caller, replacing many
+    // files in one folder, syncs the folder once after them (syncFolder()), so a
+    // crash leaves each file old or new, never partial. Scratch: a file rebuilt
+    // at will (a preview) is still replaced whole, by rename, but not pushed to
+    // disk: waiting for the disk on every keystroke gains nothing.
+    enum class Durability { Synced, FileSynced, Scratch };
 
     explicit SafeFileWriter(const QString &target, Durability durability = Durability::Synced);
     SafeFileWriter(const SafeFileWriter &) = delete;
@@ -81,6 +85,9 @@ private:
 
 // Writes all bytes at once through a SafeFileWriter; false with `error` set on failure.
 bool writeFileSafely(const QString &path, QByteArrayView bytes, QString *error = nullptr);
+
+// Pushes a folder's entries (the renames of FileSynced writers) to disk.
+bool syncFolder(const QString &folder);
 
 // Removes the temporaries that a killed run left in `folder` (those no live
 // writer holds locked); returns how many were removed.

@@ -169,6 +169,7 @@ private:
     const RulePasses utf8_;
     RunResult result_;
     std::optional<SafeFileWriter> results_;
+    std::set<QString> replacedIn_; // folders whose entries changed
 
     // State of the file being transformed.
     NewText *out_ = nullptr;
@@ -228,6 +229,8 @@ RunResult Run::run()
             result_.skipped.append({result_.files[i], reason});
     }
     result_.divisor = result_.fileCount == 0 ? 1 : result_.fileCount;
+    for (const QString &replaced : replacedIn_)
+        syncFolder(replaced);
     if (results_ && !results_->commit())
         result_.resultsError = results_->reason();
     return std::move(result_);
@@ -438,8 +441,9 @@ bool Run::transformFile(const QString &path, int fileIndex, QString &reason)
         return false;
     }
 
-    // The file a link names is the one replaced; the link stays.
-    SafeFileWriter replacement(path);
+    // The file a link names is the one replaced; the link stays. Its folder's
+    // entry reaches the disk once, after the run.
+    SafeFileWriter replacement(path, SafeFileWriter::Durability::FileSynced);
     NewText out(options_.dryRun ? nullptr : &replacement);
     out_ = &out;
     eol_ = kind.lfLines ? std::string_view("\n") : std::string_view("\r\n");
@@ -546,6 +550,8 @@ bool Run::transformFile(const QString &path, int fileIndex, QString &reason)
     // A file that no rule changes is left as it is, bytes and times.
     if (changed)
         ++result_.changedFiles;
+    if (changed && !options_.dryRun)
+        replacedIn_.insert(QFileInfo(replacement.targetPath()).absolutePath());
     result_.linesBefore += fileLinesBefore;
     result_.linesAfter += fileLinesAfter_;
     for (size_t r = 0; r < fileCounts.size(); ++r)
