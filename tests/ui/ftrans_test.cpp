@@ -329,10 +329,11 @@ TEST_F(TransformWindowTest, SkippedFilesAreNamedInTheFinalMessage)
     EXPECT_EQ(figure(1), QStringLiteral("3"));
     click("Command1");
     QTRY_COMPARE_WITH_TIMEOUT(f.messages.texts.size(), 1, 10000);
-    EXPECT_EQ(f.messages.texts.front(), QStringLiteral("Files successfully changed and analyzed !\n\n"
+    // No rule was added: nothing to do, and the file that could not be read is named.
+    EXPECT_EQ(f.messages.texts.front(), QStringLiteral("There are no rules: nothing to do. No file was changed.\n\n"
                                                        "Files left unchanged:\n"
                                                        "Data.frm: binary file (holds a NUL byte)"));
     EXPECT_EQ(read(QStringLiteral("Data.frm")), QByteArray("Text1\0", 6));
-    EXPECT_EQ(figure(1), QStringLiteral("3"));
+    EXPECT_EQ(figure(1), QStringLiteral("2")); // the files read through: not the skipped one
     EXPECT_EQ(figure(2), QStringLiteral("4"));
 }
