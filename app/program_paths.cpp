@@ -8,6 +8,14 @@
 #ifndef ORVALA_INSTALL_DATA_DIR
 #define ORVALA_INSTALL_DATA_DIR "/usr/local/share/orvala"
 #endif
+// The installed data folder seen from the installed commands' folder and from
+// the windows program's helper folder.
+#ifndef ORVALA_DATA_DIR_FROM_BIN
+#define ORVALA_DATA_DIR_FROM_BIN "../share/orvala"
+#endif
+#ifndef ORVALA_DATA_DIR_FROM_LIBEXEC
+#define ORVALA_DATA_DIR_FROM_LIBEXEC "../../share/orvala"
+#endif
 
 namespace orvala {
 
@@ -23,19 +31,35 @@ bool holdsResources(const QString &folder)
     const QDir dir(folder);
     return dir.exists(QStringLiteral("Ressources")) || dir.exists(QStringLiteral("help"));
 }
+
+struct Located {
+    QString folder;
+    bool ownFolder; // the executable's own folder or one a caller set, not an install
+};
+
+Located locateProgramFolder()
+{
+    if (!overrideFolder().isEmpty())
+        return {overrideFolder(), true};
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (!beside.isEmpty() && holdsResources(beside))
+        return {beside, true};
+    QStringList installed;
+    if (!beside.isEmpty())
+        for (const char *relative : {ORVALA_DATA_DIR_FROM_BIN, ORVALA_DATA_DIR_FROM_LIBEXEC})
+            installed.append(QDir::cleanPath(beside + QLatin1Char('/') + QLatin1String(relative)));
+    installed.append(QStringLiteral(ORVALA_INSTALL_DATA_DIR));
+    for (const QString &folder : installed)
+        if (holdsResources(folder))
+            return {folder, false};
+    return {beside.isEmpty() ? QDir::currentPath() : beside, true};
+}
+
 } // namespace
 
 QString programFolder()
 {
-    if (!overrideFolder().isEmpty())
-        return overrideFolder();
-    const QString beside = QCoreApplication::applicationDirPath();
-    if (!beside.isEmpty() && holdsResources(beside))
-        return beside;
-    const QString installed = QStringLiteral(ORVALA_INSTALL_DATA_DIR);
-    if (holdsResources(installed))
-        return installed;
-    return beside.isEmpty() ? QDir::currentPath() : beside;
+    return locateProgramFolder().folder;
 }
 
 QString userDataFolder()
@@ -47,13 +71,18 @@ QString userDataFolder()
     return folder;
 }
 
+QString programWriteFolder()
+{
+    const Located located = locateProgramFolder();
+    const QFileInfo info(located.folder);
+    if (located.ownFolder && info.isDir() && info.isWritable())
+        return located.folder;
+    return userDataFolder();
+}
+
 QString programFileForWriting(const QString &fileName)
 {
-    const QString folder = programFolder();
-    const QFileInfo info(folder);
-    if (info.isDir() && info.isWritable())
-        return QDir(folder).filePath(fileName);
-    return QDir(userDataFolder()).filePath(fileName);
+    return QDir(programWriteFolder()).filePath(fileName);
 }
 
 void setProgramFolder(const QString &folder)

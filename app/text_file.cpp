@@ -6,11 +6,11 @@
 
 namespace orvala {
 
-TextFileWriter::TextFileWriter(const QString &path) : file_(path) {}
+TextFileWriter::TextFileWriter(const QString &path, SafeFileWriter::Durability durability) : file_(path, durability) {}
 
 bool TextFileWriter::open()
 {
-    return file_.open(QIODevice::WriteOnly);
+    return file_.open();
 }
 
 namespace {
@@ -33,7 +33,7 @@ void TextFileWriter::writeLine(const QString &line)
 
 void TextFileWriter::flush()
 {
-    // A failed write is remembered by the file, and commit() then reports it.
+    // A failed write is remembered by the writer, and commit() then reports it.
     if (!chunk_.isEmpty() && file_.isOpen())
         file_.write(chunk_);
     chunk_.resize(0);
@@ -42,17 +42,21 @@ void TextFileWriter::flush()
 bool TextFileWriter::commit()
 {
     flush();
-    return file_.isOpen() && file_.commit();
+    return file_.commit();
 }
 
-bool writeTextFile(const QString &path, const QStringList &lines)
+bool writeTextFile(const QString &path, const QStringList &lines, QString *error)
 {
     TextFileWriter writer(path);
-    if (!writer.open())
-        return false;
-    for (const QString &line : lines)
-        writer.writeLine(line);
-    return writer.commit();
+    if (writer.open()) {
+        for (const QString &line : lines)
+            writer.writeLine(line);
+        if (writer.commit())
+            return true;
+    }
+    if (error)
+        *error = writer.errorString();
+    return false;
 }
 
 QStringList splitLines(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "app/settings_store.h"
 #include "data/connection_translation.h"
+#include "data/login_timeout.h"
 #include "data/streaming_connection.h"
 #include "tools/browser/browser_connection.h"
 #include "tools/browser/grid_export.h"
@@ -15,8 +16,6 @@ namespace {
 using tools::browser::BrowserQuery;
 using tools::browser::ValueMatch;
 
-constexpr int kExitFailed = 1;
-
 const char kExportUsage[] =
     "(--connection STR|- | --connection-env NAME) --table T [--sort COL [--desc]]\n"
     "       [--column C (--begins|--ends|--contains|--equals) VALUE] [--column C [--from X] [--to Y]]\n"
@@ -29,10 +28,10 @@ int usageError(std::FILE *err, const QString &message)
     return kExitUsage;
 }
 
-int failure(std::FILE *err, const QString &message)
+int failure(std::FILE *err, const QString &message, int status = kExitIncomplete)
 {
     printText(err, QStringLiteral("orvala export: %1\n").arg(message));
-    return kExitFailed;
+    return status;
 }
 
 } // namespace
@@ -70,6 +69,8 @@ int runExportCommand(const QStringList &arguments, std::FILE *in, std::FILE *out
         return usageError(err, QStringLiteral("--table is required"));
     if (!set("count") && set("xlsx") == set("csv"))
         return usageError(err, QStringLiteral("give one of --xlsx OUT.xlsx and --csv (or --count)"));
+    if (set("xlsx") && value("xlsx").isEmpty())
+        return usageError(err, QStringLiteral("--xlsx needs a file name"));
     if (set("desc") && !set("sort"))
         return usageError(err, QStringLiteral("--desc needs --sort"));
     int matches = 0;
@@ -94,7 +95,7 @@ int runExportCommand(const QStringList &arguments, std::FILE *in, std::FILE *out
     SettingsStore settings;
     auto database = openDatabase(settings, connectionText, err);
     if (!database)
-        return kExitFailed;
+        return kExitDatabase;
     const data::OdbcConnection &connection = database->connection();
 
     data::DataError probeError;
@@ -149,7 +150,7 @@ int runExportCommand(const QStringList &arguments, std::FILE *in, std::FILE *out
         data::DataError error;
         const auto count = data::QueryCursor::scalar(connection, query.countSql(), query.parameters, &error);
         if (!count)
-            return failure(err, error.text());
+            return failure(err, error.text(), kExitDatabase);
         printText(out, QString::number(*count) + QLatin1Char('\n'));
         return 0;
     }
@@ -157,8 +158,9 @@ int runExportCommand(const QStringList &arguments, std::FILE *in, std::FILE *out
     // The rows are read on a connection of their own that streams them.
     data::OdbcConnection rows;
     data::DataError error;
-    if (!data::connectForStreaming(rows, *data::toOdbcConnectionString(connectionText, settings), &error))
-        return failure(err, QStringLiteral("cannot connect: %1").arg(error.text()));
+    if (!data::connectForStreaming(rows, *data::toOdbcConnectionString(connectionText, settings),
+                                   data::loginTimeoutSeconds(settings), &error))
+        return failure(err, QStringLiteral("cannot connect: %1").arg(error.text()), kExitDatabase);
     using Status = tools::browser::ExportOutcome::Status;
     const tools::browser::ExportOutcome outcome =
         set("csv") ? tools::browser::exportToCsv(rows, query, out)
@@ -169,6 +171,7 @@ int runExportCommand(const QStringList &arguments, std::FILE *in, std::FILE *out
     case Status::SheetRefused:
         return failure(err, QStringLiteral("Excel cannot be open: %1").arg(outcome.detail));
     case Status::ReadFailed:
+        return failure(err, QStringLiteral("Export failed: %1").arg(outcome.detail), kExitDatabase);
     case Status::WriteFailed:
     case Status::Cancelled:
         return failure(err, QStringLiteral("Export failed: %1").arg(outcome.detail));

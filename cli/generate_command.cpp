@@ -8,6 +8,8 @@
 #include "data/connect_commands.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
+#include "gen/safe_file_name.h"
+#include "app/settings_store.h"
 #include "data/odbc_database.h"
 #include "data/session.h"
 #include "gen/generate_run.h"
@@ -64,16 +66,29 @@ bool openSource(const QCommandLineParser &parser, const QString &connection, Sou
         state.tables.append(table.name);
     state.odbcConnectionString = database->odbcConnectionString();
     state.identifierQuote = database->identifierQuote();
+    state.dbms = database->catalogue().sqlNaming().dbms;
     source.session.replace(std::move(database), std::move(state));
     source.catalogue = &source.session.database()->catalogue();
     return true;
 }
 
+// What `orvala tables` lists: tables and linked tables, not views (nor an
+// Access file's saved queries, which it reports as views).
+QStringList plainTables(const QList<data::CatalogueTable> &tables)
+{
+    QStringList names;
+    for (const data::CatalogueTable &table : tables)
+        if (table.type == QLatin1String("TABLE") || table.type == QLatin1String("LINK"))
+            names.append(table.name);
+    return names;
+}
+
 // The table names a run asked for: --all, --tables or the lines of --tables-file.
-std::optional<QStringList> askedTables(const QCommandLineParser &parser, const QStringList &known, std::FILE *err)
+std::optional<QStringList> askedTables(const QCommandLineParser &parser, const QList<data::CatalogueTable> &tables,
+                                       std::FILE *err)
 {
     if (parser.isSet(QStringLiteral("all")))
-        return known;
+        return plainTables(tables);
     if (parser.isSet(QStringLiteral("tables")))
         return parser.value(QStringLiteral("tables")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (!parser.isSet(QStringLiteral("tables-file")))
@@ -176,8 +191,14 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
         problem = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front());
     else if (fromDatabase == parser.isSet(QStringLiteral("catalog")))
         problem = QStringLiteral("give either --connection or --catalog");
-    else if (!parser.isSet(QStringLiteral("prefix")))
+    else if (parser.value(QStringLiteral("prefix")).isEmpty())
         problem = QStringLiteral("--prefix is required");
+    else if (!gen::isSafeFileNamePart(parser.value(QStringLiteral("prefix"))))
+        problem = QStringLiteral("--prefix '%1' is not a plain file-name part (no '/', '\\' or '..')")
+                      .arg(parser.value(QStringLiteral("prefix")));
+    else if (parser.isSet(QStringLiteral("project")) && !gen::isSafeFileNamePart(parser.value(QStringLiteral("project"))))
+        problem = QStringLiteral("--project '%1' is not a plain folder name (no '/', '\\' or '..')")
+                      .arg(parser.value(QStringLiteral("project")));
     else if (parser.value(QStringLiteral("path")).isEmpty())
         problem = QStringLiteral("--path is required");
     else if (tableChoices > 1)
@@ -204,12 +225,11 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
     // A snapshot has no connection: its values are those of an empty "Other" connect.
     const data::SessionState session = source.snapshot ? data::nextState(data::otherConnect(connection, {}))
                                                        : *source.session.snapshot();
-    QStringList known = session.tables;
-    if (source.snapshot) {
-        for (const data::CatalogueTable &table : source.catalogue->tables())
-            known.append(table.name);
-    }
-    const std::optional<QStringList> asked = askedTables(parser, known, err);
+    const QList<data::CatalogueTable> tables = source.catalogue->tables();
+    QStringList known;
+    for (const data::CatalogueTable &table : tables)
+        known.append(table.name);
+    const std::optional<QStringList> asked = askedTables(parser, tables, err);
     if (!asked)
         return kExitIncomplete;
     const TableSelection selection = selectTables(known, *asked);

@@ -14,12 +14,25 @@ bool isMoneyTypeName(const QString &typeName)
     return name == QLatin1String("money") || name == QLatin1String("smallmoney") || name == QLatin1String("currency");
 }
 
+// A column declared decimal or numeric (with or without precision) that the
+// driver reports as text: SQLite's driver does so for "decimal(12,2)", which
+// SQLite keeps as a number.
+bool isDecimalAsText(int odbcSqlType, const QString &typeName)
+{
+    const bool text = odbcSqlType == SQL_CHAR || odbcSqlType == SQL_VARCHAR || odbcSqlType == SQL_LONGVARCHAR
+                      || odbcSqlType == SQL_WCHAR || odbcSqlType == SQL_WVARCHAR || odbcSqlType == SQL_WLONGVARCHAR;
+    const QString base = typeName.section(QLatin1Char('('), 0, 0).trimmed().toLower();
+    return text && (base == QLatin1String("decimal") || base == QLatin1String("numeric"));
+}
+
 } // namespace
 
 int adoTypeCode(int odbcSqlType, const QString &typeName, bool isUnsigned)
 {
     if (isMoneyTypeName(typeName))
         return adCurrency;
+    if (isDecimalAsText(odbcSqlType, typeName))
+        return adNumeric;
     switch (odbcSqlType) {
     case SQL_SMALLINT: return isUnsigned ? adUnsignedSmallInt : adSmallInt;
     case SQL_INTEGER: return isUnsigned ? adUnsignedInt : adInteger;

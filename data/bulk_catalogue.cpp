@@ -40,7 +40,7 @@ std::optional<TypeAndSize> sqliteColumnType(const QString &declared)
         {"", adVarChar, 255}};
     struct Sized { const char *name; int type; };
     static const Sized withLength[] = {{"varchar", adVarChar}, {"char", adVarChar}, {"nvarchar", adVarChar}, {"nchar", adVarChar},
-                                       {"character varying", adVarChar}, {"numeric", adDouble}, {"decimal", adVarChar},
+                                       {"character varying", adVarChar}, {"numeric", adDouble}, {"decimal", adNumeric},
                                        {"varbinary", adVarBinary}};
     if (sized) {
         for (const Sized &s : withLength)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/identifier_quote.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -70,6 +72,9 @@ public:
     }
     // Primary-key rowset rows of one table.
     virtual std::optional<QList<PrimaryKeyRow>> primaryKeys(const QString &table) = 0;
+    // How SQL text names tables and columns on this database, for generated code
+    // that builds statements.
+    virtual SqlNaming sqlNaming() { return {}; }
     // Announces the tables a run will read, so that an implementation can read
     // them in bulk once instead of once per table.
     virtual void prefetch(const QStringList &tables) { Q_UNUSED(tables); }

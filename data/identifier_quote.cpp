@@ -1,6 +1,5 @@
 #include "data/identifier_quote.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace orvala::data {
@@ -50,13 +49,40 @@ QString quoteIdentifier(const QString &name, const QString &quoteChar)
 
 bool isPlainIdentifier(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return plain.match(name).hasMatch() && !reservedWords().contains(name.toUpper());
+    // A loop, not a pattern: generators ask this of every name they write.
+    if (name.isEmpty() || name.front().isDigit())
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_';
+        if (!plain)
+            return false;
+    }
+    return !reservedWords().contains(name.toUpper());
 }
 
 QString quoteIdentifierIfNeeded(const QString &name, const QString &quoteChar)
 {
     return isPlainIdentifier(name) ? name : quoteIdentifier(name, quoteChar);
+}
+
+bool keepsCaseUnquoted(const QString &name, DbmsKind dbms)
+{
+    switch (dbms) {
+    case DbmsKind::PostgreSql:
+        return name == name.toLower();
+    case DbmsKind::Oracle:
+        return name == name.toUpper();
+    default:
+        return true;
+    }
+}
+
+QString sqlIdentifier(const QString &name, const SqlNaming &naming)
+{
+    if (isPlainIdentifier(name) && keepsCaseUnquoted(name, naming.dbms))
+        return name;
+    return quoteIdentifier(name, naming.identifierQuote);
 }
 
 } // namespace orvala::data

@@ -77,6 +77,10 @@ std::optional<MemoryCatalogue> MemoryCatalogue::fromJson(const QByteArray &json,
                          o.value(QLatin1String("fkTable")).toString(), o.value(QLatin1String("fkColumn")).toString(),
                          o.value(QLatin1String("ordinal")).toInt()});
     }
+    SqlNaming naming;
+    naming.dbms = dbmsKindFromName(root.value(QLatin1String("dbms")).toString());
+    naming.identifierQuote = root.value(QLatin1String("identifierQuote")).toString(naming.identifierQuote);
+    c.setSqlNaming(naming);
     const QJsonObject primaryKeys = root.value(QLatin1String("primaryKeys")).toObject();
     for (auto it = primaryKeys.begin(); it != primaryKeys.end(); ++it) {
         for (const QJsonValue &v : it.value().toArray()) {
@@ -131,8 +135,11 @@ QByteArray catalogueSnapshot(Catalogue &catalogue, const QStringList &only, cons
             primaryKeys.insert(name, list);
         }
     }
+    const SqlNaming naming = catalogue.sqlNaming();
     QJsonObject root{{QStringLiteral("tables"), tables}, {QStringLiteral("columns"), columns},
-                     {QStringLiteral("primaryKeys"), primaryKeys}};
+                     {QStringLiteral("primaryKeys"), primaryKeys},
+                     {QStringLiteral("dbms"), dbmsKindName(naming.dbms)},
+                     {QStringLiteral("identifierQuote"), naming.identifierQuote}};
     if (const auto fks = catalogue.foreignKeys()) {
         QJsonArray list;
         for (const ForeignKeyRow &r : *fks) {

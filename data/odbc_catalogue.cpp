@@ -38,12 +38,12 @@ std::optional<QList<CatalogueColumn>> describeResult(const OdbcStatement &statem
         SQLWCHAR unused[64] = {};
         SQLColAttributeW(statement.handle(), static_cast<SQLUSMALLINT>(i), SQL_DESC_UNSIGNED, unused, sizeof(unused),
                          nullptr, &isUnsigned);
-        const QString type = odbcString(typeName, std::min<qsizetype>(typeNameBytes / 2, std::size(typeName) - 1));
+        const QString type = odbcName(typeName, typeNameBytes / 2, std::size(typeName));
         // Character and integer columns only: the driver flags every non-numeric type unsigned.
         const bool unsignedInteger = isUnsigned == SQL_TRUE
                                      && (sqlType == SQL_TINYINT || sqlType == SQL_SMALLINT || sqlType == SQL_INTEGER
                                          || sqlType == SQL_BIGINT);
-        columns.append({odbcString(name, std::min<qsizetype>(nameLength, std::size(name) - 1)),
+        columns.append({odbcName(name, nameLength, std::size(name)),
                         adoTypeCode(sqlType, type, unsignedInteger), static_cast<qint64>(size)});
     }
     return columns;
@@ -108,12 +108,22 @@ std::optional<QList<CatalogueColumn>> OdbcCatalogue::probeColumns(const QString 
     // Every name is quoted: a mixed-case name or a reserved word (ORDER, USER)
     // is only found that way, and some drivers do not survive a statement that
     // fails to parse.
+    return describe(quoteIdentifier(table, quoteChar()), error);
+}
+
+const QString &OdbcCatalogue::quoteChar()
+{
     if (!quoteChar_) {
         // A driver that does not answer gets the standard quote; one that answers " " quotes nothing.
         const QString quote = connection_.infoText(SQL_IDENTIFIER_QUOTE_CHAR);
         quoteChar_ = quote.isEmpty() ? QStringLiteral("\"") : quote;
     }
-    return describe(quoteIdentifier(table, *quoteChar_), error);
+    return *quoteChar_;
+}
+
+SqlNaming OdbcCatalogue::sqlNaming()
+{
+    return {dbms_, quoteChar()};
 }
 
 std::optional<QList<CatalogueColumn>> OdbcCatalogue::columns(const QString &table, const QString &querySuffix)

@@ -24,6 +24,7 @@ public:
     std::optional<QList<ForeignKeyRow>> foreignKeysOf(const QStringList &tables) override;
     std::optional<QList<PrimaryKeyRow>> primaryKeys(const QString &table) override;
     void prefetch(const QStringList &tables) override;
+    SqlNaming sqlNaming() override;
 
     // Forgets everything read so far and learnt of the connection (a new connection was opened).
     void reset();
@@ -39,6 +40,8 @@ public:
     DataError lastError() const { return lastError_; }
 
 private:
+    const QString &quoteChar();
+
     const OdbcConnection &connection_;
     const DbmsKind &dbms_;
     QHash<QString, QList<CatalogueColumn>> prefetchedColumns_;

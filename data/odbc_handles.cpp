@@ -1,6 +1,11 @@
 #include "data/odbc_handles.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
 #include <mutex>
 
 namespace orvala::data {
@@ -16,7 +21,7 @@ QString bufferText(Call &&call)
     Length bytes = 0;
     if (!odbcSucceeded(call(buffer, static_cast<Length>(sizeof(buffer)), &bytes)))
         return {};
-    return odbcString(buffer, std::min<qsizetype>(bytes / 2, Units - 1));
+    return odbcName(buffer, bytes / 2, Units);
 }
 
 } // namespace
@@ -32,14 +37,46 @@ DataError odbcDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle, const QString
     if (!odbcSucceeded(rc))
         return {QString(), fallback.isEmpty() ? QStringLiteral("The ODBC call failed without a diagnostic") : fallback};
     const qsizetype shown = std::min<qsizetype>(length, static_cast<qsizetype>(std::size(message)) - 1);
-    return {odbcString(state, 5), odbcString(message, shown).trimmed()};
+    // A driver may leave NUL characters in what it reports (MDBTools starts its
+    // SQLSTATE with one): they would cut or garble every line that shows it. A
+    // state that is not five characters is no state at all.
+    QString text = odbcString(message, shown);
+    text.remove(QChar(0));
+    QString code = odbcName(state, 5, std::size(state));
+    if (code.size() != 5)
+        code.clear();
+    return {code, text.trimmed()};
 }
+
+namespace {
+
+// The driver manager converts between UTF-16 and the text of an 8-bit driver
+// (SQLite's, MDBTools') by the C library's character type. Under the plain C
+// locale each byte of a UTF-8 name read becomes a character of its own ("café"
+// read as "cafÃ©"), and a character outside ASCII sent is cut to its low byte:
+// "Ч" becomes an apostrophe, which turns a value into SQL. Every driver here
+// takes UTF-8, so the character type is made UTF-8 whatever the locale says.
+void useUtf8CharacterType()
+{
+    const char *codeset = nl_langinfo(CODESET);
+    if (codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0))
+        return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        std::setlocale(LC_CTYPE, "C.utf8");
+}
+
+} // namespace
 
 SQLHENV OdbcEnvironment::handle()
 {
     static SQLHENV env = SQL_NULL_HENV;
     static std::once_flag once;
     std::call_once(once, [] {
+        // Before the SQLite driver starts SQLite in this process: its memory
+        // statistics, which nothing here reads, take a process-wide lock on
+        // every allocation, and the driver allocates for every cell it reads.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        useUtf8CharacterType();
         if (odbcSucceeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
             SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     });
@@ -195,7 +232,7 @@ QStringList OdbcStatement::resultColumnNames(DataError *error) const
         SQLWCHAR name[512] = {};
         SQLSMALLINT length = 0;
         SQLColAttributeW(stmt_, static_cast<SQLUSMALLINT>(i), SQL_DESC_LABEL, name, sizeof(name), &length, nullptr);
-        names.append(odbcString(name, std::min<qsizetype>(length / 2, std::size(name) - 1)));
+        names.append(odbcName(name, length / 2, std::size(name)));
     }
     return names;
 }

@@ -8,6 +8,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <type_traits>
@@ -30,21 +31,41 @@ inline QString odbcString(const SQLWCHAR *text, qsizetype length)
     return QString(reinterpret_cast<const QChar *>(text), length);
 }
 
+// A name the driver wrote into a buffer of `capacity` units, `reported` of them
+// by its own count. The terminator is trusted over the count: SQLite's driver
+// counts the bytes of the UTF-8 name, so "café" would come back as "café\0".
+inline QString odbcName(const SQLWCHAR *buffer, qsizetype reported, qsizetype capacity)
+{
+    const qsizetype limit = std::clamp<qsizetype>(reported, 0, capacity - 1);
+    qsizetype length = 0;
+    while (length < limit && buffer[length] != 0)
+        ++length;
+    return odbcString(buffer, length);
+}
+
 // Reads a column of the current row piece by piece while the driver has more
 // (SQL_SUCCESS_WITH_INFO), handing each piece to append(units, count). The
 // driver ends a text piece with a terminator, so it holds one unit less than
-// a binary one. Returns false at a NULL or a failed read.
+// a binary one. Returns false at a NULL or a failed read; *failed tells the
+// two apart (a read that fails after some pieces is a failure, not a value).
 template<typename Unit, typename Append>
-bool readInPieces(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, Append &&append)
+bool readInPieces(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, Append &&append, bool *failed = nullptr)
 {
     Unit chunk[4096 / sizeof(Unit)];
     const qsizetype room = static_cast<qsizetype>(std::size(chunk)) - (cType == SQL_C_BINARY ? 0 : 1);
+    if (failed)
+        *failed = false;
     for (;;) {
         SQLLEN indicator = 0;
         const SQLRETURN rc = SQLGetData(statement, column, cType, chunk, sizeof(chunk), &indicator);
         if (rc == SQL_NO_DATA)
             return true;
-        if (!odbcSucceeded(rc) || indicator == SQL_NULL_DATA)
+        if (!odbcSucceeded(rc)) {
+            if (failed)
+                *failed = true;
+            return false;
+        }
+        if (indicator == SQL_NULL_DATA)
             return false;
         const qsizetype units = static_cast<qsizetype>(indicator / static_cast<SQLLEN>(sizeof(Unit)));
         append(chunk, (indicator == SQL_NO_TOTAL || units > room) ? room : units);
@@ -67,8 +88,9 @@ public:
     OdbcConnection(const OdbcConnection &) = delete;
     OdbcConnection &operator=(const OdbcConnection &) = delete;
 
-    // loginTimeoutSeconds: how long the driver may wait for the server to answer (0: the driver's own limit).
-    bool connect(const QString &odbcConnectionString, DataError *error, int loginTimeoutSeconds = 0);
+    // loginTimeoutSeconds: how long the driver may wait for the server to answer; 0 waits
+    // without end, so every caller passes the setting (loginTimeoutSeconds() of login_timeout.h).
+    bool connect(const QString &odbcConnectionString, DataError *error, int loginTimeoutSeconds);
     void disconnect();
     bool isConnected() const { return connected_; }
     SQLHDBC handle() const { return dbc_; }

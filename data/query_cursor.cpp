@@ -4,6 +4,11 @@
 #include "data/dbms_kind.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace orvala::data {
 
@@ -51,14 +56,27 @@ QueryCursor::QueryCursor(const OdbcConnection &connection, std::shared_ptr<Cance
         stmt_ = SQL_NULL_HSTMT;
     if (token_ && stmt_ != SQL_NULL_HSTMT)
         token_->attach(stmt_);
-    // MDBTools parses no parameter markers; its values go into the statement as literals.
-    inlineValues_ = connection.isConnected()
-                    && dbmsKindFromName(connection.infoText(SQL_DBMS_NAME)) == DbmsKind::Access;
+    if (!connection.isConnected())
+        return;
+    switch (dbmsKindFromName(connection.infoText(SQL_DBMS_NAME))) {
+    case DbmsKind::Access:
+        // MDBTools parses no parameter markers.
+        literals_ = LiteralStyle::Access;
+        break;
+    case DbmsKind::Sqlite:
+        // The SQLite driver reads a whole result into memory before its first
+        // row when the statement has parameters, and streams it when it has none.
+        literals_ = LiteralStyle::Sqlite;
+        break;
+    default:
+        break;
+    }
 }
 
 std::optional<QString> QueryCursor::withLiterals(const QString &sql, const QList<QueryParameter> &parameters,
-                                                 DataError *error)
+                                                 LiteralStyle style, DataError *error)
 {
+    const bool sqlite = style == LiteralStyle::Sqlite;
     QString result;
     qsizetype next = 0;
     bool inName = false; // a "?" inside a quoted name is part of the name
@@ -71,16 +89,43 @@ std::optional<QString> QueryCursor::withLiterals(const QString &sql, const QList
         }
         const QueryParameter &p = parameters.at(next++);
         switch (p.kind) {
-        case QueryParameter::Kind::Number:
-            result += p.text; // read as a number before it got here
+        case QueryParameter::Kind::Number: {
+            // Only a plain finite number goes in as it is.
+            static const QRegularExpression plainNumber(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+            if (!plainNumber.match(p.text).hasMatch() || !std::isfinite(p.text.toDouble())) {
+                if (error)
+                    *error = {QString(), QStringLiteral("\"%1\" is not a number").arg(p.text)};
+                return std::nullopt;
+            }
+            // A sign after a minus in the statement would start a comment.
+            result += sqlite && p.text.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + p.text + QLatin1Char(')')
+                                                                   : p.text;
             break;
+        }
+        // The SQLite driver binds days and time stamps as these texts.
         case QueryParameter::Kind::Date:
-            result += QLatin1Char('\'') + p.timestamp.date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('\'');
+            result += QLatin1Char('\'')
+                      + p.timestamp.date().toString(sqlite ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("MM/dd/yyyy"))
+                      + QLatin1Char('\'');
             break;
         case QueryParameter::Kind::Timestamp:
-            result += QLatin1Char('\'') + p.timestamp.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) + QLatin1Char('\'');
+            result += QLatin1Char('\'')
+                      + p.timestamp.toString(sqlite ? QStringLiteral("yyyy-MM-dd HH:mm:ss'.000'")
+                                                    : QStringLiteral("MM/dd/yyyy HH:mm:ss"))
+                      + QLatin1Char('\'');
             break;
         case QueryParameter::Kind::Text:
+            if (sqlite) {
+                // A quote is doubled; SQLite knows no other escape. A NUL would end the statement early.
+                if (p.text.contains(QChar(0))) {
+                    if (error)
+                        *error = {QString(), QStringLiteral("A value cannot hold a NUL character")};
+                    return std::nullopt;
+                }
+                result += QLatin1Char('\'') + QString(p.text).replace(QLatin1Char('\''), QLatin1String("''"))
+                          + QLatin1Char('\'');
+                break;
+            }
             // This driver has no way to escape a quote inside a literal: such a value is refused.
             if (p.text.contains(QLatin1Char('\'')) || p.text.contains(QLatin1Char('\\'))) {
                 if (error)
@@ -121,8 +166,8 @@ bool QueryCursor::execute(const QString &sql, const QList<QueryParameter> &param
 {
     if (stmt_ == SQL_NULL_HSTMT)
         return check(SQL_ERROR, error);
-    if (inlineValues_ && !parameters.isEmpty()) {
-        const auto literal = withLiterals(sql, parameters, error);
+    if (literals_ != LiteralStyle::None && !parameters.isEmpty()) {
+        const auto literal = withLiterals(sql, parameters, literals_, error);
         return literal && execute(*literal, {}, error);
     }
     const size_t n = static_cast<size_t>(parameters.size());
@@ -205,9 +250,16 @@ bool QueryCursor::execute(const QString &sql, const QList<QueryParameter> &param
         SQLWCHAR typeName[256] = {};
         SQLSMALLINT typeNameBytes = 0;
         SQLColAttributeW(stmt_, i, SQL_DESC_TYPE_NAME, typeName, sizeof(typeName), &typeNameBytes, nullptr);
-        const QString type = odbcString(typeName, std::min<qsizetype>(typeNameBytes / 2, std::size(typeName) - 1));
-        columns_.append({odbcString(name, std::min<qsizetype>(nameLength, std::size(name) - 1)), sqlType,
-                         adoTypeCode(sqlType, type, false)});
+        const QString type = odbcName(typeName, typeNameBytes / 2, std::size(typeName));
+        SQLLEN isUnsigned = SQL_FALSE;
+        SQLColAttributeW(stmt_, i, SQL_DESC_UNSIGNED, nullptr, 0, nullptr, &isUnsigned);
+        ResultColumn column;
+        column.name = odbcName(name, nameLength, std::size(name));
+        column.sqlType = sqlType;
+        column.isUnsigned = isUnsigned == SQL_TRUE;
+        column.adoType = adoTypeCode(sqlType, type, false);
+        column.size = static_cast<qint64>(std::min<SQLULEN>(size, std::numeric_limits<qint64>::max()));
+        columns_.append(column);
     }
     return true;
 }
@@ -220,69 +272,86 @@ bool QueryCursor::next(QVariantList &row, DataError *error)
     if (rc == SQL_NO_DATA || !check(rc, error))
         return false;
     row.resize(columns_.size());
-    for (int c = 0; c < columns_.size(); ++c)
-        row[c] = cell(c);
+    for (int c = 0; c < columns_.size(); ++c) {
+        if (!cell(c, row[c], error))
+            return false;
+    }
     return true;
 }
 
-QVariant QueryCursor::cell(int column)
+bool QueryCursor::cell(int column, QVariant &value, DataError *error)
 {
     const auto col = static_cast<SQLUSMALLINT>(column + 1);
     SQLLEN indicator = 0;
+    value = QVariant();
     switch (columns_.at(column).sqlType) {
     case SQL_BIT: case SQL_TINYINT: case SQL_SMALLINT: case SQL_INTEGER: case SQL_BIGINT: {
         qint64 v = 0;
-        if (odbcSucceeded(SQLGetData(stmt_, col, SQL_C_SBIGINT, &v, 0, &indicator)))
-            return indicator == SQL_NULL_DATA ? QVariant() : QVariant(static_cast<qlonglong>(v));
+        if (odbcSucceeded(SQLGetData(stmt_, col, SQL_C_SBIGINT, &v, 0, &indicator))) {
+            if (indicator != SQL_NULL_DATA)
+                value = static_cast<qlonglong>(v);
+            return true;
+        }
         break;
     }
     case SQL_REAL: case SQL_FLOAT: case SQL_DOUBLE: {
         double v = 0;
-        if (odbcSucceeded(SQLGetData(stmt_, col, SQL_C_DOUBLE, &v, 0, &indicator)))
-            return indicator == SQL_NULL_DATA ? QVariant() : QVariant(v);
+        if (odbcSucceeded(SQLGetData(stmt_, col, SQL_C_DOUBLE, &v, 0, &indicator))) {
+            if (indicator != SQL_NULL_DATA)
+                value = v;
+            return true;
+        }
         break;
     }
     case SQL_TYPE_DATE: {
         SQL_DATE_STRUCT d{};
-        if (odbcSucceeded(SQLGetData(stmt_, col, SQL_C_TYPE_DATE, &d, sizeof d, &indicator)))
-            return indicator == SQL_NULL_DATA ? QVariant() : QVariant(QDate(d.year, d.month, d.day));
+        if (odbcSucceeded(SQLGetData(stmt_, col, SQL_C_TYPE_DATE, &d, sizeof d, &indicator))) {
+            if (indicator != SQL_NULL_DATA)
+                value = QDate(d.year, d.month, d.day);
+            return true;
+        }
         break;
     }
     case SQL_TYPE_TIME: {
         SQL_TIME_STRUCT t{};
-        if (odbcSucceeded(SQLGetData(stmt_, col, SQL_C_TYPE_TIME, &t, sizeof t, &indicator)))
-            return indicator == SQL_NULL_DATA ? QVariant() : QVariant(QTime(t.hour, t.minute, t.second));
+        if (odbcSucceeded(SQLGetData(stmt_, col, SQL_C_TYPE_TIME, &t, sizeof t, &indicator))) {
+            if (indicator != SQL_NULL_DATA)
+                value = QTime(t.hour, t.minute, t.second);
+            return true;
+        }
         break;
     }
     case SQL_TYPE_TIMESTAMP: {
         SQL_TIMESTAMP_STRUCT t{};
         if (odbcSucceeded(SQLGetData(stmt_, col, SQL_C_TYPE_TIMESTAMP, &t, sizeof t, &indicator))) {
-            if (indicator == SQL_NULL_DATA)
-                return {};
-            return QDateTime(QDate(t.year, t.month, t.day),
-                             QTime(t.hour, t.minute, t.second, static_cast<int>(t.fraction / 1000000)));
+            if (indicator != SQL_NULL_DATA)
+                value = QDateTime(QDate(t.year, t.month, t.day),
+                                  QTime(t.hour, t.minute, t.second, static_cast<int>(t.fraction / 1000000)));
+            return true;
         }
         break;
     }
     case SQL_BINARY: case SQL_VARBINARY: case SQL_LONGVARBINARY: {
         QByteArray bytes;
-        if (!readInPieces<char>(stmt_, col, SQL_C_BINARY,
-                                [&](const char *piece, qsizetype count) { bytes.append(piece, count); })
-            && bytes.isEmpty())
-            return {};
-        return bytes;
+        bool failed = false;
+        if (readInPieces<char>(stmt_, col, SQL_C_BINARY,
+                               [&](const char *piece, qsizetype count) { bytes.append(piece, count); }, &failed))
+            value = bytes;
+        return !failed || check(SQL_ERROR, error);
     }
     default:
         break;
     }
     // Text, decimals (kept exact), and any value the driver would not convert:
-    // its text form rather than nothing.
+    // its text form rather than nothing. A value the driver stops handing out
+    // partway is no value: the row fails.
     QString result;
-    if (!readInPieces<SQLWCHAR>(stmt_, col, SQL_C_WCHAR,
-                                [&](const SQLWCHAR *piece, qsizetype units) { result.append(odbcString(piece, units)); })
-        && result.isEmpty())
-        return {};
-    return result;
+    bool failed = false;
+    if (readInPieces<SQLWCHAR>(stmt_, col, SQL_C_WCHAR,
+                               [&](const SQLWCHAR *piece, qsizetype units) { result.append(odbcString(piece, units)); },
+                               &failed))
+        value = result;
+    return !failed || check(SQL_ERROR, error);
 }
 
 std::optional<qint64> QueryCursor::scalar(const OdbcConnection &connection, const QString &sql,

@@ -20,7 +20,9 @@ struct ResultColumn {
     QString name;
     int sqlType = 0;
     int adoType = 0;
-    bool isNumber() const;  // integers, decimals, floating point, bit
+    qint64 size = 0;          // the driver's column size (characters for text)
+    bool isUnsigned = false;  // an unsigned integer type
+    bool isNumber() const;    // integers, decimals, floating point, bit
 };
 
 // Lets another thread stop a statement that is running (SQLCancel), and tells
@@ -60,15 +62,26 @@ public:
                                         const QList<QueryParameter> &parameters, DataError *error,
                                         std::shared_ptr<CancelToken> token = {});
 
-private:
-    // The statement with its values written in as literals.
-    static std::optional<QString> withLiterals(const QString &sql, const QList<QueryParameter> &parameters,
-                                               DataError *error);
+    // The running statement, for a reader of its rows (RowReader).
+    SQLHSTMT statement() const { return stmt_; }
+    const std::shared_ptr<CancelToken> &token() const { return token_; }
+    // The error of a failed call on the statement ("Stopped by the user" after a cancel).
     bool check(SQLRETURN rc, DataError *error) const;
-    QVariant cell(int column);
+
+    // How a driver that cannot take parameter markers gets its values in the statement.
+    enum class LiteralStyle { None, Access, Sqlite };
+
+    // The statement with its values written in as literals in the driver's own
+    // syntax; nullopt (with *error set) for a value the style cannot write safely.
+    static std::optional<QString> withLiterals(const QString &sql, const QList<QueryParameter> &parameters,
+                                               LiteralStyle style, DataError *error);
+
+private:
+    // One cell of the current row; false (with *error set) when it could not be read whole.
+    bool cell(int column, QVariant &value, DataError *error);
 
     SQLHSTMT stmt_ = SQL_NULL_HSTMT;
-    bool inlineValues_ = false; // the driver takes no parameter markers
+    LiteralStyle literals_ = LiteralStyle::None;
     std::shared_ptr<CancelToken> token_;
     QList<ResultColumn> columns_;
     // Bound parameter buffers live as long as the statement runs.

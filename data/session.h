@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/connection_strings.h"
+#include "data/dbms_kind.h"
 
 #include <QObject>
 #include <QString>
@@ -32,6 +33,7 @@ struct SessionState {
     ConnectionTexts texts;        // CurrentConnectionString as typed or built, its description, the generated-code text
     QString odbcConnectionString; // the connection string as the driver was given it
     QString identifierQuote;      // the driver's identifier quote character, as it answered
+    DbmsKind dbms = DbmsKind::Other; // the database product behind the driver
     SessionValues values;
     QStringList tables;           // the catalogue: the tables (or views) listed, in provider order
     QStringList schemas;          // the schemas listed by an Oracle connect

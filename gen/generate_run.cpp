@@ -1,5 +1,6 @@
 #include "gen/generate_run.h"
 
+#include "gen/safe_file_name.h"
 #include "gen/vb6/vb6_generator.h"
 #include "gen/vbnet/vbnet_generator.h"
 
@@ -18,9 +19,11 @@ aspx::AspxOptions pageOptions(const vbnet::VbNetOptions &options, const QString 
 {
     aspx::AspxOptions page;
     page.table = table;
+    page.tableAsTyped = false; // a catalogue name, blanks and all
     page.projectName = options.projectName;
     page.path = options.path;
     page.offeredTables = options.tables;
+    page.selectedSchema = options.selectedSchema;
     page.sampleQuerySuffix = options.sampleQuerySuffix;
     page.templateFolder = options.templateFolder;
     return page;
@@ -30,9 +33,14 @@ aspx::AspxOptions pageOptions(const vbnet::VbNetOptions &options, const QString 
 void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, RunResult &result)
 {
     QList<data::ForeignKeyRow> foreignKeys;
-    if (!options.tables.isEmpty())
-        foreignKeys = inputs.catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
+    if (!options.tables.isEmpty()) {
+        if (const auto rows = inputs.catalogue.foreignKeys())
+            foreignKeys = *rows;
+        else
+            result.skipped.append(aspx::unreadableForeignKeysText());
+    }
     QSet<QString> listed(result.filesWritten.cbegin(), result.filesWritten.cend());
+    QSet<QString> said(result.skipped.cbegin(), result.skipped.cend());
     for (const QString &table : options.tables) {
         if (stopRequested(inputs.progress)) {
             result.stopped = true;
@@ -49,7 +57,12 @@ void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, Ru
                 listed.insert(file);
                 result.filesWritten.append(file);
             }
-        result.skipped.append(pages.skipped);
+        // A step every table repeats (the style sheet's copy) is said once.
+        for (const QString &step : std::as_const(pages.skipped))
+            if (!said.contains(step)) {
+                said.insert(step);
+                result.skipped.append(step);
+            }
     }
 }
 
@@ -57,6 +70,14 @@ void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, Ru
 
 RunResult runGeneration(const RunInputs &inputs)
 {
+    // A prefix or project name that is a path would put files outside the output folder.
+    for (const QString &name : {inputs.options.prefix, inputs.options.projectName}) {
+        if (!name.isEmpty() && !isSafeFileNamePart(name)) {
+            RunResult refused;
+            refused.skipped.append(refusedFileNameText(name));
+            return refused;
+        }
+    }
     if (inputs.kind == RunKind::Vb6)
         return vb6::runVb6Generation(vb6Options(inputs.options), inputs.catalogue, inputs.types, inputs.echo,
                                      inputs.progress);

@@ -10,21 +10,11 @@ LineTableWriter::LineTableWriter(LineSink &sink, const Vars &vars) : sink_(sink)
 
 const QString *LineTableWriter::find(QStringView name) const
 {
-    for (const Var &v : vars_) {
-        if (v.first == name)
-            return &v.second;
+    for (qsizetype i = vars_.size() - 1; i >= 0; --i) {
+        if (vars_[i].first == name)
+            return &vars_[i].second;
     }
     return nullptr;
-}
-
-void LineTableWriter::remove(const QString &name)
-{
-    for (qsizetype i = vars_.size() - 1; i >= 0; --i) {
-        if (vars_[i].first == name) {
-            vars_.remove(i);
-            return;
-        }
-    }
 }
 
 void LineTableWriter::set(const QString &name, const QString &value)
@@ -38,7 +28,7 @@ void LineTableWriter::set(const QString &name, const QString &value)
 LineTableWriter::Vars LineTableWriter::vars() const
 {
     Vars copy;
-    for (const Var &v : vars_)
+    for (const Var &v : vars_) // an inner binding replaces an outer one
         copy.insert(v.first, v.second);
     return copy;
 }
@@ -97,28 +87,15 @@ void LineTableWriter::raw(int indent, const QString &text)
 }
 
 LineTableWriter::Scope::Scope(LineTableWriter &w, std::initializer_list<std::pair<QString, QString>> values)
-    : writer_(w)
+    : writer_(w), depth_(w.vars_.size())
 {
-    saved_.reserve(static_cast<qsizetype>(values.size()));
-    for (const auto &[name, value] : values) {
-        if (QString *current = writer_.find(name)) {
-            saved_.append({name, std::exchange(*current, value)});
-        } else {
-            saved_.append({name, std::nullopt});
-            writer_.vars_.append({name, value});
-        }
-    }
+    for (const auto &value : values)
+        writer_.vars_.append(value);
 }
 
 LineTableWriter::Scope::~Scope()
 {
-    // Undone in reverse, so a name given twice gets its first previous value back.
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-        if (it->second)
-            writer_.set(it->first, *it->second);
-        else
-            writer_.remove(it->first);
-    }
+    writer_.vars_.resize(depth_);
 }
 
 } // namespace orvala::gen

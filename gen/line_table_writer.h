@@ -8,8 +8,6 @@
 #include <QList>
 
 #include <initializer_list>
-#include <optional>
-#include <utility>
 #include <stdexcept>
 #include <utility>
 
@@ -47,6 +45,7 @@ public:
     QString expand(QStringView text) const;
 
     // Sets variables for the life of the scope (a loop body), then restores them.
+    // Scopes nest: the innermost binding of a name is the one a line sees.
     class Scope {
     public:
         Scope(LineTableWriter &w, std::initializer_list<std::pair<QString, QString>> values);
@@ -56,8 +55,7 @@ public:
 
     private:
         LineTableWriter &writer_;
-        // Only the names this scope set, with what they held before (nullopt: unset).
-        QList<std::pair<QString, std::optional<QString>>> saved_;
+        qsizetype depth_; // how many bindings there were before this scope's
     };
 
     LineSink &sink() { return sink_; }
@@ -66,11 +64,11 @@ private:
     using Var = std::pair<QString, QString>;
     const QString *find(QStringView name) const;
     QString *find(QStringView name) { return const_cast<QString *>(std::as_const(*this).find(name)); }
-    void remove(const QString &name);
 
     LineSink &sink_;
-    // A handful of names at a time, set and restored once per loop body and looked
-    // up several times per line: a flat list beats hashing here.
+    // A handful of names at a time, bound once per loop body and looked up several
+    // times per line: a stack searched from the top (innermost, most used) beats
+    // hashing here, and a scope's end is a truncation.
     QList<Var> vars_;
     QString line_; // buffer of the line being written
 };

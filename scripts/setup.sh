@@ -11,18 +11,23 @@ packages=(
   qt6-base-dev qt6-webengine-dev qtkeychain-qt6-dev
   # database access and drivers
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql odbc-mariadb tdsodbc odbc-mdbtools
+  # the SQLite library under the SQLite driver (set up before the driver starts it)
+  libsqlite3-dev
   # Access keys, read from the file through MDBTools' own library
   mdbtools-dev
   # servers and clients used by the integration tests and the sample database
   sqlite3 postgresql mariadb-server python3
-  # reading exported spreadsheets back in the tests
-  unzip
-  # spreadsheet export
-  libxlsxwriter-dev
+  # reading exported spreadsheets back in the tests (and the export benchmark's Python peers)
+  unzip python3-openpyxl python3-xlsxwriter
+  # spreadsheet export: deflate for the streamed sheet, libxlsxwriter for the counts workbook
+  zlib1g-dev libxlsxwriter-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts so that offscreen windows render text
   fonts-dejavu-core
+  # the Debian package and its checks: library dependencies, desktop validators,
+  # manual page tools, bash completion
+  dpkg-dev file desktop-file-utils appstream groff-base man-db bash-completion
 )
 
 missing=()

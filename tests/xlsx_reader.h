@@ -52,10 +52,31 @@ inline XlsxSheet readXlsx(const QString &file)
     QXmlStreamReader r(xml);
     XlsxCell cell;
     QString ref;
+    // A row or cell without a reference follows the one before it.
+    int rowNumber = 0;
+    int column = 0;
+    const auto columnName = [](int c) {
+        QString name;
+        for (int n = c; n > 0; n = (n - 1) / 26)
+            name.prepend(QChar('A' + (n - 1) % 26));
+        return name;
+    };
+    static const QRegularExpression place(QStringLiteral("^([A-Z]+)(\\d+)$"));
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("c")) {
+        if (r.isStartElement() && r.name() == QLatin1String("row")) {
+            const auto number = r.attributes().value(QLatin1String("r"));
+            rowNumber = number.isEmpty() ? rowNumber + 1 : number.toInt();
+            column = 0;
+        } else if (r.isStartElement() && r.name() == QLatin1String("c")) {
             ref = r.attributes().value(QLatin1String("r")).toString();
+            if (ref.isEmpty()) {
+                ref = columnName(++column) + QString::number(rowNumber);
+            } else {
+                column = 0;
+                for (const QChar ch : place.match(ref).captured(1))
+                    column = column * 26 + (ch.unicode() - 'A' + 1);
+            }
             cell = {r.attributes().value(QLatin1String("t")).toString(), QString(),
                     r.attributes().value(QLatin1String("s")).toInt()};
             if (cell.type.isEmpty())

@@ -20,6 +20,8 @@ void prepareApplication(QApplication &app)
 {
     QApplication::setOrganizationName(QStringLiteral("Orvala"));
     QApplication::setApplicationName(QStringLiteral("Orvala Generator"));
+    // Ties the windows to the installed desktop entry (menu name and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvala_generator.Orvala"));
     // Fusion paints buttons and lists with the palette colours the windows set.
     app.setStyle(new FlatFrameStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     app.setWindowIcon(applicationIcon());

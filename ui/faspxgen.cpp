@@ -8,6 +8,7 @@
 #include "data/connection_job.h"
 #include "data/database.h"
 #include "gen/preview_tail.h"
+#include "gen/run_report.h"
 #include "ui/frep.h"
 #include "ui/live_session.h"
 #include "ui/restyle.h"
@@ -62,7 +63,7 @@ void faspxgen::load()
     listedGeneration_ = context_.session.snapshot()->generation;
     QString path = context_.settings.read(settings::kProjectPath);
     if (path.isEmpty())
-        path = withSeparator(programFolder());
+        path = withSeparator(programWriteFolder());
     path_->setText(path);
     context_.values.ProjectPath = path;
     resize(twipsToPixels(10275), twipsToPixels(8000));
@@ -174,6 +175,7 @@ void faspxgen::generate()
     for (int i = 0; i < tables_->count(); ++i)
         options.offeredTables.append(tables_->item(i)->text());
     options.sampleQuerySuffix = session->values.sampleQuerySuffix;
+    options.selectedSchema = session->values.selectedSchema;
     options.templateFolder = programFolder() + QDir::separator() + QStringLiteral("Ressources");
 
     auto result = std::make_shared<gen::aspx::AspxResult>();
@@ -183,9 +185,13 @@ void faspxgen::generate()
                           codeBehindBox = codeBehindPreview_](data::Database &database,
                                                               const data::JobChannel &channel) {
         data::Catalogue &catalogue = database.catalogue();
+        gen::aspx::AspxOptions run = options;
         QList<data::ForeignKeyRow> rows;
-        if (!options.table.trimmed().isEmpty())
-            rows = catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
+        if (!run.table.trimmed().isEmpty()) {
+            const auto read = catalogue.foreignKeys();
+            rows = read.value_or(QList<data::ForeignKeyRow>{});
+            run.foreignKeysUnread = !read;
+        }
         // Each preview shows the page written so far, at most every ~30 ms and at each status change.
         gen::PreviewTail markup(kPagePreviewLines);
         gen::PreviewTail codeBehind(kPagePreviewLines);
@@ -220,7 +226,7 @@ void faspxgen::generate()
             flushBoth();
             channel.post([this] { status_->clear(); });
         };
-        *result = gen::aspx::runAspxGeneration(options, catalogue, types, rows, progress);
+        *result = gen::aspx::runAspxGeneration(run, catalogue, types, rows, progress);
     });
     if (!started)
         return;
@@ -244,7 +250,7 @@ void faspxgen::generationFinished(const gen::aspx::AspxResult &result, const QSt
     } else if (!result.refused.isEmpty()) {
         status_->setText(result.refused); // nothing was written: no closing message
     } else if (!context_.values.GenerateAllMode) {
-        context_.messages.info(QStringLiteral("End of Generation"));
+        context_.messages.info(gen::endOfGenerationText(result.skipped));
     }
 }
 

@@ -27,6 +27,7 @@ namespace orvala::ui {
 
 class ColourPalette;
 class CssOptionGroups;
+class WebViewFrame;
 
 
 // The CSS builder: a list of named styles edited through fixed property
@@ -50,12 +51,14 @@ public:
     void deleteStyle();    // Command6 "Del"
     void copyFrom();       // Command7 "Copy from"
     void chooseFile();     // Command3 "?"
+    static QString sheetPath(const QString &typed);
     void readSheet();      // Command2 "Ok"
     void saveSheet();      // Command4 "Save File"
     void openPalette(int colourBox);
 
     const tools::css::StyleTable &styles() const { return table_; }
     QWebEngineView *preview() const { return preview_; }
+    WebViewFrame *previewFrame() const { return previewFrame_; }
     // True while a preview reload runs or waits.
     bool previewBusy() const { return reloads_.running(); }
 
@@ -67,6 +70,8 @@ private:
     QWidget *buildPropertyControls();
     QWidget *buildSheetAndPreview();
     void loadWindow();
+    // Sized and placed so that the whole window lies on its screen.
+    void fitOnScreen();
     void startPreviewReload();
     void refillCopySources();
 
@@ -101,7 +106,9 @@ private:
     QPushButton *readButton_ = nullptr;    // Command2
     QPushButton *saveButton_ = nullptr;    // Command4
     QPushButton *exitButton_ = nullptr;    // fin(0)
-    QWebEngineView *preview_ = nullptr;    // wb
+    QLabel *fileStatus_ = nullptr;         // what Save File wrote
+    WebViewFrame *previewFrame_ = nullptr; // wb, or its notice
+    QWebEngineView *preview_ = nullptr;    // wb; null where no embedded browser can start
     ColourPalette *palette_ = nullptr;     // pclr
 };
 

@@ -13,6 +13,7 @@
 #include "data/linked_tables.h"
 #include "data/session.h"
 #include "gen/background_generation.h"
+#include "gen/run_report.h"
 #include "gen/safe_file_name.h"
 #include "ui/child_window.h"
 #include "ui/fmenu.h"
@@ -90,7 +91,7 @@ void fvbgen::load()
     values.ProjectPath = context_.settings.read(settings::kProjectPath);
     pathBox_->setText(values.ProjectPath);
     if (pathBox_->text().isEmpty()) {
-        const QString folder = programFolder();
+        const QString folder = programWriteFolder();
         pathBox_->setText(endsWithSeparator(folder) ? folder : folder + QDir::separator());
     }
     values.ProjectPath = pathBox_->text();
@@ -354,13 +355,13 @@ void fvbgen::runFinished(const gen::RunResult &result, const QString &connection
     else if (result.noTables)
         messages.info(QStringLiteral("Choose at least one table!"));
     else if (!generateAll)
-        messages.info(QStringLiteral("End of Generation"));
+        messages.info(gen::endOfGenerationText(result.skipped));
     if (generateAll) {
         progressBar_->setValue(0);
         frame_.HighlightMenuButton(ToolWindow::Builder);
         // Also without tables, but not when nothing could run.
         if (connectionError.isEmpty())
-            messages.info(QStringLiteral("End of Generation"));
+            messages.info(gen::endOfGenerationText(result.skipped));
         context_.values.GenerateAllMode = 0;
     }
 }

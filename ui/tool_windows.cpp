@@ -34,7 +34,7 @@ void registerToolWindows(fmenu &menu)
                                                       const data::SessionSnapshot session =
                                                           m.context().session.snapshot();
                                                       auto *w = new fbrowse(m.context(), session->tables,
-                                                                            tools::browser::nameQuoting(session->identifierQuote));
+                                                                            tools::browser::nameQuoting(session->identifierQuote, session->dbms));
                                                       w->setWindowIcon(m.windowIcon());
                                                       return w;
                                                   },

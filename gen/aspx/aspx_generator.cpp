@@ -1,12 +1,14 @@
 #include "gen/aspx/aspx_generator.h"
 
+#include "app/safe_file_writer.h"
 #include "gen/aspx/code_behind_writer.h"
 #include "gen/aspx/markup_writer.h"
 #include "gen/aspx/page_model.h"
+#include "gen/refused_names.h"
 #include "gen/safe_file_name.h"
+#include "gen/vbnet/foreign_key_pairs.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace orvala::gen::aspx {
 
@@ -29,9 +31,11 @@ void copyStyleSheet(const AspxOptions &options, AspxResult &result)
         return;
     }
     const QByteArray bytes = from.readAll();
-    QSaveFile to(target);
-    if (!to.open(QIODevice::WriteOnly) || to.write(bytes) != bytes.size() || !to.commit())
-        result.skipped.append(QStringLiteral("Style sheet not copied: ") + target);
+    QString error;
+    if (from.error() != QFileDevice::NoError)
+        result.skipped.append(QStringLiteral("Style sheet template not read: ") + source);
+    else if (!writeFileSafely(target, bytes, &error))
+        result.skipped.append(QStringLiteral("Style sheet not copied: ") + error);
 }
 
 QString unreadableText(const QString &what, const QString &table)
@@ -39,7 +43,59 @@ QString unreadableText(const QString &what, const QString &table)
     return QStringLiteral("Skipped: the %1 of \"%2\" could not be read; its edit page is not written").arg(what, table);
 }
 
+// Every name the page writes: the table's, its columns', its keys', and those of
+// the tables it leads to.
+QStringList namesOfPage(const PageModel &model)
+{
+    QStringList names{model.table};
+    for (const data::CatalogueColumn &c : model.columns)
+        names.append(c.name);
+    names.append(model.keyColumns);
+    for (const ParentLink &link : model.parentLinks)
+        names << link.fkColumn << link.refTable << link.refColumn;
+    for (const ChildTable &child : model.childTables) {
+        names.append(child.name);
+        for (const data::CatalogueColumn &c : child.columns)
+            names.append(c.name);
+    }
+    return names;
+}
+
+// The names of the data-access classes as the data-access file of the same
+// selection declares them, down to the members that lead to the child tables.
+PageNames pageNames(const PageModel &model, const AspxOptions &options, data::Catalogue &catalogue,
+                    const QList<data::ForeignKeyRow> &foreignKeys)
+{
+    PageNames names(options.offeredTables, model.table, model.columns);
+    for (const QString &table : model.referencedTables)
+        if (const auto columns = catalogue.columns(table, options.sampleQuerySuffix))
+            names.addColumns(table, *columns);
+    for (const ChildTable &child : model.childTables)
+        names.addColumns(child.name, child.columns);
+
+    const QList<vbnet::ForeignKeyPair> pairs =
+        vbnet::foreignKeyPairs(foreignKeys, options.offeredTables, options.selectedSchema);
+    const auto withClassNames = [&](const QStringList &tables) {
+        QList<std::pair<QString, QString>> named;
+        for (const QString &t : tables)
+            named.append({t, names.classOf(t).part});
+        return named;
+    };
+    QStringList columnParts;
+    for (const data::CatalogueColumn &c : model.columns)
+        columnParts.append(names.column(c.name).part);
+    names.setNavigations(vbnet::navigationNames(columnParts,
+                                                withClassNames(vbnet::parentTableList(pairs, model.table)),
+                                                withClassNames(vbnet::childTableList(pairs, model.table))));
+    return names;
+}
+
 } // namespace
+
+QString unreadableForeignKeysText()
+{
+    return QStringLiteral("Foreign keys not read: the edit pages have no links to other tables");
+}
 
 AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalogue, const ColumnTypeTables &types,
                              const QList<data::ForeignKeyRow> &foreignKeys, const AspxProgress &progress)
@@ -50,6 +106,11 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
             progress.status(text);
     };
 
+    // A project name that is a path would lead every file out of the output folder.
+    if (!options.projectName.isEmpty() && !isSafeFileNamePart(options.projectName)) {
+        result.refused = refusedFileNameText(options.projectName);
+        return result;
+    }
     const QString root = options.projectFolder();
     makeFolder(root + QStringLiteral("Ressources") + QDir::separator() + QStringLiteral("pic"), result);
     makeFolder(root + QStringLiteral("help"), result);
@@ -57,9 +118,9 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
     copyStyleSheet(options, result);
 
     PageModel model;
-    model.table = options.table.trimmed();
+    model.table = options.tableAsTyped ? options.table.trimmed() : options.table;
     model.project = options.projectName;
-    if (model.table.isEmpty()) {
+    if (model.table.trimmed().isEmpty()) {
         result.noTable = true;
         return result;
     }
@@ -71,6 +132,8 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
     if (progress.begin)
         progress.begin();
     status(QStringLiteral("Search Foreign Keys"));
+    if (options.foreignKeysUnread)
+        result.skipped.append(unreadableForeignKeysText());
     const KeyLists keys = discoverKeys(foreignKeys, model.table, options.offeredTables);
     model.parentLinks = parentLinksOf(keys.parents);
     model.referencedTables = referencedTablesOf(model.parentLinks);
@@ -103,6 +166,9 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
         else
             result.skipped.append(QStringLiteral("Columns not read: ") + child.name);
     }
+    if (const auto name = firstNameWithLineBreak(namesOfPage(model)))
+        return refuse(lineBreakRefusalText(model.table, *name));
+    model.names = pageNames(model, options, catalogue, foreignKeys);
 
     FileSink markup(options.userInterfaceFolder() + markupFileName(model.table), progress.markup);
     FileSink codeBehind(options.userInterfaceFolder() + codeBehindFileName(model.table), progress.codeBehind);
@@ -110,10 +176,10 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
     writeCodeBehind(model, types, codeBehind, status);
 
     for (FileSink *sink : {&markup, &codeBehind}) {
-        if (sink->isOpen() && sink->commit())
+        if (sink->commit())
             result.filesWritten.append(sink->path());
         else
-            result.skipped.append(QStringLiteral("File not written: ") + sink->path());
+            result.skipped.append(QStringLiteral("File not written: ") + sink->errorString());
     }
     if (progress.end)
         progress.end();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/catalogue.h"
+#include "gen/aspx/page_names.h"
 
 #include <QList>
 #include <QString>
@@ -33,6 +34,7 @@ struct PageModel {
     QStringList keyColumns;
     QList<data::CatalogueColumn> columns;
     QList<int> columnLinks; // per column: index of its parent link, -1 when it is no link column
+    PageNames names;        // the VB names of the data-access classes the page uses
 
     bool isLinkColumn(int column) const { return columnLinks.value(column, -1) >= 0; }
 };

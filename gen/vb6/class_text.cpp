@@ -6,14 +6,22 @@ namespace {
 
 using Scope = LineTableWriter::Scope;
 
-// The variables of one column: C, VT, OPEN, CLOSE, and the criterion (W) and
-// value (Z) expressions, wrapped in Replace(...) when they land inside quotes.
+// A name inside a string literal: its quotes doubled.
+QString literalText(const QString &name)
+{
+    return QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""));
+}
+
+// The variables of one column: C (the name as code), text:C (the name inside a
+// string literal), VT, OPEN, CLOSE, and the criterion (W) and value (Z)
+// expressions, wrapped in Replace(...) when they land inside quotes.
 Scope columnScope(LineTableWriter &w, const ClassColumn &c)
 {
     const auto valueOf = [&](const QString &member) {
         return c.quoted() ? QStringLiteral("Replace(%1, \"'\", \"''\")").arg(member) : member;
     };
     return Scope(w, {{QStringLiteral("C"), c.name},
+                     {QStringLiteral("text:C"), literalText(c.name)},
                      {QStringLiteral("VT"), c.vbType},
                      {QStringLiteral("OPEN"), c.open},
                      {QStringLiteral("CLOSE"), c.close},
@@ -31,7 +39,7 @@ void writeHeader(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(2, u"DataSourceBehavior = 0   'vbNone");
     w.line(2, u"MTSTransactionMode = 0   'NotAnMTSObject");
     w.line(0, u"End");
-    w.line(0, uR"(Attribute VB_Name = "c_$T$")");
+    w.line(0, uR"(Attribute VB_Name = "c_$text:T$")");
     w.line(0, u"Attribute VB_GlobalNameSpace = False");
     w.line(0, u"Attribute VB_Creatable = True");
     w.line(0, u"Attribute VB_PredeclaredId = False");
@@ -125,7 +133,7 @@ void writeWhereCriteria(LineTableWriter &w, const QList<ClassColumn> &columns, c
     for (const ClassColumn &c : columns) {
         const Scope s = columnScope(w, c);
         if (c.typed)
-            w.line(4, uR"(If bw_$C$ = True then my_str = my_str & sep & "$C$$CMP$$OPEN$" & $W$ & "$CLOSE$": sep=" and ")");
+            w.line(4, uR"(If bw_$C$ = True then my_str = my_str & sep & "$text:C$$CMP$$OPEN$" & $W$ & "$CLOSE$": sep=" and ")");
     }
 }
 
@@ -140,7 +148,7 @@ void writePrivateRoutines(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(4, u"for i=1 to $N$");
     for (const ClassColumn &c : columns) {
         const Scope s = columnScope(w, c);
-        w.line(4, uR"(if o_$C$=i then my_order = my_order & sep$$ & "$C$": sep$$=",")");
+        w.line(4, uR"(if o_$C$=i then my_order = my_order & sep$$ & "$text:C$": sep$$=",")");
     }
     w.line(4, u"next i");
     w.line(0, u"End Function");
@@ -148,7 +156,7 @@ void writePrivateRoutines(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(4, u"On Error Resume Next");
     for (const ClassColumn &c : columns) {
         const Scope s = columnScope(w, c);
-        w.line(4, uR"(If not isnull(dbl("$C$")) then z_$C$ = dbl("$C$"))");
+        w.line(4, uR"(If not isnull(dbl("$text:C$")) then z_$C$ = dbl("$text:C$"))");
     }
     w.line(0, u"End Sub");
     w.line(0, u"Private Function my_where() As String");
@@ -181,7 +189,7 @@ void writeOpenAndTest(LineTableWriter &w)
 void writeFindStart(LineTableWriter &w)
 {
     w.line(4, u"On Error Resume Next");
-    w.line(4, uR"(my_sql="select * from $T$" & my_where & my_order())");
+    w.line(4, uR"(my_sql="select * from $text:T$" & my_where & my_order())");
     writeOpenAndTest(w);
 }
 
@@ -212,7 +220,7 @@ void writePublicMethods(LineTableWriter &w)
     w.line(0, u"Public Function list(ByVal my_cnx As ADODB.Connection) As ADODB.Recordset");
     w.line(4, u"On Error Resume Next");
     w.line(4, u"Set list = New ADODB.Recordset");
-    w.line(4, uR"(my_sql="select * from $T$" & my_where & my_order())");
+    w.line(4, uR"(my_sql="select * from $text:T$" & my_where & my_order())");
     w.line(4, u"list.Open my_sql, my_cnx, 2, 3, 8");
     w.line(4, u"if list.state <> 0 then z_return_code = 0 else z_return_code = 1");
     w.line(0, u"End Function");
@@ -231,7 +239,7 @@ void writePublicMethods(LineTableWriter &w)
     w.line(8, u"my_lect");
     w.line(8, u"dbl.close");
     w.line(8, u"else");
-    w.line(8, uR"(my_sql="select * from $T$" & my_where_sup & my_order())");
+    w.line(8, uR"(my_sql="select * from $text:T$" & my_where_sup & my_order())");
     w.line(8, u"Set dbl = New ADODB.Recordset");
     w.line(8, u"dbl.Open my_sql, my_cnx, 2, 3, 8");
     w.line(8, u"If dbl.State <> 0 And Not dbl.EOF then");
@@ -246,7 +254,7 @@ void writePublicMethods(LineTableWriter &w)
 
     w.line(0, u"Public Sub findnext(ByVal my_cnx As ADODB.Connection)");
     w.line(4, u"On Error Resume Next");
-    w.line(4, uR"(my_sql="select * from $T$" & my_where_sup & my_order())");
+    w.line(4, uR"(my_sql="select * from $text:T$" & my_where_sup & my_order())");
     writeOpenAndTest(w);
     w.line(8, u"if not dbl.eof then");
     w.line(12, u"dbl.movenext");
@@ -258,7 +266,7 @@ void writePublicMethods(LineTableWriter &w)
 
     w.line(0, u"Public Sub findprevious(ByVal my_cnx As ADODB.Connection)");
     w.line(4, u"On Error Resume Next");
-    w.line(4, uR"(my_sql="select * from $T$" & my_where_inf & my_order())");
+    w.line(4, uR"(my_sql="select * from $text:T$" & my_where_inf & my_order())");
     writeOpenAndTest(w);
     w.line(8, u"dbl.movelast");
     w.line(8, u"if not dbl.bof then");
@@ -271,7 +279,7 @@ void writePublicMethods(LineTableWriter &w)
 
     w.line(0, u"Public Function count(ByVal my_cnx As ADODB.Connection) As Integer");
     w.line(4, u"On Error Resume Next");
-    w.line(4, uR"(my_sql="select * from $T$" & my_where)");
+    w.line(4, uR"(my_sql="select * from $text:T$" & my_where)");
     writeOpenAndTest(w);
     w.line(8, u"ind = 0");
     w.line(8, u"do while not dbl.eof");
@@ -291,7 +299,7 @@ void writeChangingMethods(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(0, u"Public Sub raz(ByVal my_cnx As ADODB.Connection)");
     w.line(4, u"on error goto err_raz");
     w.line(4, u"z_return_code = 0");
-    w.line(4, uR"(my_sql="delete * from $T$")");
+    w.line(4, uR"(my_sql="delete * from $text:T$")");
     w.line(4, u"my_cnx.execute my_sql");
     w.line(4, u"exit Sub");
     w.line(4, u"err_raz:");
@@ -301,7 +309,7 @@ void writeChangingMethods(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(0, u"Public Sub delete(ByVal my_cnx As ADODB.Connection)");
     w.line(4, u"on error goto err_delete");
     w.line(4, u"z_return_code = 0");
-    w.line(4, uR"(my_sql="delete * from $T$" & my_where)");
+    w.line(4, uR"(my_sql="delete * from $text:T$" & my_where)");
     w.line(4, u"my_cnx.execute my_sql");
     w.line(4, u"exit Sub");
     w.line(4, u"err_delete:");
@@ -311,12 +319,12 @@ void writeChangingMethods(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(0, u"Public Sub update(ByVal my_cnx As ADODB.Connection)");
     w.line(4, u"on error goto err_update");
     w.line(4, u"z_return_code = 0");
-    w.line(4, uR"(my_sql="update $T$")");
+    w.line(4, uR"(my_sql="update $text:T$")");
     w.line(4, uR"(sep=" set ")");
     for (const ClassColumn &c : columns) {
         const Scope s = columnScope(w, c);
         if (c.typed)
-            w.line(4, uR"(If b_$C$ = True then my_sql = my_sql & sep & "$C$ = $OPEN$" & $Z$ & "$CLOSE$": sep=", ")");
+            w.line(4, uR"(If b_$C$ = True then my_sql = my_sql & sep & "$text:C$ = $OPEN$" & $Z$ & "$CLOSE$": sep=", ")");
     }
     w.line(4, u"my_sql = my_sql & my_where");
     w.line(4, u"my_cnx.execute my_sql");
@@ -328,11 +336,11 @@ void writeChangingMethods(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(0, u"Public Sub insert(ByVal my_cnx As ADODB.Connection)");
     w.line(4, u"on error goto err_insert");
     w.line(4, u"z_return_code = 0");
-    w.line(4, uR"(my_sql="insert into $T$")");
+    w.line(4, uR"(my_sql="insert into $text:T$")");
     w.line(4, uR"(sep=" (")");
     for (const ClassColumn &c : columns) {
         const Scope s = columnScope(w, c);
-        w.line(4, uR"(If b_$C$ = True then my_sql = my_sql & sep & "$C$": sep=", ")");
+        w.line(4, uR"(If b_$C$ = True then my_sql = my_sql & sep & "$text:C$": sep=", ")");
     }
     w.line(4, uR"(my_sql = my_sql & ") values (")");
     w.line(4, uR"(sep="")");
@@ -353,7 +361,7 @@ void writeChangingMethods(LineTableWriter &w, const QList<ClassColumn> &columns)
 
 void writeClassText(LineTableWriter &w, const QString &table, const QList<ClassColumn> &columns)
 {
-    const Scope t(w, {{QStringLiteral("T"), table}});
+    const Scope t(w, {{QStringLiteral("T"), table}, {QStringLiteral("text:T"), literalText(table)}});
     writeHeader(w, columns);
     writeProperties(w, columns);
     writePrivateRoutines(w, columns);

@@ -1,6 +1,7 @@
 #include "gen/vb6/vb6_generator.h"
 
 #include "gen/line_table_writer.h"
+#include "gen/refused_names.h"
 #include "gen/safe_file_name.h"
 #include "gen/vb6/class_text.h"
 #include "gen/vb6/folder_chain.h"
@@ -68,6 +69,10 @@ Vb6Result runVb6Generation(const Vb6Options &options, data::Catalogue &catalogue
         if (progress.table)
             progress.table(table);
 
+        if (holdsLineBreak(table)) {
+            skip(lineBreakRefusalText(table, table));
+            continue;
+        }
         if (!isSafeFileNamePart(table)) {
             skip(refusedFileNameText(table));
             continue;
@@ -77,6 +82,13 @@ Vb6Result runVb6Generation(const Vb6Options &options, data::Catalogue &catalogue
         if (!columns) {
             // A class without its columns would be useless, and would replace a good file.
             skip(unreadableColumnsText(table));
+            continue;
+        }
+        QStringList names;
+        for (const data::CatalogueColumn &c : *columns)
+            names.append(c.name);
+        if (const auto name = firstNameWithLineBreak(names)) {
+            skip(lineBreakRefusalText(table, *name));
             continue;
         }
 

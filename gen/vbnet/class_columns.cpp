@@ -9,9 +9,64 @@ QList<ClassColumn> classColumns(GenerationContext &ctx, const QString &table)
     if (!columns)
         return result;
     result.reserve(columns->size());
-    for (const data::CatalogueColumn &c : *columns)
-        result.append({c.name, ctx.columnName(table, c.name), ctx.netType(c.type)});
+    const QString connectionClass = QStringLiteral("base_") + ctx.options().projectName;
+    for (const data::CatalogueColumn &c : *columns) {
+        const auto netType = ctx.netType(c.type);
+        result.append({c.name, ctx.columnName(table, c.name), netType, ctx.sqlText(c.name), ctx.dbType(c.type),
+                       ctx.compareArgument(c.type), readExpression(connectionClass, netType, vbStringText(c.name))});
+    }
     return result;
+}
+
+QString readExpression(const QString &connectionClass, const std::optional<QString> &netType, const QString &field)
+{
+    const QString value = QStringLiteral("rdr(\"") + field + QStringLiteral("\")");
+    const QString type = netType.value_or(QString()).trimmed();
+    if (type == QLatin1String("Integer") || type == QLatin1String("Decimal") || type == QLatin1String("Byte"))
+        return connectionClass + QStringLiteral(".Number_Read(") + value + QLatin1Char(')');
+    if (type == QLatin1String("Date"))
+        return connectionClass + QStringLiteral(".Date_Read(") + value + QLatin1Char(')');
+    return value;
+}
+
+QString parameterDbType(int adoType)
+{
+    switch (adoType) {
+    case 2:  // adSmallInt
+    case 3:  // adInteger
+    case 16: // adTinyInt
+    case 17: // adUnsignedTinyInt
+    case 18: // adUnsignedSmallInt
+        return QStringLiteral("DbType.Int32");
+    case 19: // adUnsignedInt
+    case 20: // adBigInt
+    case 21: // adUnsignedBigInt
+        return QStringLiteral("DbType.Int64");
+    case 4: // adSingle
+        return QStringLiteral("DbType.Single");
+    case 5: // adDouble
+        return QStringLiteral("DbType.Double");
+    case 6:   // adCurrency
+    case 14:  // adDecimal
+    case 131: // adNumeric
+    case 139: // adVarNumeric
+        return QStringLiteral("DbType.Decimal");
+    case 7:   // adDate
+    case 133: // adDBDate
+        return QStringLiteral("DbType.Date");
+    case 134: // adDBTime
+        return QStringLiteral("DbType.Time");
+    case 135: // adDBTimeStamp
+        return QStringLiteral("DbType.DateTime");
+    case 11: // adBoolean
+        return QStringLiteral("DbType.Boolean");
+    case 128: // adBinary
+    case 204: // adVarBinary
+    case 205: // adLongVarBinary
+        return QStringLiteral("DbType.Binary");
+    default: // the character types, and whatever the type tables read as String
+        return QStringLiteral("DbType.String");
+    }
 }
 
 void writeColumnProperties(LineTableWriter &w, const QList<ClassColumn> &columns)

@@ -24,6 +24,7 @@ void writeCriteriaClass(LineTableWriter &w, const QList<ClassColumn> &columns)
     w.line(4, u"End Structure");
     w.line(4, u"Public z_bool as IsDirty_$T$");
     writeColumnProperties(w, columns);
+    w.line(4, u"'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.");
     w.line(4, u"Public Property MyWhere() As String");
     w.line(8, u"Get");
     w.line(12, u"Return z_MyWhere");

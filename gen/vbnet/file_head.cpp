@@ -1,8 +1,78 @@
 // Head of the data-access file: the connection class, the namespace opening and
 // the overview comment. One writer call per written line.
+#include "data/connection_strings.h"
 #include "gen/vbnet/sections.h"
 
 namespace orvala::gen::vbnet {
+
+namespace {
+
+// What every statement of the table classes binds its values and runs through.
+void writeParameterFunctions(LineTableWriter &w)
+{
+    w.line(4, u"'Values reach the database as bound parameters of the command, never inside the SQL text:");
+    w.line(4, u"'ODBC and OLE DB take them in order (\"?\"), SqlClient and Oracle by name.");
+    w.line(4, u"Public Shared Function Add_Parameter(ByVal cmd As IDbCommand, ByVal Value As Object, ByVal Type As DbType) As String");
+    w.line(8, u"Dim Param As IDbDataParameter = cmd.CreateParameter()");
+    w.line(8, u"Dim Marker As String = \"?\"");
+    w.line(8, u"Select Case LCase(ConfigurationSettings.AppSettings(\"$dbn$DBType\"))");
+    w.line(12, u"Case \"sqlserver\"");
+    w.line(16, u"Param.ParameterName = \"@p\" & cmd.Parameters.Count");
+    w.line(16, u"Marker = Param.ParameterName");
+    w.line(12, u"Case \"oracle\"");
+    w.line(16, u"Param.ParameterName = \"p\" & cmd.Parameters.Count");
+    w.line(16, u"Marker = \":\" & Param.ParameterName");
+    w.line(8, u"End Select");
+    w.line(8, u"Param.DbType = Type");
+    w.line(8, u"If Value Is Nothing Then");
+    w.line(12, u"Param.Value = DBNull.Value");
+    w.line(8, u"ElseIf Type = DbType.Time AndAlso TypeOf Value Is Date Then");
+    w.line(12, u"Param.Value = CType(Value, Date).TimeOfDay");
+    w.line(8, u"Else");
+    w.line(12, u"Param.Value = Value");
+    w.line(8, u"End If");
+    w.line(8, u"cmd.Parameters.Add(Param)");
+    w.line(8, u"Return Marker");
+    w.line(4, u"End Function");
+    w.blank();
+    w.line(4, u"'A condition on a column: equal to the value, or null when the value is Nothing or null.");
+    w.line(4, u"'Compare names a function both sides go through, so that they compare by what they stand for");
+    w.line(4, u"'(julianday: SQLite keeps dates as text of more than one form).");
+    w.line(4, u"Public Shared Function Condition(ByVal cmd As IDbCommand, ByVal Column As String, ByVal Value As Object, ByVal Type As DbType, Optional ByVal Compare As String = \"\") As String");
+    w.line(8, u"If Value Is Nothing OrElse IsDBNull(Value) Then Return Column & \" is null\"");
+    w.line(8, u"If Compare = \"\" Then Return Column & \"=\" & Add_Parameter(cmd, Value, Type)");
+    w.line(8, u"Return Compare & \"(\" & Column & \")=\" & Compare & \"(\" & Add_Parameter(cmd, Value, Type) & \")\"");
+    w.line(4, u"End Function");
+    w.blank();
+    w.line(4, u"'A value read for a number or a date field: some drivers return such columns as text (SQLite's");
+    w.line(4, u"'money and decimal), which is read in the invariant culture, never in the user's.");
+    w.line(4, u"Public Shared Function Number_Read(ByVal Value As Object) As Object");
+    w.line(8, u"If Not TypeOf Value Is String Then Return Value");
+    w.line(8, u"Dim Number As Decimal");
+    w.line(8, u"If Decimal.TryParse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture, Number) Then Return Number");
+    w.line(8, u"Return Double.Parse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture)");
+    w.line(4, u"End Function");
+    w.blank();
+    w.line(4, u"Public Shared Function Date_Read(ByVal Value As Object) As Object");
+    w.line(8, u"If Not TypeOf Value Is String Then Return Value");
+    w.line(8, u"Return Date.Parse(CStr(Value), Globalization.CultureInfo.InvariantCulture)");
+    w.line(4, u"End Function");
+    w.blank();
+    w.line(4, u"'Runs a statement meant for one row of a table without a primary key, whose rows only their");
+    w.line(4, u"'values tell apart: when it would change several rows, nothing is changed and it throws.");
+    w.line(4, u"Public Shared Sub Execute_On_One_Row(ByVal cmd As IDbCommand)");
+    w.line(8, u"Dim Transaction As IDbTransaction = cmd.Connection.BeginTransaction()");
+    w.line(8, u"cmd.Transaction = Transaction");
+    w.line(8, u"If cmd.ExecuteNonQuery() > 1 Then");
+    w.line(12, u"Transaction.Rollback()");
+    w.line(12, u"Throw New InvalidOperationException(\"The row matches several rows of a table without a primary key: nothing was changed\")");
+    w.line(8, u"End If");
+    w.line(8, u"Transaction.Commit()");
+    w.line(4, u"End Sub");
+    w.blank();
+}
+
+} // namespace
 
 void writeFileHead(LineTableWriter &w, GenerationContext &ctx)
 {
@@ -10,7 +80,8 @@ void writeFileHead(LineTableWriter &w, GenerationContext &ctx)
     LineTableWriter::Scope scope(w, {{QStringLiteral("png"), o.projectName},
                                      {QStringLiteral("dbn"), o.prefix},
                                      {QStringLiteral("DbTypeValue"), o.dbTypeValue},
-                                     {QStringLiteral("cnxstr"), o.connectionText}});
+                                     // The file is committed with the project: no password in it.
+                                     {QStringLiteral("cnxstr"), data::maskPasswords(o.connectionText)}});
     w.line(0, u"Imports System.Configuration");
     w.blank();
     w.line(0, u"Public Class base_$png$");
@@ -56,6 +127,7 @@ void writeFileHead(LineTableWriter &w, GenerationContext &ctx)
     w.line(8, u"Return My_Cnx");
     w.line(4, u"End Function");
     w.blank();
+    writeParameterFunctions(w);
     w.line(0, u"End Class");
     w.blank();
     w.line(0, u"NameSpace Common.$png$");

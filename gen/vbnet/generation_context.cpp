@@ -1,36 +1,12 @@
 #include "gen/vbnet/generation_context.h"
 
-#include <QSet>
+#include "data/identifier_quote.h"
+#include "gen/vbnet/class_columns.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orvala::gen::vbnet {
-
-namespace {
-
-// Names in order, each made a VB name that no earlier one equals but for case. A
-// suffix never takes the name of another entry of the list.
-QHash<QString, VbName> distinctNames(const QStringList &names)
-{
-    QHash<QString, VbName> result;
-    QSet<QString> own;
-    for (const QString &name : names)
-        own.insert(vbNamePart(name).toLower());
-    QSet<QString> taken;
-    for (const QString &name : names) {
-        if (result.contains(name))
-            continue;
-        const QString base = vbNamePart(name);
-        QString part = base;
-        for (int n = 2; taken.contains(part.toLower()) || (part != base && own.contains(part.toLower())); ++n)
-            part = base + QLatin1Char('_') + QString::number(n);
-        taken.insert(part.toLower());
-        result.insert(name, vbName(name, part));
-    }
-    return result;
-}
-
-} // namespace
 
 void GenerationContext::setPairs(QList<ForeignKeyPair> pairs)
 {
@@ -46,7 +22,7 @@ void GenerationContext::setPairs(QList<ForeignKeyPair> pairs)
 const VbName &GenerationContext::tableName(const QString &table)
 {
     if (tableNames_.isEmpty())
-        tableNames_ = distinctNames(options_.tables);
+        tableNames_ = distinctVbNames(options_.tables);
     auto it = tableNames_.find(table);
     if (it == tableNames_.end())
         it = tableNames_.insert(table, vbName(table));
@@ -63,9 +39,74 @@ VbName GenerationContext::columnName(const QString &table, const QString &column
             for (const data::CatalogueColumn &c : *cols)
                 list.append(c.name);
         }
-        names = columnNames_.insert(table, distinctNames(list));
+        names = columnNames_.insert(table, distinctVbNames(list));
     }
     return names->value(column, vbName(column));
+}
+
+Navigations GenerationContext::navigations(const QString &table, const QStringList &columnParts)
+{
+    const auto withClassNames = [this](const QStringList &tables) {
+        QList<std::pair<QString, QString>> named;
+        for (const QString &t : tables)
+            named.append({t, tableName(t).part});
+        return named;
+    };
+    return navigationNames(columnParts, withClassNames(parents(table)), withClassNames(children(table)));
+}
+
+const QString &GenerationContext::sqlText(const QString &name)
+{
+    auto it = sqlTexts_.find(name);
+    if (it == sqlTexts_.end())
+        it = sqlTexts_.insert(name, vbStringText(data::sqlIdentifier(name, sqlNaming_)));
+    return *it;
+}
+
+QString GenerationContext::dbType(int adoType) const
+{
+    const QString type = parameterDbType(adoType);
+    if (sqlNaming_.dbms == data::DbmsKind::Sqlite && type == QLatin1String("DbType.Decimal"))
+        return QStringLiteral("DbType.Double");
+    return type;
+}
+
+QString GenerationContext::compareArgument(int adoType) const
+{
+    const bool dateOrTime = adoType == 7 || adoType == 133 || adoType == 134 || adoType == 135;
+    if (sqlNaming_.dbms == data::DbmsKind::Sqlite && dateOrTime)
+        return QStringLiteral(", \"julianday\"");
+    return QString();
+}
+
+RowKey GenerationContext::rowKey(const QString &table)
+{
+    RowKey key;
+    const auto &cols = columns(table);
+    if (!cols)
+        return key;
+    // The first key of the rowset, as the edit pages take it.
+    const auto rows = catalogue_.primaryKeys(table);
+    if (rows && !rows->isEmpty()) {
+        for (const data::PrimaryKeyRow &row : *rows) {
+            if (row.name != rows->front().name)
+                break;
+            const auto found = std::find_if(cols->cbegin(), cols->cend(),
+                                            [&](const data::CatalogueColumn &c) { return c.name == row.column; });
+            if (found == cols->cend()) {
+                key.columns.clear();
+                break;
+            }
+            key.columns.append(static_cast<int>(found - cols->cbegin()));
+        }
+        key.primary = !key.columns.isEmpty();
+    }
+    if (!key.primary) {
+        key.columns.clear();
+        for (int i = 0; i < cols->size(); ++i)
+            key.columns.append(i);
+    }
+    return key;
 }
 
 } // namespace orvala::gen::vbnet

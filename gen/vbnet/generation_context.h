@@ -12,12 +12,20 @@
 
 namespace orvala::gen::vbnet {
 
+// The columns by which generated code finds the row an object was read from:
+// the primary key, or every column of a table without one (or whose key names
+// a column the probe does not give), whose rows only their values tell apart.
+struct RowKey {
+    QList<int> columns; // indexes into the table's column list, in key order
+    bool primary = false;
+};
+
 // What the class writers of one run share: the options, the catalogue, the type
 // tables and the foreign-key pairs read once for the run.
 class GenerationContext {
 public:
     GenerationContext(const VbNetOptions &options, data::Catalogue &catalogue, const ColumnTypeTables &types)
-        : options_(options), catalogue_(catalogue), types_(types) {}
+        : options_(options), catalogue_(catalogue), types_(types), sqlNaming_(catalogue.sqlNaming()) {}
 
     const VbNetOptions &options() const { return options_; }
     data::Catalogue &catalogue() { return catalogue_; }
@@ -57,16 +65,38 @@ public:
     // in the list, a column earlier in its table) gets "_2", "_3", ... to compile.
     const VbName &tableName(const QString &table);
     VbName columnName(const QString &table, const QString &column);
+    // The navigation members of a table class whose columns have these VB names.
+    Navigations navigations(const QString &table, const QStringList &columnParts);
+
+    // A table or column name as generated SQL text names it (quoted where the
+    // database needs it), written inside a VB string literal.
+    const QString &sqlText(const QString &name);
+
+    // The DbType values of a column of that type are bound with (see
+    // parameterDbType); on SQLite, which stores decimals as binary floating point
+    // and whose driver takes no decimal parameter, decimals are bound as Double.
+    QString dbType(int adoType) const;
+
+    // How generated conditions compare a column of that type with a value: the
+    // argument to pass after the DbType (', "julianday"' for dates on SQLite, which
+    // keeps them as text of more than one form, so that they compare by the time
+    // they stand for), or nothing.
+    QString compareArgument(int adoType) const;
+
+    // The key of a table, over its column list.
+    RowKey rowKey(const QString &table);
 
 private:
     const VbNetOptions &options_;
     data::Catalogue &catalogue_;
     const ColumnTypeTables &types_;
+    const data::SqlNaming sqlNaming_;
     QList<ForeignKeyPair> pairs_;
     QHash<QString, QList<ForeignKeyPair>> pairsIndex_;
     QHash<QString, std::optional<QList<data::CatalogueColumn>>> columns_;
     QHash<QString, VbName> tableNames_;
     QHash<QString, QHash<QString, VbName>> columnNames_;
+    QHash<QString, QString> sqlTexts_;
 };
 
 } // namespace orvala::gen::vbnet

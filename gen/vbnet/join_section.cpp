@@ -1,3 +1,4 @@
+#include "gen/vbnet/class_columns.h"
 #include "gen/vbnet/sections.h"
 #include "gen/vbnet/table_functions.h"
 
@@ -15,15 +16,38 @@ Columns columnsOf(GenerationContext &ctx, const QString &table)
 }
 
 // Runs body once per column, with $X$ the table the column belongs to and $C$ its name
-// (each also as $[X]$ and $text:X$, see NameScope).
+// (each also as $[X]$, $text:X$ and $sql:X$, see NameScope), $dbtype$ the
+// DbType of its values and $compare$ how conditions compare them.
 template <typename Body>
 void eachColumn(LineTableWriter &w, GenerationContext &ctx, const QString &table, const Columns &columns, Body body)
 {
     NameScope tableScope(w, QStringLiteral("X"), ctx.tableName(table));
+    LineTableWriter::Scope tableSql(w, {{QStringLiteral("sql:X"), ctx.sqlText(table)}});
     for (const data::CatalogueColumn &column : columns) {
         NameScope columnScope(w, QStringLiteral("C"), ctx.columnName(table, column.name));
+        LineTableWriter::Scope columnSql(w, {{QStringLiteral("sql:C"), ctx.sqlText(column.name)},
+                                             {QStringLiteral("dbtype"), ctx.dbType(column.type)},
+                                             {QStringLiteral("compare"), ctx.compareArgument(column.type)}});
         body(column);
     }
+}
+
+// Binds $sql:alias$ to the name a column of the join comes back under: "A_" + C
+// for the columns of T, "B_" + C for those of P, quoted like any other name.
+LineTableWriter::Scope aliasScope(LineTableWriter &w, GenerationContext &ctx, const QString &prefix,
+                                  const data::CatalogueColumn &column)
+{
+    return LineTableWriter::Scope(w, {{QStringLiteral("sql:alias"), ctx.sqlText(prefix + column.name)}});
+}
+
+// Binds $read$ to the value of the column read back under its alias ("A_" + C or
+// "B_" + C), as its field takes it (see readExpression).
+LineTableWriter::Scope readScope(LineTableWriter &w, GenerationContext &ctx, const QString &prefix,
+                                 const data::CatalogueColumn &column)
+{
+    return LineTableWriter::Scope(
+        w, {{QStringLiteral("read"), readExpression(QStringLiteral("base_") + ctx.options().projectName,
+                                                      ctx.netType(column.type), vbStringText(prefix + column.name))}});
 }
 
 // A line that names the column's .NET type as $net$; left out when the type code has no slot.
@@ -114,8 +138,8 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
         w.line(8, u"For i = 1 To $n$");
     }
     const auto orderTest = [&](auto &) {
-        w.line(8, u"if z_orderclause.$X$_$C$=i then z_sql = z_sql & z_sep & \"$text:X$.$text:C$\": z_sep=\",\"");
-        w.line(8, u"if z_orderclause.$X$_$C$=-i then z_sql = z_sql & z_sep & \"$text:X$.$text:C$ desc \": z_sep=\",\"");
+        w.line(8, u"if z_orderclause.$X$_$C$=i then z_sql = z_sql & z_sep & \"$sql:X$.$sql:C$\": z_sep=\",\"");
+        w.line(8, u"if z_orderclause.$X$_$C$=-i then z_sql = z_sql & z_sep & \"$sql:X$.$sql:C$ desc \": z_sep=\",\"");
     };
     eachColumn(w, ctx, t, tColumns, orderTest);
     eachColumn(w, ctx, p, pColumns, orderTest);
@@ -127,27 +151,33 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
     w.line(8, u"Dim cnx As IDbConnection = base_$png$.Get_Connection()");
     w.line(8, u"Dim z_sep As String");
     w.line(8, u"Dim z_sql As String");
-    w.line(8, u"z_sep = \" where \"");
-    w.line(8, u"z_sql = \"select \"");
+    w.line(8, u"Try");
+    w.line(12, u"Dim cmd As IDbCommand = cnx.CreateCommand()");
+    w.line(12, u"z_sep = \" where \"");
+    w.line(12, u"z_sql = \"select \"");
     QString separator; // none before the very first item of the select list
-    eachColumn(w, ctx, t, tColumns, [&](auto &) {
+    eachColumn(w, ctx, t, tColumns, [&](auto &c) {
         LineTableWriter::Scope scope(w, {{QStringLiteral("S"), separator}});
-        w.line(8, u"z_sql = z_sql & \"$S$$text:X$.$text:C$ AS A_$text:C$\"");
+        const auto alias = aliasScope(w, ctx, QStringLiteral("A_"), c);
+        w.line(12, u"z_sql = z_sql & \"$S$$sql:X$.$sql:C$ AS $sql:alias$\"");
         separator = QStringLiteral(", ");
     });
-    eachColumn(w, ctx, p, pColumns, [&](auto &) { w.line(8, u"z_sql = z_sql & \", $text:X$.$text:C$ AS B_$text:C$\""); });
-    w.line(8, u"z_sql = z_sql & \" from $text:T$,$text:P$\"");
+    eachColumn(w, ctx, p, pColumns, [&](auto &c) {
+        const auto alias = aliasScope(w, ctx, QStringLiteral("B_"), c);
+        w.line(12, u"z_sql = z_sql & \", $sql:X$.$sql:C$ AS $sql:alias$\"");
+    });
+    w.line(12, u"z_sql = z_sql & \" from $sql:T$,$sql:P$\"");
     for (const ForeignKeyPair &pair : ctx.pairs()) {
         if (pair.fkTable != t || pair.pkTable != p)
             continue;
-        NameScope fkcol(w, QStringLiteral("fkcol"), ctx.columnName(pair.fkTable, pair.fkColumn));
-        NameScope pkcol(w, QStringLiteral("pkcol"), ctx.columnName(pair.pkTable, pair.pkColumn));
-        w.line(8, u"z_sql = z_sql & z_sep & \"$text:T$.$text:fkcol$=$text:P$.$text:pkcol$\": z_sep = \" and \"");
+        LineTableWriter::Scope columns(w, {{QStringLiteral("sql:fkcol"), ctx.sqlText(pair.fkColumn)},
+                                           {QStringLiteral("sql:pkcol"), ctx.sqlText(pair.pkColumn)}});
+        w.line(12, u"z_sql = z_sql & z_sep & \"$sql:T$.$sql:fkcol$=$sql:P$.$sql:pkcol$\": z_sep = \" and \"");
     }
-    // The value goes between apostrophes, so its own apostrophes are doubled.
+    // Every set property is a condition, its value a parameter of the command.
     const auto condition = [&](auto &) {
-        w.line(8, u"If z_bool.$X$_$C$ then z_sql = z_sql & z_sep & \"$text:X$.$text:C$='\" & Replace(z_$X$_$C$, \"'\", \"''\") & "
-                  u"\"'\": z_sep = \" and \"");
+        w.line(12, u"If z_bool.$X$_$C$ then z_sql = z_sql & z_sep & base_$png$.Condition(cmd, \"$sql:X$.$sql:C$\", "
+                   u"z_$X$_$C$, $dbtype$$compare$): z_sep = \" and \"");
     };
     eachColumn(w, ctx, t, tColumns, condition);
     eachColumn(w, ctx, p, pColumns, condition);
@@ -158,10 +188,14 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
     w.line(8, u"Try");
     w.line(12, u"rdr = Get$J$Reader()");
     w.line(12, u"If rdr.Read() then");
-    eachColumn(w, ctx, t, tColumns,
-               [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then z_$X$_$C$=rdr(\"A_$text:C$\")"); });
-    eachColumn(w, ctx, p, pColumns,
-               [&](auto &) { w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then z_$X$_$C$=rdr(\"B_$text:C$\")"); });
+    eachColumn(w, ctx, t, tColumns, [&](auto &c) {
+        const auto read = readScope(w, ctx, QStringLiteral("A_"), c);
+        w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then z_$X$_$C$=$read$");
+    });
+    eachColumn(w, ctx, p, pColumns, [&](auto &c) {
+        const auto read = readScope(w, ctx, QStringLiteral("B_"), c);
+        w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then z_$X$_$C$=$read$");
+    });
     writeSearchEnd(w);
 
     w.line(4, u"Public Function List() As ArrayList");
@@ -172,11 +206,13 @@ void writeJoinClass(LineTableWriter &w, GenerationContext &ctx, const QString &t
     w.line(12, u"rdr = Get$J$Reader()");
     w.line(12, u"While (rdr.Read())");
     w.line(16, u"y_$J$ = New $J$()");
-    eachColumn(w, ctx, t, tColumns, [&](auto &) {
-        w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then y_$J$.$X$_$C$=rdr(\"A_$text:C$\")");
+    eachColumn(w, ctx, t, tColumns, [&](auto &c) {
+        const auto read = readScope(w, ctx, QStringLiteral("A_"), c);
+        w.line(16, u"If Not IsDBNull(rdr(\"A_$text:C$\")) Then y_$J$.$X$_$C$=$read$");
     });
-    eachColumn(w, ctx, p, pColumns, [&](auto &) {
-        w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then y_$J$.$X$_$C$=rdr(\"B_$text:C$\")");
+    eachColumn(w, ctx, p, pColumns, [&](auto &c) {
+        const auto read = readScope(w, ctx, QStringLiteral("B_"), c);
+        w.line(16, u"If Not IsDBNull(rdr(\"B_$text:C$\")) Then y_$J$.$X$_$C$=$read$");
     });
     w.line(16, u"liste.Add (y_$J$)");
     writeListEnd(w);
@@ -203,13 +239,15 @@ void writeJoinSection(LineTableWriter &w, GenerationContext &ctx, const QString 
     if (parents.isEmpty())
         return;
     NameScope name(w, QStringLiteral("T"), ctx.tableName(table));
-    LineTableWriter::Scope section(w, {{QStringLiteral("png"), ctx.options().projectName}});
+    LineTableWriter::Scope section(w, {{QStringLiteral("png"), ctx.options().projectName},
+                                       {QStringLiteral("sql:T"), ctx.sqlText(table)}});
     w.blank();
     w.line(4, u"'Foreign Keys - Join Classes");
     const Columns tColumns = columnsOf(ctx, table);
     for (const QString &parent : parents) {
         NameScope join(w, QStringLiteral("P"), ctx.tableName(parent));
-        LineTableWriter::Scope joinClass(w, {{QStringLiteral("J"), joinClassName(ctx, table, parent)}});
+        LineTableWriter::Scope joinClass(w, {{QStringLiteral("J"), joinClassName(ctx, table, parent)},
+                                             {QStringLiteral("sql:P"), ctx.sqlText(parent)}});
         const Columns pColumns = columnsOf(ctx, parent);
         writeJoinOrderClass(w, ctx, table, tColumns, parent, pColumns);
         writeJoinClass(w, ctx, table, tColumns, parent, pColumns);

@@ -4,42 +4,9 @@
 #include "gen/vbnet/sections.h"
 #include "gen/vbnet/table_functions.h"
 
-#include <QSet>
-
 namespace orvala::gen::vbnet {
 
 namespace {
-
-// A foreign-key member of the table class: the table it leads to and its own name.
-struct Navigation {
-    QString table;
-    VbName member;
-};
-
-// A navigation member is named for the table it leads to, parents first, then
-// children; one whose name a column of the class or an earlier navigation member
-// already has (but for case) gets "_2", "_3", ... so that the class compiles.
-std::pair<QList<Navigation>, QList<Navigation>> navigations(GenerationContext &ctx, const QString &table,
-                                                            const QList<ClassColumn> &columns)
-{
-    QSet<QString> taken;
-    for (const ClassColumn &c : columns)
-        taken.insert(c.vb.part.toLower());
-    const auto name = [&](const QStringList &tables) {
-        QList<Navigation> result;
-        for (const QString &t : tables) {
-            const QString base = ctx.tableName(t).part;
-            QString part = base;
-            for (int n = 2; taken.contains(part.toLower()); ++n)
-                part = base + QLatin1Char('_') + QString::number(n);
-            taken.insert(part.toLower());
-            result.append({t, vbName(t, part)});
-        }
-        return result;
-    };
-    QList<Navigation> parents = name(ctx.parents(table));
-    return {parents, name(ctx.children(table))};
-}
 
 // Binds $P$ (or $D$) to the class of the table a member leads to, and $M$ to the member.
 class NavigationScope {
@@ -56,7 +23,10 @@ private:
 
 void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &table, const QList<ClassColumn> &columns)
 {
-    const auto [parents, children] = navigations(ctx, table, columns);
+    QStringList columnParts;
+    for (const ClassColumn &c : columns)
+        columnParts.append(c.vb.part);
+    const auto [parents, children] = ctx.navigations(table, columnParts);
 
     w.line(0, u"Public Class $[T]$");
     for (const ClassColumn &c : columns) {
@@ -91,6 +61,8 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
     }
     w.line(4, u"End Structure");
     w.line(4, u"Protected z_bool as IsDirty_$T$");
+    w.line(4, u"'The key of the row this object was read from, so that Update, Delete and Save act on that row");
+    w.line(4, u"Private My_Key() As Object");
     writeColumnProperties(w, columns);
     w.line(4, u"Public Property Where() As $T$_Criteria");
     w.line(8, u"Get");
@@ -167,10 +139,11 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
 void writeTableClass(LineTableWriter &w, GenerationContext &ctx, const QString &table)
 {
     NameScope name(w, QStringLiteral("T"), ctx.tableName(table));
-    LineTableWriter::Scope scope(w, {{QStringLiteral("png"), ctx.options().projectName}});
+    LineTableWriter::Scope scope(w, {{QStringLiteral("png"), ctx.options().projectName},
+                                     {QStringLiteral("sql:T"), ctx.sqlText(table)}});
     const QList<ClassColumn> columns = classColumns(ctx, table);
     writeMembers(w, ctx, table, columns);
-    writeTableFunctions(w, columns);
+    writeTableFunctions(w, columns, ctx.rowKey(table));
 }
 
 } // namespace orvala::gen::vbnet

@@ -5,12 +5,14 @@
 
 namespace orvala::gen::vbnet {
 
-// The functions region that ends a table class: order text, reader, Delete,
-// Update, Insert, Search, Save, List and List_free. Expects $T$ and $png$ bound.
-void writeTableFunctions(LineTableWriter &w, const QList<ClassColumn> &columns);
+// The functions region that ends a table class: order text, conditions, reader,
+// Delete, Update, Insert, Search, Save, List and List_free. Expects $T$, $text:T$,
+// $sql:T$ and $png$ bound.
+void writeTableFunctions(LineTableWriter &w, const QList<ClassColumn> &columns, const RowKey &key);
 
 // The end of a reader function: the order clause, then the command run with the
-// connection closed again when it fails. Expects z_sql and cnx declared.
+// connection closed again when it fails. Expects z_sql, cmd and cnx declared
+// inside a Try whose body is at indent 12.
 void writeReaderEnd(LineTableWriter &w);
 
 // The end of a function returning a list, after each row was added: the reader

@@ -48,11 +48,57 @@ QString vbNamePart(const QString &name)
     return part;
 }
 
+QString vbStringText(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('"'), QLatin1String("\"\""));
+}
+
 VbName vbName(const QString &name, const QString &part)
 {
-    QString text = name;
-    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return {part, isVbKeyword(part) ? QLatin1Char('[') + part + QLatin1Char(']') : part, text};
+    return {part, isVbKeyword(part) ? QLatin1Char('[') + part + QLatin1Char(']') : part, vbStringText(name)};
+}
+
+QHash<QString, VbName> distinctVbNames(const QStringList &names)
+{
+    QHash<QString, VbName> result;
+    QSet<QString> own;
+    for (const QString &name : names)
+        own.insert(vbNamePart(name).toLower());
+    QSet<QString> taken;
+    for (const QString &name : names) {
+        if (result.contains(name))
+            continue;
+        const QString base = vbNamePart(name);
+        QString part = base;
+        for (int n = 2; taken.contains(part.toLower()) || (part != base && own.contains(part.toLower())); ++n)
+            part = base + QLatin1Char('_') + QString::number(n);
+        taken.insert(part.toLower());
+        result.insert(name, vbName(name, part));
+    }
+    return result;
+}
+
+Navigations navigationNames(const QStringList &columnParts, const QList<std::pair<QString, QString>> &parents,
+                            const QList<std::pair<QString, QString>> &children)
+{
+    QSet<QString> taken;
+    for (const QString &part : columnParts)
+        taken.insert(part.toLower());
+    const auto name = [&](const QList<std::pair<QString, QString>> &tables) {
+        QList<Navigation> result;
+        for (const auto &[table, base] : tables) {
+            QString part = base;
+            for (int n = 2; taken.contains(part.toLower()); ++n)
+                part = base + QLatin1Char('_') + QString::number(n);
+            taken.insert(part.toLower());
+            result.append({table, vbName(table, part)});
+        }
+        return result;
+    };
+    Navigations result;
+    result.parents = name(parents);
+    result.children = name(children);
+    return result;
 }
 
 } // namespace orvala::gen::vbnet

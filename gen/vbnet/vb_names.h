@@ -2,7 +2,10 @@
 
 #include "gen/line_table_writer.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace orvala::gen::vbnet {
@@ -16,11 +19,36 @@ struct VbName {
 };
 
 bool isVbKeyword(QStringView word);
+// Text as it stands inside a VB string literal: its quotes doubled.
+QString vbStringText(const QString &text);
 // The name with every character that cannot be in a VB identifier replaced by '_',
 // and '_' put before a leading digit.
 QString vbNamePart(const QString &name);
 VbName vbName(const QString &name, const QString &part);
 inline VbName vbName(const QString &name) { return vbName(name, vbNamePart(name)); }
+
+// Names in order, each made a VB name that no earlier one equals but for case
+// (VB does not tell case apart): the later ones get "_2", "_3", ... A suffix
+// never takes the name of another entry of the list.
+QHash<QString, VbName> distinctVbNames(const QStringList &names);
+
+// A member of a table class that leads along a foreign key: the table it leads
+// to and the member's own name.
+struct Navigation {
+    QString table;
+    VbName member;
+};
+struct Navigations {
+    QList<Navigation> parents;
+    QList<Navigation> children;
+};
+
+// The navigation members of a table class, named for the tables they lead to
+// (given with their class names), parents first, then children; one whose name
+// a column of the class (given by `columnParts`) or an earlier member already
+// has, but for case, gets "_2", "_3", ... so that the class compiles.
+Navigations navigationNames(const QStringList &columnParts, const QList<std::pair<QString, QString>> &parents,
+                            const QList<std::pair<QString, QString>> &children);
 
 // Binds $X$ (part), $[X]$ (identifier) and $text:X$ (string text) for the rows of
 // one name.

@@ -2,9 +2,11 @@
 // result and skipped; the run always goes through to its end.
 #include "gen/vbnet/vbnet_generator.h"
 
+#include "gen/refused_names.h"
 #include "gen/vbnet/sections.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace orvala::gen::vbnet {
 
@@ -43,6 +45,19 @@ QString dataAccessFilePath(const VbNetOptions &options)
            + QStringLiteral("Classes.vb");
 }
 
+// Why a table's classes cannot be written: a name of the table or of one of its
+// columns holds a line break, which would end a string literal's line.
+std::optional<QString> refusal(GenerationContext &ctx, const QString &table)
+{
+    QStringList names{table};
+    if (const auto &columns = ctx.columns(table))
+        for (const data::CatalogueColumn &c : *columns)
+            names.append(c.name);
+    if (const auto name = firstNameWithLineBreak(names))
+        return lineBreakRefusalText(table, *name);
+    return std::nullopt;
+}
+
 } // namespace
 
 VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &catalogue, const ColumnTypeTables &types,
@@ -66,14 +81,27 @@ VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &cat
 
     FileSink sink(dataAccessFilePath(options), preview);
     if (!sink.isOpen())
-        recordSkipped(result, progress, QStringLiteral("cannot open %1").arg(sink.path()));
+        recordSkipped(result, progress, sink.errorString());
     LineTableWriter w(sink);
 
     writeFileHead(w, ctx);
 
+    // A refused table is left out as if it had not been chosen, so that no other
+    // class refers to it.
+    QSet<QString> refused;
+    QStringList accepted;
+    for (const QString &table : options.tables) {
+        if (const auto why = refusal(ctx, table)) {
+            refused.insert(table);
+            recordSkipped(result, progress, *why);
+        } else {
+            accepted.append(table);
+        }
+    }
+
     // Read once for the whole run; a provider without the rowset leaves no pairs.
     if (const auto rows = catalogue.foreignKeys())
-        ctx.setPairs(foreignKeyPairs(*rows, options.tables, options.selectedSchema));
+        ctx.setPairs(foreignKeyPairs(*rows, accepted, options.selectedSchema));
     else
         recordSkipped(result, progress, QStringLiteral("foreign keys could not be read"));
 
@@ -83,6 +111,8 @@ VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &cat
     for (const QString &table : options.tables) {
         if (!tableStep(progress, ++value, table, result))
             break;
+        if (refused.contains(table))
+            continue;
         if (!ctx.columns(table))
             recordSkipped(result, progress,
                           QStringLiteral("columns of %1 could not be read; its classes have no column members").arg(table));
@@ -96,7 +126,8 @@ VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &cat
         for (const QString &table : options.tables) {
             if (!tableStep(progress, ++value, table, result))
                 break;
-            writeJoinSection(w, ctx, table);
+            if (!refused.contains(table))
+                writeJoinSection(w, ctx, table);
         }
     }
     if (result.stopped) {
@@ -111,7 +142,7 @@ VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &cat
         if (sink.commit())
             result.filesWritten.append(sink.path());
         else
-            recordSkipped(result, progress, QStringLiteral("cannot write %1").arg(sink.path()));
+            recordSkipped(result, progress, sink.errorString());
     }
 
     if (options.webConfig)

@@ -111,12 +111,12 @@ TEST_F(PostgresGeneration, FileHoldsTheClassesOfEveryTableAndTheJoinClasses)
              << QStringLiteral("stock_level_warehouse");
     for (const QString &name : expected)
         EXPECT_FALSE(classLines(all, name).isEmpty()) << "no class " << name.toStdString();
-    // The join over the key of two columns joins on both pairs.
+    // The join over the key of two columns joins on both pairs; lower-case names need no quotes.
     const QStringList join = classLines(all, QStringLiteral("order_line_stock_level"));
     EXPECT_TRUE(join.contains(QStringLiteral(
-        "        z_sql = z_sql & z_sep & \"order_line.warehouse_id=stock_level.warehouse_id\": z_sep = \" and \"")));
+        "            z_sql = z_sql & z_sep & \"order_line.warehouse_id=stock_level.warehouse_id\": z_sep = \" and \"")));
     EXPECT_TRUE(join.contains(QStringLiteral(
-        "        z_sql = z_sql & z_sep & \"order_line.product_id=stock_level.product_id\": z_sep = \" and \"")));
+        "            z_sql = z_sql & z_sep & \"order_line.product_id=stock_level.product_id\": z_sep = \" and \"")));
 
     const QByteArray sales = generate(QStringLiteral("sales"), true);
     EXPECT_FALSE(classLines(sales, QStringLiteral("order_line_orders")).isEmpty());

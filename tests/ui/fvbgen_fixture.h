@@ -83,6 +83,7 @@ struct FakeRun {
     int fillerPause = 0; // a pause longer than a preview batch after each so many filler lines
     bool echoConnection = false; // echo a line with the connection text first, as the file head does
     QSemaphore *holdAfterFirstTable = nullptr; // the run waits there (or until told to stop)
+    QStringList skipped;         // the steps the run reports as failed
     const SharedValues *values = nullptr;
 
     GeneratorRunners::Run runner()
@@ -122,6 +123,7 @@ struct FakeRun {
             run.progress.finish();
             if (run.kind == gen::RunKind::VbNetWithPages)
                 pageRuns.push_back(o.tables);
+            result.skipped = skipped;
             return result;
         };
     }

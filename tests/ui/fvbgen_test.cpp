@@ -191,6 +191,25 @@ TEST_F(GeneratorWindowTest, PreviewKeepsTheLatestLinesOfALargeRun)
     EXPECT_EQ(shown[shown.indexOf(QStringLiteral("Class Categories")) - 1], QStringLiteral("filler %1").arg(filler - 1));
 }
 
+// A run that could not write everything does not end as if it had: the closing
+// message names what was not done, for a single run and for generate-all.
+TEST_F(GeneratorWindowTest, TheClosingMessageNamesWhatWasNotDone)
+{
+    open();
+    pick(list("tdn"), {QStringLiteral("orders")});
+    click(QStringLiteral("tadd(1)"));
+    vbnet.skipped = {QStringLiteral("cannot write /p/SHOP_Classes.vb: No space left on device")};
+    const QString expected = QStringLiteral("End of Generation\n\nNot done:\n"
+                                            "cannot write /p/SHOP_Classes.vb: No space left on device");
+    click(QStringLiteral("Command11"));
+    waitForRun();
+    EXPECT_EQ(f.messages.texts, QStringList{expected});
+    f.messages.texts.clear();
+    click(QStringLiteral("Command19"));
+    waitForRun();
+    EXPECT_EQ(f.messages.texts, QStringList{expected});
+}
+
 TEST_F(GeneratorWindowTest, Vb6ButtonsStartTheVb6Run)
 {
     open();

@@ -109,10 +109,11 @@ TEST(GenerateAll, DrivesTheVbNetRunThenEachPageWithOneClosingMessage)
     EXPECT_TRUE(gwcf->isChecked());
     EXPECT_EQ(backgroundOf(frame.findChild<QPushButton *>(QStringLiteral("Command(1)"))), QColor(0, 255, 255));
 
-    // One VB.NET run (one foreign-key read), then the pages of each table in list order (one more).
+    // One VB.NET run (one foreign-key read, each table's key for its class), then the
+    // pages of each table in list order (one more foreign-key read).
     EXPECT_EQ(database.shop.foreignKeyReads, 2);
-    EXPECT_EQ(database.shop.primaryKeyReads,
-              (QStringList{QStringLiteral("CUSTOMERS"), QStringLiteral("ORDERS"), QStringLiteral("PRODUCTS")}));
+    const QStringList inListOrder{QStringLiteral("CUSTOMERS"), QStringLiteral("ORDERS"), QStringLiteral("PRODUCTS")};
+    EXPECT_EQ(database.shop.primaryKeyReads, inListOrder + inListOrder);
 
     const QString project = base + QStringLiteral("SHOP_Web/");
     EXPECT_TRUE(QFile::exists(project + QStringLiteral("Data_Access/SHOP_Classes.vb")));

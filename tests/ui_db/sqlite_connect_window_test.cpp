@@ -167,6 +167,12 @@ TEST_F(SqliteConnectWindow, OtherStringNamingAMissingSqliteFileDoesNotConnect)
 struct SqliteBuilderWindow : DbWindowTest {
     QTemporaryDir out;
 
+    void SetUp() override
+    {
+        DbWindowTest::SetUp();
+        // The project templates the runs copy, beside the program as installed.
+        ASSERT_TRUE(QFile::link(QStringLiteral(ORVALA_BINARY_DIR "/Ressources"), programDir.filePath(QStringLiteral("Ressources"))));
+    }
     void connectSample()
     {
         f.settings.write(settings::kProjectPath, out.path() + QLatin1Char('/'));

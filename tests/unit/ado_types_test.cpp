@@ -38,6 +38,9 @@ TEST(AdoTypes, OdbcTypesMapToAdoCodes)
         {SQL_DECIMAL, "money", false, 6},       {SQL_NUMERIC, "SMALLMONEY", false, 6},
         {SQL_VARCHAR, "Currency", false, 6},    {SQL_DOUBLE, " money ", false, 6},
         {-150, "sql_variant", false, 12},
+        // Decimals that a driver reports as text (SQLite's) are decimals.
+        {SQL_VARCHAR, "decimal(12,2)", false, 131}, {SQL_WVARCHAR, "DECIMAL", false, 131},
+        {SQL_VARCHAR, "numeric (8, 3)", false, 131}, {SQL_VARCHAR, "decimals", false, 200},
     };
     for (const Case &c : cases)
         EXPECT_EQ(adoTypeCode(c.sqlType, QString::fromLatin1(c.typeName), c.isUnsigned), c.ado)

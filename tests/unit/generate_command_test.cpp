@@ -60,6 +60,7 @@ protected:
 
 TEST_F(GenerateCommand, UsageErrors)
 {
+    const QString deep = work.filePath(QStringLiteral("one/two"));
     const struct {
         QStringList arguments;
         const char *message;
@@ -85,6 +86,19 @@ TEST_F(GenerateCommand, UsageErrors)
         {{QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--prefix"), QStringLiteral("S"),
           QStringLiteral("--path"), out},
          "no connection string on standard input"},
+        {{QStringLiteral("--catalog"), QStringLiteral("x.json"), QStringLiteral("--prefix"), QString(),
+          QStringLiteral("--path"), QStringLiteral("/tmp")},
+         "--prefix is required"},
+        // Names that would put files outside --path (here still inside the test's folder).
+        {{QStringLiteral("--catalog"), snapshot, QStringLiteral("--prefix"), QStringLiteral("../../escP"),
+          QStringLiteral("--path"), deep, QStringLiteral("--all")},
+         "--prefix '../../escP' is not a plain file-name part"},
+        {{QStringLiteral("--catalog"), snapshot, QStringLiteral("--prefix"), QStringLiteral("S"),
+          QStringLiteral("--path"), deep, QStringLiteral("--project"), QStringLiteral("../../escProj"),
+          QStringLiteral("--all")},
+         "--project '../../escProj' is not a plain folder name"},
+        {base() + QStringList{QStringLiteral("--project"), QString(), QStringLiteral("--all")},
+         "--project '' is not a plain folder name"},
         {base() + QStringList{QStringLiteral("--colour")}, "Unknown option 'colour'"},
         {base() + QStringList{QStringLiteral("ORDERS")}, "unexpected argument 'ORDERS'"},
     };
@@ -95,6 +109,36 @@ TEST_F(GenerateCommand, UsageErrors)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(QDir(work.path()).entryList({QStringLiteral("esc*"), QStringLiteral("one")}), QStringList());
+}
+
+// --all is what `orvala tables` lists: tables and linked tables, not views (an
+// Access file's saved queries among them). A name is used exactly as the
+// catalogue gives it, blanks and all.
+TEST_F(GenerateCommand, AllTakesTheTablesNotTheViewsAndNamesStayAsTheyAre)
+{
+    QFile file(snapshot);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({
+      "tables": [{"name": " lead", "type": "TABLE"}, {"name": "SUMS", "type": "VIEW"},
+                 {"name": "REMOTE", "type": "LINK"}],
+      "columns": {" lead": [{"name": "ID", "type": 3, "size": 10}],
+                  "SUMS": [{"name": "TOTAL", "type": 5, "size": 8}],
+                  "REMOTE": [{"name": "ID", "type": 3, "size": 10}]},
+      "foreignKeys": [],
+      "primaryKeys": {" lead": [{"name": "PK", "column": "ID"}], "REMOTE": [{"name": "PK", "column": "ID"}]}
+    })");
+    file.close();
+    const CliRun run = generate(base() + QStringList{QStringLiteral("--all"), QStringLiteral("--aspx")});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(bytesOf(out + QStringLiteral("/Shop_tables.txt")), " lead\r\nREMOTE\r\n");
+    EXPECT_TRUE(run.err.contains(QStringLiteral("generating pages of  lead\n"))) << run.err.toStdString();
+    const QString pages = out + QStringLiteral("/Shop_Web/User_Interface/");
+    EXPECT_TRUE(QFile::exists(pages + QStringLiteral("edit_ lead.aspx")));
+    EXPECT_TRUE(QFile::exists(pages + QStringLiteral("edit_REMOTE.aspx.vb")));
+    EXPECT_FALSE(QFile::exists(pages + QStringLiteral("edit_SUMS.aspx")));
+    // A view named on purpose is still generated.
+    EXPECT_EQ(generate(base() + QStringList{QStringLiteral("--tables"), QStringLiteral("SUMS")}).exit, 0);
 }
 
 TEST_F(GenerateCommand, UnreadableSourcesGenerateNothing)
@@ -275,4 +319,49 @@ TEST_F(GenerateCommand, TablesFileRepeatsTheSelectionOfARun)
     const CliRun missing = generate(base() + QStringList{QStringLiteral("--tables-file"), work.filePath(QStringLiteral("none.txt"))});
     EXPECT_EQ(missing.exit, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot read the table list"))) << missing.err.toStdString();
+}
+
+// A name holding a line break would put lines of its own into generated code: its
+// table is refused and reported, the others are written, and the run exits 1.
+TEST_F(GenerateCommand, NameWithALineBreakRefusesItsTable)
+{
+    QFile file(snapshot);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({
+      "tables": [{"name": "ORDERS", "type": "TABLE"}, {"name": "NOTES", "type": "TABLE"},
+                 {"name": "BAD\nNAME", "type": "TABLE"}],
+      "columns": {"ORDERS": [{"name": "ID", "type": 3, "size": 10}],
+                  "NOTES": [{"name": "ID", "type": 3, "size": 10},
+                            {"name": "Text\r\nEnd Class", "type": 200, "size": 20}],
+                  "BAD\nNAME": [{"name": "ID", "type": 3, "size": 10}]},
+      "foreignKeys": []
+    })");
+    file.close();
+    const QString project = out + QStringLiteral("/Shop_Web/");
+    const struct {
+        const char *option;
+        QStringList written;
+    } cases[] = {
+        {"--aspx",
+         {QStringLiteral("Data_Access/Shop_Classes.vb"), QStringLiteral("User_Interface/edit_ORDERS.aspx"),
+          QStringLiteral("User_Interface/edit_ORDERS.aspx.vb")}},
+        {"--vb6", {QStringLiteral("Shop_ORDERS.cls")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        QDir(out).removeRecursively();
+        const CliRun run = generate(base() + QStringList{QStringLiteral("--all"), QString::fromLatin1(c.option)});
+        EXPECT_EQ(run.exit, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral(
+            "Skipped: table \"NOTES\": the name \"Text\\r\\nEnd Class\" holds a line break, which generated code cannot hold")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(
+            QStringLiteral("Skipped: the table name \"BAD\\nNAME\" holds a line break, which generated code cannot hold")));
+        for (const QString &path : c.written)
+            EXPECT_TRUE(QFile::exists(project + path)) << path.toStdString();
+        EXPECT_FALSE(QFile::exists(project + QStringLiteral("Shop_NOTES.cls")));
+        EXPECT_FALSE(QFile::exists(project + QStringLiteral("User_Interface/edit_NOTES.aspx.vb")));
+        const QByteArray classes = bytesOf(project + QStringLiteral("Data_Access/Shop_Classes.vb"));
+        EXPECT_FALSE(classes.contains("NOTES") || classes.contains("BAD")) << "a refused table gets no class";
+    }
 }

@@ -17,6 +17,7 @@ TEST(MemoryCatalogue, ReadsAndWritesTheSnapshotFormat)
       "foreignKeys": [{"pkSchema": "", "pkTable": "CUSTOMERS", "pkColumn": "ID", "fkSchema": "",
                        "fkTable": "ORDERS", "fkColumn": "CUST_ID", "ordinal": 1}],
       "primaryKeys": {"ORDERS": [{"name": "PK_ORDERS", "column": "ORDER_ID"}]},
+      "dbms": "MariaDB", "identifierQuote": "`",
       "someFutureMember": 42
     })";
     QString error;
@@ -32,6 +33,8 @@ TEST(MemoryCatalogue, ReadsAndWritesTheSnapshotFormat)
     ASSERT_EQ(c->foreignKeys()->size(), 1);
     EXPECT_EQ(c->foreignKeys()->at(0).fkColumn, QStringLiteral("CUST_ID"));
     EXPECT_EQ(c->primaryKeys(QStringLiteral("ORDERS"))->at(0).name, QStringLiteral("PK_ORDERS"));
+    EXPECT_EQ(c->sqlNaming().dbms, DbmsKind::MariaDb);
+    EXPECT_EQ(c->sqlNaming().identifierQuote, QStringLiteral("`"));
 
     // Written back and read again, the snapshot describes the same catalogue.
     auto again = MemoryCatalogue::fromJson(catalogueSnapshot(*c, {}), &error);
@@ -40,12 +43,22 @@ TEST(MemoryCatalogue, ReadsAndWritesTheSnapshotFormat)
     EXPECT_FALSE(again->columns(QStringLiteral("BROKEN")));
     EXPECT_EQ(again->columns(QStringLiteral("ORDERS"))->at(1).name, QStringLiteral("CUST_ID"));
     EXPECT_EQ(again->foreignKeys()->size(), 1);
+    EXPECT_EQ(again->sqlNaming().dbms, DbmsKind::MariaDb);
+    EXPECT_EQ(again->sqlNaming().identifierQuote, QStringLiteral("`"));
 
     // A subset keeps only the keys between the chosen tables.
     auto subset = MemoryCatalogue::fromJson(catalogueSnapshot(*c, {QStringLiteral("ORDERS")}), &error);
     ASSERT_TRUE(subset);
     EXPECT_EQ(subset->tables().size(), 1);
     EXPECT_TRUE(subset->foreignKeys()->isEmpty());
+}
+
+TEST(MemoryCatalogue, SnapshotWithoutSqlNamingQuotesTheStandardWay)
+{
+    auto c = MemoryCatalogue::fromJson(R"({"tables": []})");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->sqlNaming().dbms, DbmsKind::Other);
+    EXPECT_EQ(c->sqlNaming().identifierQuote, QStringLiteral("\""));
 }
 
 TEST(MemoryCatalogue, RejectsWhatIsNotASnapshot)

@@ -30,7 +30,8 @@ cat >"$work/NuGet.config" <<'XML'
 XML
 
 sample=(--connection "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=$sample_db" --prefix SHOP_ --project ShopWeb)
-awkward=(--catalog "$here/../golden/vbnet/awkward_names/catalog.json" --prefix "" --project Ledger)
+# The command line refuses an empty prefix (the golden case's); any other names the same classes.
+awkward=(--catalog "$here/../golden/vbnet/awkward_names/catalog.json" --prefix L_ --project Ledger)
 solution=("<Solution>" "  <Project Path=\"stubs/PlatformStubs.csproj\" />")
 
 # case name, project name, whether pages are compiled, then the generate arguments
@@ -72,6 +73,8 @@ XML
 add_case sample ShopWeb true "${sample[@]}" --aspx
 add_case sample_join ShopWeb false "${sample[@]}" --join-classes
 add_case awkward_names Ledger false "${awkward[@]}"
+# The edit pages of awkward names use the class and member names of the data-access file.
+add_case awkward_names_pages Ledger true "${awkward[@]}" --aspx
 add_case awkward_names_join Ledger false "${awkward[@]}" --join-classes
 
 solution+=("</Solution>")

@@ -1,36 +1,19 @@
 #include "tools/browser/grid_export.h"
 
-#include <QDateTime>
-#include <QFile>
-
-#include <xlsxwriter.h>
+#include "app/xlsx_writer.h"
+#include "data/row_reader.h"
+#include "tools/browser/cell_format.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace orvala::tools::browser {
 
 namespace {
 
 constexpr qint64 kProgressEvery = 4096;
-constexpr int kMaxCellText = 32767;
 
 using Status = ExportOutcome::Status;
-
-// Closes the workbook however the export ends; an unfinished file is removed.
-struct Workbook {
-    lxw_workbook *book = nullptr;
-    QString path;
-    bool keep = false;
-    ~Workbook()
-    {
-        if (book)
-            workbook_close(book);
-        if (!keep)
-            QFile::remove(path);
-    }
-};
 
 bool stopped(const ExportProgress &progress, qint64 rows, const std::shared_ptr<data::CancelToken> &token)
 {
@@ -39,11 +22,35 @@ bool stopped(const ExportProgress &progress, qint64 rows, const std::shared_ptr<
     return progress && rows % kProgressEvery == 0 && !progress(rows);
 }
 
-lxw_datetime toLxw(const QDateTime &dt)
+// The failure of a row that could not be read, or of the statement.
+QString readFailure(qint64 rowsRead, const data::DataError &error)
 {
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
+    return QStringLiteral("Row %1 could not be read: %2").arg(rowsRead + 1).arg(error.text());
+}
+
+// A cell as text in the sheet; false when it is too long for one.
+bool addTextCell(XlsxWriter &sheet, std::string &utf8, const data::RawCell &cell)
+{
+    switch (cell.kind) {
+    case data::RawCell::Kind::Text:
+        if (cell.size > XlsxWriter::kMaxCellText)
+            return false;
+        sheet.addText(cell.text, cell.size);
+        return true;
+    case data::RawCell::Kind::Utf8Text:
+        // Each byte is at least one unit: only a long text needs counting.
+        if (cell.size > XlsxWriter::kMaxCellText && utf16Length(cell.bytes, cell.size) > XlsxWriter::kMaxCellText)
+            return false;
+        sheet.addText(std::string_view(cell.bytes, static_cast<size_t>(cell.size)));
+        return true;
+    default:
+        utf8.clear();
+        appendCellText(utf8, cell);
+        if (utf16Length(utf8.data(), static_cast<qsizetype>(utf8.size())) > XlsxWriter::kMaxCellText)
+            return false;
+        sheet.addText(utf8);
+        return true;
+    }
 }
 
 } // namespace
@@ -76,122 +83,100 @@ ExportOutcome exportToXlsx(const data::OdbcConnection &connection, const Browser
         return outcome;
     }
 
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
-    const QByteArray file = QFile::encodeName(path);
-    Workbook workbook{workbook_new_opt(file.constData(), &options), path};
-    if (!workbook.book) {
+    // The file at `path` is replaced only by a whole workbook: until commit()
+    // the rows go to a temporary beside it, dropped on any failure.
+    XlsxWriter sheet(path, query.table);
+    if (!sheet.open()) {
         outcome.status = Status::WriteFailed;
-        outcome.detail = QStringLiteral("Cannot create %1").arg(path);
+        outcome.detail = sheet.errorString();
         return outcome;
     }
-    const QByteArray sheetName = query.table.toUtf8();
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook.book, sheetName.constData());
-    if (!sheet) {
-        outcome.status = Status::SheetRefused;
-        outcome.detail = QStringLiteral("\"%1\" cannot name a sheet").arg(query.table);
-        return outcome;
-    }
-    lxw_format *dateTimeFormat = workbook_add_format(workbook.book);
-    format_set_num_format(dateTimeFormat, "yyyy-mm-dd hh:mm:ss");
-    lxw_format *dateFormat = workbook_add_format(workbook.book);
-    format_set_num_format(dateFormat, "yyyy-mm-dd");
-    lxw_format *timeFormat = workbook_add_format(workbook.book);
-    format_set_num_format(timeFormat, "hh:mm:ss");
-
     const QList<data::ResultColumn> &columns = cursor.columns();
-    for (int c = 0; c < columns.size(); ++c)
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), columns[c].name.toUtf8().constData(), nullptr);
+    const int width = std::min<int>(static_cast<int>(columns.size()), XlsxWriter::kMaxColumns);
+    sheet.beginRow();
+    for (int c = 0; c < width; ++c)
+        sheet.addText(columns[c].name);
+    sheet.endRow();
 
-    QVariantList row;
-    QByteArray utf8;
-    lxw_row_t r = 0;
+    data::RowReader rows(connection, cursor);
+    std::string utf8;
     for (;;) {
         if (stopped(progress, outcome.rows, token)) {
             outcome.status = Status::Cancelled;
             return outcome;
         }
-        if (!cursor.next(row, &error))
+        if (outcome.rows % kProgressEvery == 0 && sheet.failed())
             break;
-        if (r + 1 >= LXW_ROW_MAX) {
+        if (!rows.next(&error))
+            break;
+        if (sheet.rows() >= XlsxWriter::kMaxRows) {
             outcome.sheetFull = true;
             break;
         }
-        ++r;
-        for (int c = 0; c < row.size(); ++c) {
-            const QVariant &v = row.at(c);
-            const auto col = static_cast<lxw_col_t>(c);
-            lxw_error rc = LXW_NO_ERROR;
-            switch (v.typeId()) {
-            case QMetaType::UnknownType:
+        sheet.beginRow();
+        for (int c = 0; c < width; ++c) {
+            const data::RawCell &cell = rows.cell(c);
+            switch (cell.kind) {
+            case data::RawCell::Kind::Null:
+                sheet.addEmpty();
                 continue;
-            case QMetaType::LongLong: {
-                const qint64 n = v.toLongLong();
+            case data::RawCell::Kind::Integer:
                 // Beyond 2^53 a spreadsheet number would change the value: keep the digits.
-                if (std::llabs(n) <= (qint64(1) << 53))
-                    rc = worksheet_write_number(sheet, r, col, static_cast<double>(n), nullptr);
-                else
-                    rc = worksheet_write_string(sheet, r, col, QByteArray::number(n).constData(), nullptr);
-                break;
-            }
-            case QMetaType::Double:
-                rc = worksheet_write_number(sheet, r, col, v.toDouble(), nullptr);
-                break;
-            case QMetaType::QDateTime:
-            case QMetaType::QDate: {
-                const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-                // The spreadsheet's dates start in 1900.
-                if (dt.date().year() >= 1900 && dt.date().year() <= 9999) {
-                    lxw_datetime value = toLxw(dt);
-                    rc = worksheet_write_datetime(sheet, r, col, &value,
-                                                  v.typeId() == QMetaType::QDate ? dateFormat : dateTimeFormat);
-                } else {
-                    rc = worksheet_write_string(sheet, r, col, data::cellText(v).toUtf8().constData(), nullptr);
-                }
-                break;
-            }
-            case QMetaType::QTime: {
-                const QTime t = v.toTime();
-                rc = worksheet_write_number(sheet, r, col, t.msecsSinceStartOfDay() / 86400000.0, timeFormat);
-                break;
-            }
-            default: {
-                const QString text = data::cellText(v);
-                if (columns[c].isNumber()) {
-                    bool ok = false;
-                    const double d = text.toDouble(&ok);
-                    if (ok && std::isfinite(d)) {
-                        rc = worksheet_write_number(sheet, r, col, d, nullptr);
-                        break;
-                    }
-                }
-                if (text.size() > kMaxCellText) {
-                    ++outcome.skippedCells;
+                if (cell.integer >= -(qint64(1) << 53) && cell.integer <= (qint64(1) << 53)) {
+                    sheet.addInteger(cell.integer);
                     continue;
                 }
-                utf8 = text.toUtf8();
-                rc = worksheet_write_string(sheet, r, col, utf8.constData(), nullptr);
+                break;
+            case data::RawCell::Kind::Real:
+                if (std::isfinite(cell.real)) {
+                    sheet.addNumber(cell.real);
+                    continue;
+                }
+                break;
+            case data::RawCell::Kind::Date:
+            case data::RawCell::Kind::Time:
+            case data::RawCell::Kind::Timestamp:
+                // The spreadsheet's dates start in 1900; others stay text.
+                if (const auto serial = serialNumber(cell)) {
+                    sheet.addNumber(*serial, cell.kind == data::RawCell::Kind::Date   ? XlsxWriter::Style::Date
+                                             : cell.kind == data::RawCell::Kind::Time ? XlsxWriter::Style::Time
+                                                                                      : XlsxWriter::Style::DateTime);
+                    continue;
+                }
+                break;
+            case data::RawCell::Kind::Text:
+            case data::RawCell::Kind::Utf8Text:
+                // A decimal stays a number where a double holds it exactly, else its digits stay text.
+                if (columns[c].isNumber()) {
+                    const auto number = cell.kind == data::RawCell::Kind::Text ? exactNumber(cell.text, cell.size)
+                                                                               : exactNumber(cell.bytes, cell.size);
+                    if (number) {
+                        sheet.addNumber(*number);
+                        continue;
+                    }
+                }
+                break;
+            case data::RawCell::Kind::Binary:
                 break;
             }
-            }
-            if (rc != LXW_NO_ERROR)
+            if (!addTextCell(sheet, utf8, cell)) {
                 ++outcome.skippedCells;
+                sheet.addEmpty();
+            }
         }
+        sheet.endRow();
         ++outcome.rows;
     }
     if (!error.message.isEmpty()) {
         outcome.status = token && token->cancelled() ? Status::Cancelled : Status::ReadFailed;
-        outcome.detail = error.text();
+        outcome.detail = readFailure(outcome.rows, error);
         return outcome;
     }
-    const lxw_error closed = workbook_close(workbook.book);
-    workbook.book = nullptr;
-    if (closed != LXW_NO_ERROR) {
+    if (sheet.failed() || !sheet.commit()) {
         outcome.status = Status::WriteFailed;
-        outcome.detail = QString::fromUtf8(lxw_strerror(closed));
+        outcome.detail = sheet.errorString();
         return outcome;
     }
-    workbook.keep = true;
     if (progress)
         progress(outcome.rows);
     return outcome;
@@ -199,15 +184,31 @@ ExportOutcome exportToXlsx(const data::OdbcConnection &connection, const Browser
 
 QString csvField(const QString &text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+    std::string field = text.toStdString();
+    quoteCsvField(field, 0);
+    return QString::fromStdString(field);
+}
+
+void quoteCsvField(std::string &out, size_t from)
+{
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\n' || c == '\r'; };
+    if (std::none_of(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), special))
+        return;
+    std::string field = out.substr(from);
+    out.resize(from);
+    out += '"';
+    for (const char c : field) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
 ExportOutcome exportToCsv(const data::OdbcConnection &connection, const BrowserQuery &query, std::FILE *out,
                           const ExportProgress &progress, std::shared_ptr<data::CancelToken> token)
 {
+    constexpr size_t kFlushAt = 1 << 20;
     ExportOutcome outcome;
     data::QueryCursor cursor(connection, token);
     data::DataError error;
@@ -216,40 +217,50 @@ ExportOutcome exportToCsv(const data::OdbcConnection &connection, const BrowserQ
         outcome.detail = error.text();
         return outcome;
     }
-    QString line;
-    auto flushLine = [&] {
-        line += QLatin1String("\r\n");
-        const QByteArray bytes = line.toUtf8();
-        line.clear();
-        return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out)
-               == static_cast<size_t>(bytes.size());
+    std::string text;
+    text.reserve(kFlushAt + 64 * 1024);
+    bool written = true;
+    auto flush = [&] {
+        written = written && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        text.clear();
     };
-    for (int c = 0; c < cursor.columns().size(); ++c) {
+    const QList<data::ResultColumn> &columns = cursor.columns();
+    for (int c = 0; c < columns.size(); ++c) {
         if (c)
-            line += QLatin1Char(',');
-        line += csvField(cursor.columns()[c].name);
+            text += ',';
+        const size_t from = text.size();
+        const QString &name = columns[c].name;
+        appendUtf8(text, reinterpret_cast<const char16_t *>(name.utf16()), name.size());
+        quoteCsvField(text, from);
     }
-    bool written = flushLine();
-    QVariantList row;
+    text += "\r\n";
+    data::RowReader rows(connection, cursor);
     while (written) {
         if (stopped(progress, outcome.rows, token)) {
             outcome.status = Status::Cancelled;
             return outcome;
         }
-        if (!cursor.next(row, &error))
+        if (!rows.next(&error))
             break;
-        for (int c = 0; c < row.size(); ++c) {
+        for (int c = 0; c < rows.columnCount(); ++c) {
             if (c)
-                line += QLatin1Char(',');
-            line += csvField(data::cellText(row.at(c)));
+                text += ',';
+            const size_t from = text.size();
+            appendCellText(text, rows.cell(c));
+            quoteCsvField(text, from);
         }
-        written = flushLine();
+        text += "\r\n";
         ++outcome.rows;
+        if (text.size() >= kFlushAt)
+            flush();
     }
     if (!error.message.isEmpty()) {
         outcome.status = Status::ReadFailed;
-        outcome.detail = error.text();
-    } else if (!written || std::fflush(out) != 0) {
+        outcome.detail = readFailure(outcome.rows, error);
+        return outcome;
+    }
+    flush();
+    if (!written || std::fflush(out) != 0) {
         outcome.status = Status::WriteFailed;
         outcome.detail = QStringLiteral("Cannot write the output");
     }

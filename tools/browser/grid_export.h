@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <string>
 #include <functional>
 #include <memory>
 
@@ -36,8 +37,10 @@ bool isValidSheetName(const QString &name);
 
 // Runs the query again on `connection` and streams every row into a new .xlsx
 // file at `path` (constant memory): the field names in row 1, one row per
-// record, the sheet named after the table; numbers as numbers, dates and times
-// as dates, NULL as an empty cell, everything else as text.
+// record, the sheet named after the table; numbers as numbers (a decimal or an
+// integer that a double cannot hold exactly as its digits in text), dates and
+// times as dates, NULL as an empty cell, everything else as text. An existing
+// file at `path` is replaced only when the whole export succeeded.
 ExportOutcome exportToXlsx(const data::OdbcConnection &connection, const BrowserQuery &query, const QString &path,
                            const ExportProgress &progress = {}, std::shared_ptr<data::CancelToken> token = {});
 
@@ -47,5 +50,7 @@ ExportOutcome exportToCsv(const data::OdbcConnection &connection, const BrowserQ
 
 // One CSV field, quoted when it holds a comma, a quote or a line break.
 QString csvField(const QString &text);
+// The same for the field that runs from `from` to the end of `out`, in place.
+void quoteCsvField(std::string &out, size_t from);
 
 } // namespace orvala::tools::browser

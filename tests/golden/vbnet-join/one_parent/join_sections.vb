@@ -171,32 +171,29 @@ Public Class ORDERS_CUSTOMERS
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "ORDERS.ID AS A_ID"
-        z_sql = z_sql & ", ORDERS.CUST_ID AS A_CUST_ID"
-        z_sql = z_sql & ", ORDERS.ORDERED AS A_ORDERED"
-        z_sql = z_sql & ", CUSTOMERS.ID AS B_ID"
-        z_sql = z_sql & ", CUSTOMERS.NAME AS B_NAME"
-        z_sql = z_sql & ", CUSTOMERS.BALANCE AS B_BALANCE"
-        z_sql = z_sql & " from ORDERS,CUSTOMERS"
-        z_sql = z_sql & z_sep & "ORDERS.CUST_ID=CUSTOMERS.ID": z_sep = " and "
-        If z_bool.ORDERS_ID then z_sql = z_sql & z_sep & "ORDERS.ID='" & Replace(z_ORDERS_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.ORDERS_CUST_ID then z_sql = z_sql & z_sep & "ORDERS.CUST_ID='" & Replace(z_ORDERS_CUST_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.ORDERS_ORDERED then z_sql = z_sql & z_sep & "ORDERS.ORDERED='" & Replace(z_ORDERS_ORDERED, "'", "''") & "'": z_sep = " and "
-        If z_bool.CUSTOMERS_ID then z_sql = z_sql & z_sep & "CUSTOMERS.ID='" & Replace(z_CUSTOMERS_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.CUSTOMERS_NAME then z_sql = z_sql & z_sep & "CUSTOMERS.NAME='" & Replace(z_CUSTOMERS_NAME, "'", "''") & "'": z_sep = " and "
-        If z_bool.CUSTOMERS_BALANCE then z_sql = z_sql & z_sep & "CUSTOMERS.BALANCE='" & Replace(z_CUSTOMERS_BALANCE, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & "ORDERS.ID AS A_ID"
+            z_sql = z_sql & ", ORDERS.CUST_ID AS A_CUST_ID"
+            z_sql = z_sql & ", ORDERS.ORDERED AS A_ORDERED"
+            z_sql = z_sql & ", CUSTOMERS.ID AS B_ID"
+            z_sql = z_sql & ", CUSTOMERS.NAME AS B_NAME"
+            z_sql = z_sql & ", CUSTOMERS.BALANCE AS B_BALANCE"
+            z_sql = z_sql & " from ORDERS,CUSTOMERS"
+            z_sql = z_sql & z_sep & "ORDERS.CUST_ID=CUSTOMERS.ID": z_sep = " and "
+            If z_bool.ORDERS_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ID", z_ORDERS_ID, DbType.Int32): z_sep = " and "
+            If z_bool.ORDERS_CUST_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.CUST_ID", z_ORDERS_CUST_ID, DbType.Int32): z_sep = " and "
+            If z_bool.ORDERS_ORDERED then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERS.ORDERED", z_ORDERS_ORDERED, DbType.DateTime): z_sep = " and "
+            If z_bool.CUSTOMERS_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMERS.ID", z_CUSTOMERS_ID, DbType.Int32): z_sep = " and "
+            If z_bool.CUSTOMERS_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMERS.NAME", z_CUSTOMERS_NAME, DbType.String): z_sep = " and "
+            If z_bool.CUSTOMERS_BALANCE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMERS.BALANCE", z_CUSTOMERS_BALANCE, DbType.Decimal): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -206,12 +203,12 @@ Public Class ORDERS_CUSTOMERS
         Try
             rdr = GetORDERS_CUSTOMERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ID")) Then z_ORDERS_ID=rdr("A_ID")
-                If Not IsDBNull(rdr("A_CUST_ID")) Then z_ORDERS_CUST_ID=rdr("A_CUST_ID")
-                If Not IsDBNull(rdr("A_ORDERED")) Then z_ORDERS_ORDERED=rdr("A_ORDERED")
-                If Not IsDBNull(rdr("B_ID")) Then z_CUSTOMERS_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ID")) Then z_ORDERS_ID=base_ShopWeb.Number_Read(rdr("A_ID"))
+                If Not IsDBNull(rdr("A_CUST_ID")) Then z_ORDERS_CUST_ID=base_ShopWeb.Number_Read(rdr("A_CUST_ID"))
+                If Not IsDBNull(rdr("A_ORDERED")) Then z_ORDERS_ORDERED=base_ShopWeb.Date_Read(rdr("A_ORDERED"))
+                If Not IsDBNull(rdr("B_ID")) Then z_CUSTOMERS_ID=base_ShopWeb.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then z_CUSTOMERS_NAME=rdr("B_NAME")
-                If Not IsDBNull(rdr("B_BALANCE")) Then z_CUSTOMERS_BALANCE=rdr("B_BALANCE")
+                If Not IsDBNull(rdr("B_BALANCE")) Then z_CUSTOMERS_BALANCE=base_ShopWeb.Number_Read(rdr("B_BALANCE"))
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -230,12 +227,12 @@ Public Class ORDERS_CUSTOMERS
             rdr = GetORDERS_CUSTOMERSReader()
             While (rdr.Read())
                 y_ORDERS_CUSTOMERS = New ORDERS_CUSTOMERS()
-                If Not IsDBNull(rdr("A_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_ID=rdr("A_ID")
-                If Not IsDBNull(rdr("A_CUST_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_CUST_ID=rdr("A_CUST_ID")
-                If Not IsDBNull(rdr("A_ORDERED")) Then y_ORDERS_CUSTOMERS.ORDERS_ORDERED=rdr("A_ORDERED")
-                If Not IsDBNull(rdr("B_ID")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_ID=base_ShopWeb.Number_Read(rdr("A_ID"))
+                If Not IsDBNull(rdr("A_CUST_ID")) Then y_ORDERS_CUSTOMERS.ORDERS_CUST_ID=base_ShopWeb.Number_Read(rdr("A_CUST_ID"))
+                If Not IsDBNull(rdr("A_ORDERED")) Then y_ORDERS_CUSTOMERS.ORDERS_ORDERED=base_ShopWeb.Date_Read(rdr("A_ORDERED"))
+                If Not IsDBNull(rdr("B_ID")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_ID=base_ShopWeb.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_NAME")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_NAME=rdr("B_NAME")
-                If Not IsDBNull(rdr("B_BALANCE")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_BALANCE=rdr("B_BALANCE")
+                If Not IsDBNull(rdr("B_BALANCE")) Then y_ORDERS_CUSTOMERS.CUSTOMERS_BALANCE=base_ShopWeb.Number_Read(rdr("B_BALANCE"))
                 liste.Add (y_ORDERS_CUSTOMERS)
             End While
         Finally

@@ -171,32 +171,29 @@ Public Class ORDER_LINES_PRODUCTS
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "ORDER_LINES.ORDER_ID AS A_ORDER_ID"
-        z_sql = z_sql & ", ORDER_LINES.PRODUCT_ID AS A_PRODUCT_ID"
-        z_sql = z_sql & ", ORDER_LINES.QTY AS A_QTY"
-        z_sql = z_sql & ", PRODUCTS.ID AS B_ID"
-        z_sql = z_sql & ", PRODUCTS.LABEL AS B_LABEL"
-        z_sql = z_sql & ", PRODUCTS.PRICE AS B_PRICE"
-        z_sql = z_sql & " from ORDER_LINES,PRODUCTS"
-        z_sql = z_sql & z_sep & "ORDER_LINES.PRODUCT_ID=PRODUCTS.ID": z_sep = " and "
-        If z_bool.ORDER_LINES_ORDER_ID then z_sql = z_sql & z_sep & "ORDER_LINES.ORDER_ID='" & Replace(z_ORDER_LINES_ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.ORDER_LINES_PRODUCT_ID then z_sql = z_sql & z_sep & "ORDER_LINES.PRODUCT_ID='" & Replace(z_ORDER_LINES_PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.ORDER_LINES_QTY then z_sql = z_sql & z_sep & "ORDER_LINES.QTY='" & Replace(z_ORDER_LINES_QTY, "'", "''") & "'": z_sep = " and "
-        If z_bool.PRODUCTS_ID then z_sql = z_sql & z_sep & "PRODUCTS.ID='" & Replace(z_PRODUCTS_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.PRODUCTS_LABEL then z_sql = z_sql & z_sep & "PRODUCTS.LABEL='" & Replace(z_PRODUCTS_LABEL, "'", "''") & "'": z_sep = " and "
-        If z_bool.PRODUCTS_PRICE then z_sql = z_sql & z_sep & "PRODUCTS.PRICE='" & Replace(z_PRODUCTS_PRICE, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & "ORDER_LINES.ORDER_ID AS A_ORDER_ID"
+            z_sql = z_sql & ", ORDER_LINES.PRODUCT_ID AS A_PRODUCT_ID"
+            z_sql = z_sql & ", ORDER_LINES.QTY AS A_QTY"
+            z_sql = z_sql & ", PRODUCTS.ID AS B_ID"
+            z_sql = z_sql & ", PRODUCTS.LABEL AS B_LABEL"
+            z_sql = z_sql & ", PRODUCTS.PRICE AS B_PRICE"
+            z_sql = z_sql & " from ORDER_LINES,PRODUCTS"
+            z_sql = z_sql & z_sep & "ORDER_LINES.PRODUCT_ID=PRODUCTS.ID": z_sep = " and "
+            If z_bool.ORDER_LINES_ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.ORDER_ID", z_ORDER_LINES_ORDER_ID, DbType.Int32): z_sep = " and "
+            If z_bool.ORDER_LINES_PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.PRODUCT_ID", z_ORDER_LINES_PRODUCT_ID, DbType.Int32): z_sep = " and "
+            If z_bool.ORDER_LINES_QTY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.QTY", z_ORDER_LINES_QTY, DbType.Int32): z_sep = " and "
+            If z_bool.PRODUCTS_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.ID", z_PRODUCTS_ID, DbType.Int32): z_sep = " and "
+            If z_bool.PRODUCTS_LABEL then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.LABEL", z_PRODUCTS_LABEL, DbType.String): z_sep = " and "
+            If z_bool.PRODUCTS_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS.PRICE", z_PRODUCTS_PRICE, DbType.Decimal): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -206,12 +203,12 @@ Public Class ORDER_LINES_PRODUCTS
         Try
             rdr = GetORDER_LINES_PRODUCTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QTY")) Then z_ORDER_LINES_QTY=rdr("A_QTY")
-                If Not IsDBNull(rdr("B_ID")) Then z_PRODUCTS_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QTY")) Then z_ORDER_LINES_QTY=base_ShopWeb.Number_Read(rdr("A_QTY"))
+                If Not IsDBNull(rdr("B_ID")) Then z_PRODUCTS_ID=base_ShopWeb.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_LABEL")) Then z_PRODUCTS_LABEL=rdr("B_LABEL")
-                If Not IsDBNull(rdr("B_PRICE")) Then z_PRODUCTS_PRICE=rdr("B_PRICE")
+                If Not IsDBNull(rdr("B_PRICE")) Then z_PRODUCTS_PRICE=base_ShopWeb.Number_Read(rdr("B_PRICE"))
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -230,12 +227,12 @@ Public Class ORDER_LINES_PRODUCTS
             rdr = GetORDER_LINES_PRODUCTSReader()
             While (rdr.Read())
                 y_ORDER_LINES_PRODUCTS = New ORDER_LINES_PRODUCTS()
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QTY")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_QTY=rdr("A_QTY")
-                If Not IsDBNull(rdr("B_ID")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QTY")) Then y_ORDER_LINES_PRODUCTS.ORDER_LINES_QTY=base_ShopWeb.Number_Read(rdr("A_QTY"))
+                If Not IsDBNull(rdr("B_ID")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_ID=base_ShopWeb.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_LABEL")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_LABEL=rdr("B_LABEL")
-                If Not IsDBNull(rdr("B_PRICE")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_PRICE=rdr("B_PRICE")
+                If Not IsDBNull(rdr("B_PRICE")) Then y_ORDER_LINES_PRODUCTS.PRODUCTS_PRICE=base_ShopWeb.Number_Read(rdr("B_PRICE"))
                 liste.Add (y_ORDER_LINES_PRODUCTS)
             End While
         Finally
@@ -353,26 +350,23 @@ Public Class ORDER_LINES_ORDERS
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "ORDER_LINES.ORDER_ID AS A_ORDER_ID"
-        z_sql = z_sql & ", ORDER_LINES.PRODUCT_ID AS A_PRODUCT_ID"
-        z_sql = z_sql & ", ORDER_LINES.QTY AS A_QTY"
-        z_sql = z_sql & " from ORDER_LINES,ORDERS"
-        z_sql = z_sql & z_sep & "ORDER_LINES.ORDER_ID=ORDERS.ID": z_sep = " and "
-        If z_bool.ORDER_LINES_ORDER_ID then z_sql = z_sql & z_sep & "ORDER_LINES.ORDER_ID='" & Replace(z_ORDER_LINES_ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.ORDER_LINES_PRODUCT_ID then z_sql = z_sql & z_sep & "ORDER_LINES.PRODUCT_ID='" & Replace(z_ORDER_LINES_PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.ORDER_LINES_QTY then z_sql = z_sql & z_sep & "ORDER_LINES.QTY='" & Replace(z_ORDER_LINES_QTY, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & "ORDER_LINES.ORDER_ID AS A_ORDER_ID"
+            z_sql = z_sql & ", ORDER_LINES.PRODUCT_ID AS A_PRODUCT_ID"
+            z_sql = z_sql & ", ORDER_LINES.QTY AS A_QTY"
+            z_sql = z_sql & " from ORDER_LINES,ORDERS"
+            z_sql = z_sql & z_sep & "ORDER_LINES.ORDER_ID=ORDERS.ID": z_sep = " and "
+            If z_bool.ORDER_LINES_ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.ORDER_ID", z_ORDER_LINES_ORDER_ID, DbType.Int32): z_sep = " and "
+            If z_bool.ORDER_LINES_PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.PRODUCT_ID", z_ORDER_LINES_PRODUCT_ID, DbType.Int32): z_sep = " and "
+            If z_bool.ORDER_LINES_QTY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_LINES.QTY", z_ORDER_LINES_QTY, DbType.Int32): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -382,9 +376,9 @@ Public Class ORDER_LINES_ORDERS
         Try
             rdr = GetORDER_LINES_ORDERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QTY")) Then z_ORDER_LINES_QTY=rdr("A_QTY")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then z_ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then z_ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QTY")) Then z_ORDER_LINES_QTY=base_ShopWeb.Number_Read(rdr("A_QTY"))
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -403,9 +397,9 @@ Public Class ORDER_LINES_ORDERS
             rdr = GetORDER_LINES_ORDERSReader()
             While (rdr.Read())
                 y_ORDER_LINES_ORDERS = New ORDER_LINES_ORDERS()
-                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_ORDER_ID=rdr("A_ORDER_ID")
-                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_PRODUCT_ID=rdr("A_PRODUCT_ID")
-                If Not IsDBNull(rdr("A_QTY")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_QTY=rdr("A_QTY")
+                If Not IsDBNull(rdr("A_ORDER_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_ORDER_ID=base_ShopWeb.Number_Read(rdr("A_ORDER_ID"))
+                If Not IsDBNull(rdr("A_PRODUCT_ID")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("A_PRODUCT_ID"))
+                If Not IsDBNull(rdr("A_QTY")) Then y_ORDER_LINES_ORDERS.ORDER_LINES_QTY=base_ShopWeb.Number_Read(rdr("A_QTY"))
                 liste.Add (y_ORDER_LINES_ORDERS)
             End While
         Finally

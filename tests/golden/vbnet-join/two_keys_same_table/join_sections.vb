@@ -105,26 +105,23 @@ Public Class NOTES_WAREHOUSES
         Dim cnx As IDbConnection = base_Depot.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "NOTES.WH_ID AS A_WH_ID"
-        z_sql = z_sql & ", WAREHOUSES.ID AS B_ID"
-        z_sql = z_sql & ", WAREHOUSES.CITY AS B_CITY"
-        z_sql = z_sql & " from NOTES,WAREHOUSES"
-        z_sql = z_sql & z_sep & "NOTES.WH_ID=WAREHOUSES.ID": z_sep = " and "
-        If z_bool.NOTES_WH_ID then z_sql = z_sql & z_sep & "NOTES.WH_ID='" & Replace(z_NOTES_WH_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.WAREHOUSES_ID then z_sql = z_sql & z_sep & "WAREHOUSES.ID='" & Replace(z_WAREHOUSES_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.WAREHOUSES_CITY then z_sql = z_sql & z_sep & "WAREHOUSES.CITY='" & Replace(z_WAREHOUSES_CITY, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & "NOTES.WH_ID AS A_WH_ID"
+            z_sql = z_sql & ", WAREHOUSES.ID AS B_ID"
+            z_sql = z_sql & ", WAREHOUSES.CITY AS B_CITY"
+            z_sql = z_sql & " from NOTES,WAREHOUSES"
+            z_sql = z_sql & z_sep & "NOTES.WH_ID=WAREHOUSES.ID": z_sep = " and "
+            If z_bool.NOTES_WH_ID then z_sql = z_sql & z_sep & base_Depot.Condition(cmd, "NOTES.WH_ID", z_NOTES_WH_ID, DbType.Int32): z_sep = " and "
+            If z_bool.WAREHOUSES_ID then z_sql = z_sql & z_sep & base_Depot.Condition(cmd, "WAREHOUSES.ID", z_WAREHOUSES_ID, DbType.Int32): z_sep = " and "
+            If z_bool.WAREHOUSES_CITY then z_sql = z_sql & z_sep & base_Depot.Condition(cmd, "WAREHOUSES.CITY", z_WAREHOUSES_CITY, DbType.String): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -134,8 +131,8 @@ Public Class NOTES_WAREHOUSES
         Try
             rdr = GetNOTES_WAREHOUSESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_WH_ID")) Then z_NOTES_WH_ID=rdr("A_WH_ID")
-                If Not IsDBNull(rdr("B_ID")) Then z_WAREHOUSES_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_WH_ID")) Then z_NOTES_WH_ID=base_Depot.Number_Read(rdr("A_WH_ID"))
+                If Not IsDBNull(rdr("B_ID")) Then z_WAREHOUSES_ID=base_Depot.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_CITY")) Then z_WAREHOUSES_CITY=rdr("B_CITY")
             Else
                 'Throw New ApplicationException("No record found")
@@ -155,8 +152,8 @@ Public Class NOTES_WAREHOUSES
             rdr = GetNOTES_WAREHOUSESReader()
             While (rdr.Read())
                 y_NOTES_WAREHOUSES = New NOTES_WAREHOUSES()
-                If Not IsDBNull(rdr("A_WH_ID")) Then y_NOTES_WAREHOUSES.NOTES_WH_ID=rdr("A_WH_ID")
-                If Not IsDBNull(rdr("B_ID")) Then y_NOTES_WAREHOUSES.WAREHOUSES_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_WH_ID")) Then y_NOTES_WAREHOUSES.NOTES_WH_ID=base_Depot.Number_Read(rdr("A_WH_ID"))
+                If Not IsDBNull(rdr("B_ID")) Then y_NOTES_WAREHOUSES.WAREHOUSES_ID=base_Depot.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_CITY")) Then y_NOTES_WAREHOUSES.WAREHOUSES_CITY=rdr("B_CITY")
                 liste.Add (y_NOTES_WAREHOUSES)
             End While
@@ -321,31 +318,28 @@ Public Class TRANSFERS_WAREHOUSES
         Dim cnx As IDbConnection = base_Depot.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "TRANSFERS.ID AS A_ID"
-        z_sql = z_sql & ", TRANSFERS.FROM_WH AS A_FROM_WH"
-        z_sql = z_sql & ", TRANSFERS.TO_WH AS A_TO_WH"
-        z_sql = z_sql & ", WAREHOUSES.ID AS B_ID"
-        z_sql = z_sql & ", WAREHOUSES.CITY AS B_CITY"
-        z_sql = z_sql & " from TRANSFERS,WAREHOUSES"
-        z_sql = z_sql & z_sep & "TRANSFERS.FROM_WH=WAREHOUSES.ID": z_sep = " and "
-        z_sql = z_sql & z_sep & "TRANSFERS.TO_WH=WAREHOUSES.ID": z_sep = " and "
-        If z_bool.TRANSFERS_ID then z_sql = z_sql & z_sep & "TRANSFERS.ID='" & Replace(z_TRANSFERS_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.TRANSFERS_FROM_WH then z_sql = z_sql & z_sep & "TRANSFERS.FROM_WH='" & Replace(z_TRANSFERS_FROM_WH, "'", "''") & "'": z_sep = " and "
-        If z_bool.TRANSFERS_TO_WH then z_sql = z_sql & z_sep & "TRANSFERS.TO_WH='" & Replace(z_TRANSFERS_TO_WH, "'", "''") & "'": z_sep = " and "
-        If z_bool.WAREHOUSES_ID then z_sql = z_sql & z_sep & "WAREHOUSES.ID='" & Replace(z_WAREHOUSES_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.WAREHOUSES_CITY then z_sql = z_sql & z_sep & "WAREHOUSES.CITY='" & Replace(z_WAREHOUSES_CITY, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & "TRANSFERS.ID AS A_ID"
+            z_sql = z_sql & ", TRANSFERS.FROM_WH AS A_FROM_WH"
+            z_sql = z_sql & ", TRANSFERS.TO_WH AS A_TO_WH"
+            z_sql = z_sql & ", WAREHOUSES.ID AS B_ID"
+            z_sql = z_sql & ", WAREHOUSES.CITY AS B_CITY"
+            z_sql = z_sql & " from TRANSFERS,WAREHOUSES"
+            z_sql = z_sql & z_sep & "TRANSFERS.FROM_WH=WAREHOUSES.ID": z_sep = " and "
+            z_sql = z_sql & z_sep & "TRANSFERS.TO_WH=WAREHOUSES.ID": z_sep = " and "
+            If z_bool.TRANSFERS_ID then z_sql = z_sql & z_sep & base_Depot.Condition(cmd, "TRANSFERS.ID", z_TRANSFERS_ID, DbType.Int32): z_sep = " and "
+            If z_bool.TRANSFERS_FROM_WH then z_sql = z_sql & z_sep & base_Depot.Condition(cmd, "TRANSFERS.FROM_WH", z_TRANSFERS_FROM_WH, DbType.Int32): z_sep = " and "
+            If z_bool.TRANSFERS_TO_WH then z_sql = z_sql & z_sep & base_Depot.Condition(cmd, "TRANSFERS.TO_WH", z_TRANSFERS_TO_WH, DbType.Int32): z_sep = " and "
+            If z_bool.WAREHOUSES_ID then z_sql = z_sql & z_sep & base_Depot.Condition(cmd, "WAREHOUSES.ID", z_WAREHOUSES_ID, DbType.Int32): z_sep = " and "
+            If z_bool.WAREHOUSES_CITY then z_sql = z_sql & z_sep & base_Depot.Condition(cmd, "WAREHOUSES.CITY", z_WAREHOUSES_CITY, DbType.String): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -355,10 +349,10 @@ Public Class TRANSFERS_WAREHOUSES
         Try
             rdr = GetTRANSFERS_WAREHOUSESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ID")) Then z_TRANSFERS_ID=rdr("A_ID")
-                If Not IsDBNull(rdr("A_FROM_WH")) Then z_TRANSFERS_FROM_WH=rdr("A_FROM_WH")
-                If Not IsDBNull(rdr("A_TO_WH")) Then z_TRANSFERS_TO_WH=rdr("A_TO_WH")
-                If Not IsDBNull(rdr("B_ID")) Then z_WAREHOUSES_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ID")) Then z_TRANSFERS_ID=base_Depot.Number_Read(rdr("A_ID"))
+                If Not IsDBNull(rdr("A_FROM_WH")) Then z_TRANSFERS_FROM_WH=base_Depot.Number_Read(rdr("A_FROM_WH"))
+                If Not IsDBNull(rdr("A_TO_WH")) Then z_TRANSFERS_TO_WH=base_Depot.Number_Read(rdr("A_TO_WH"))
+                If Not IsDBNull(rdr("B_ID")) Then z_WAREHOUSES_ID=base_Depot.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_CITY")) Then z_WAREHOUSES_CITY=rdr("B_CITY")
             Else
                 'Throw New ApplicationException("No record found")
@@ -378,10 +372,10 @@ Public Class TRANSFERS_WAREHOUSES
             rdr = GetTRANSFERS_WAREHOUSESReader()
             While (rdr.Read())
                 y_TRANSFERS_WAREHOUSES = New TRANSFERS_WAREHOUSES()
-                If Not IsDBNull(rdr("A_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_ID=rdr("A_ID")
-                If Not IsDBNull(rdr("A_FROM_WH")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_FROM_WH=rdr("A_FROM_WH")
-                If Not IsDBNull(rdr("A_TO_WH")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_TO_WH=rdr("A_TO_WH")
-                If Not IsDBNull(rdr("B_ID")) Then y_TRANSFERS_WAREHOUSES.WAREHOUSES_ID=rdr("B_ID")
+                If Not IsDBNull(rdr("A_ID")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_ID=base_Depot.Number_Read(rdr("A_ID"))
+                If Not IsDBNull(rdr("A_FROM_WH")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_FROM_WH=base_Depot.Number_Read(rdr("A_FROM_WH"))
+                If Not IsDBNull(rdr("A_TO_WH")) Then y_TRANSFERS_WAREHOUSES.TRANSFERS_TO_WH=base_Depot.Number_Read(rdr("A_TO_WH"))
+                If Not IsDBNull(rdr("B_ID")) Then y_TRANSFERS_WAREHOUSES.WAREHOUSES_ID=base_Depot.Number_Read(rdr("B_ID"))
                 If Not IsDBNull(rdr("B_CITY")) Then y_TRANSFERS_WAREHOUSES.WAREHOUSES_CITY=rdr("B_CITY")
                 liste.Add (y_TRANSFERS_WAREHOUSES)
             End While

@@ -30,7 +30,7 @@ Public Class base_Ledger
     'Define in your Web Config :
      '<appSettings>
      '   <add key="DBType" value="ODBC" />
-     '   <add key="cnxstr" value="Driver=SQLite3;Database=/data/ledger.db" />
+     '   <add key="cnxstr" value="Driver={PostgreSQL Unicode};Server=db;Database=ledger;Uid=ledger;Pwd=***" />
      '</appSettings>
     'General Connection Function
     Public Shared Function Get_Connection() As IDbConnection
@@ -42,6 +42,66 @@ Public Class base_Ledger
         My_Cnx.Open()
         Return My_Cnx
     End Function
+
+    'Values reach the database as bound parameters of the command, never inside the SQL text:
+    'ODBC and OLE DB take them in order ("?"), SqlClient and Oracle by name.
+    Public Shared Function Add_Parameter(ByVal cmd As IDbCommand, ByVal Value As Object, ByVal Type As DbType) As String
+        Dim Param As IDbDataParameter = cmd.CreateParameter()
+        Dim Marker As String = "?"
+        Select Case LCase(ConfigurationSettings.AppSettings("DBType"))
+            Case "sqlserver"
+                Param.ParameterName = "@p" & cmd.Parameters.Count
+                Marker = Param.ParameterName
+            Case "oracle"
+                Param.ParameterName = "p" & cmd.Parameters.Count
+                Marker = ":" & Param.ParameterName
+        End Select
+        Param.DbType = Type
+        If Value Is Nothing Then
+            Param.Value = DBNull.Value
+        ElseIf Type = DbType.Time AndAlso TypeOf Value Is Date Then
+            Param.Value = CType(Value, Date).TimeOfDay
+        Else
+            Param.Value = Value
+        End If
+        cmd.Parameters.Add(Param)
+        Return Marker
+    End Function
+
+    'A condition on a column: equal to the value, or null when the value is Nothing or null.
+    'Compare names a function both sides go through, so that they compare by what they stand for
+    '(julianday: SQLite keeps dates as text of more than one form).
+    Public Shared Function Condition(ByVal cmd As IDbCommand, ByVal Column As String, ByVal Value As Object, ByVal Type As DbType, Optional ByVal Compare As String = "") As String
+        If Value Is Nothing OrElse IsDBNull(Value) Then Return Column & " is null"
+        If Compare = "" Then Return Column & "=" & Add_Parameter(cmd, Value, Type)
+        Return Compare & "(" & Column & ")=" & Compare & "(" & Add_Parameter(cmd, Value, Type) & ")"
+    End Function
+
+    'A value read for a number or a date field: some drivers return such columns as text (SQLite's
+    'money and decimal), which is read in the invariant culture, never in the user's.
+    Public Shared Function Number_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Dim Number As Decimal
+        If Decimal.TryParse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture, Number) Then Return Number
+        Return Double.Parse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    Public Shared Function Date_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Return Date.Parse(CStr(Value), Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    'Runs a statement meant for one row of a table without a primary key, whose rows only their
+    'values tell apart: when it would change several rows, nothing is changed and it throws.
+    Public Shared Sub Execute_On_One_Row(ByVal cmd As IDbCommand)
+        Dim Transaction As IDbTransaction = cmd.Connection.BeginTransaction()
+        cmd.Transaction = Transaction
+        If cmd.ExecuteNonQuery() > 1 Then
+            Transaction.Rollback()
+            Throw New InvalidOperationException("The row matches several rows of a table without a primary key: nothing was changed")
+        End If
+        Transaction.Commit()
+    End Sub
 
 End Class
 
@@ -93,6 +153,7 @@ Public Class Airport_Criteria
             z_Name = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -141,6 +202,8 @@ Public Class Airport
         Public Flight As Boolean
     End Structure
     Protected z_bool as IsDirty_Airport
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property Code() As String
         Get
@@ -207,52 +270,67 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 2
-    if z_orderclause.Code=i then z_sql = z_sql & z_sep & "Code": z_sep=","
-    if z_orderclause.Code=-i then z_sql = z_sql & z_sep & "Code desc ": z_sep=","
-    if z_orderclause.Name=i then z_sql = z_sql & z_sep & "Name": z_sep=","
-    if z_orderclause.Name=-i then z_sql = z_sql & z_sep & "Name desc ": z_sep=","
+    if z_orderclause.Code=i then z_sql = z_sql & z_sep & """Code""": z_sep=","
+    if z_orderclause.Code=-i then z_sql = z_sql & z_sep & """Code"" desc ": z_sep=","
+    if z_orderclause.Name=i then z_sql = z_sql & z_sep & """Name""": z_sep=","
+    if z_orderclause.Name=-i then z_sql = z_sql & z_sep & """Name"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetAirportReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from Airport"
-        If z_whereclause.z_bool.Code then z_sql = z_sql & z_sep & "Code='" & Replace(z_whereclause.Code, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_whereclause.Name, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.Code then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Code""", z_whereclause.Code, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.Name then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Name""", z_whereclause.Name, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("Airport: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """Code""", My_Key(0), DbType.String)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(0)
+        My_Key(0) = rdr("Code")
+    End Sub
+    Private Function GetAirportReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""Airport""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from Airport"
-        If z_whereclause.z_bool.Code then z_sql = z_sql & z_sep & "Code='" & Replace(z_whereclause.Code, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_whereclause.Name, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""Airport""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""Airport""" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -260,21 +338,23 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update Airport set "
-        If z_bool.Code then z_sql = z_sql & z_sep & "Code='" & Replace(z_Code, "'", "''") & "'": z_sep = ", "
-        If z_bool.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_Name, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.Code then z_sql = z_sql & z_sep & "Code='" & Replace(z_whereclause.Code, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_whereclause.Name, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""Airport"" set "
+            If z_bool.Code then z_sql = z_sql & z_sep & """Code""=" & base_Ledger.Add_Parameter(cmd, z_Code, DbType.String): z_sep = ", "
+            If z_bool.Name then z_sql = z_sql & z_sep & """Name""=" & base_Ledger.Add_Parameter(cmd, z_Name, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.Code Then My_Key(0) = z_Code
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -282,22 +362,19 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into Airport("
-        If z_bool.Code then z_sql = z_sql & z_sep & "Code": z_sep = ", "
-        If z_bool.Name then z_sql = z_sql & z_sep & "Name": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.Code then z_sql = z_sql & z_sep & "'" & Replace(z_Code, "'", "''") & "'": z_sep = ", "
-        If z_bool.Name then z_sql = z_sql & z_sep & "'" & Replace(z_Name, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""Airport""("
+            z_values = ""
+            If z_bool.Code then z_sql = z_sql & z_sep & """Code""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Code, DbType.String): z_sep = ", "
+            If z_bool.Name then z_sql = z_sql & z_sep & """Name""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Name, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.Code Then My_Key = New Object() {z_Code}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -308,6 +385,7 @@ End Function
             If rdr.Read() then
                 If Not IsDBNull(rdr("Code")) Then z_Code=rdr("Code")
                 If Not IsDBNull(rdr("Name")) Then z_Name=rdr("Name")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -319,19 +397,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetAirportReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""Airport""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -344,6 +429,7 @@ End Function
                 y_Airport = New Airport()
                 If Not IsDBNull(rdr("Code")) Then y_Airport.Code=rdr("Code")
                 If Not IsDBNull(rdr("Name")) Then y_Airport.Name=rdr("Name")
+                y_Airport.Take_Key(rdr)
                 liste.Add (y_Airport)
             End While
         Finally
@@ -354,20 +440,28 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_Airport as Airport
-        While (rdr.Read())
-            y_Airport = New Airport()
-            If Not IsDBNull(rdr("Code")) Then y_Airport.Code=rdr("Code")
-            If Not IsDBNull(rdr("Name")) Then y_Airport.Name=rdr("Name")
-            liste.Add (y_Airport)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_Airport = New Airport()
+                    If Not IsDBNull(rdr("Code")) Then y_Airport.Code=rdr("Code")
+                    If Not IsDBNull(rdr("Name")) Then y_Airport.Name=rdr("Name")
+                    y_Airport.Take_Key(rdr)
+                    liste.Add (y_Airport)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -789,6 +883,7 @@ Public Class AllTypes_Criteria
             z_C205 = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -1219,6 +1314,8 @@ Public Class AllTypes
         Public C205 As Boolean
     End Structure
     Protected z_bool as IsDirty_AllTypes
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ID() As Integer
         Get
@@ -1586,192 +1683,244 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 37
-    if z_orderclause.ID=i then z_sql = z_sql & z_sep & "ID": z_sep=","
-    if z_orderclause.ID=-i then z_sql = z_sql & z_sep & "ID desc ": z_sep=","
-    if z_orderclause.C0=i then z_sql = z_sql & z_sep & "C0": z_sep=","
-    if z_orderclause.C0=-i then z_sql = z_sql & z_sep & "C0 desc ": z_sep=","
-    if z_orderclause.C2=i then z_sql = z_sql & z_sep & "C2": z_sep=","
-    if z_orderclause.C2=-i then z_sql = z_sql & z_sep & "C2 desc ": z_sep=","
-    if z_orderclause.C3=i then z_sql = z_sql & z_sep & "C3": z_sep=","
-    if z_orderclause.C3=-i then z_sql = z_sql & z_sep & "C3 desc ": z_sep=","
-    if z_orderclause.C4=i then z_sql = z_sql & z_sep & "C4": z_sep=","
-    if z_orderclause.C4=-i then z_sql = z_sql & z_sep & "C4 desc ": z_sep=","
-    if z_orderclause.C5=i then z_sql = z_sql & z_sep & "C5": z_sep=","
-    if z_orderclause.C5=-i then z_sql = z_sql & z_sep & "C5 desc ": z_sep=","
-    if z_orderclause.C6=i then z_sql = z_sql & z_sep & "C6": z_sep=","
-    if z_orderclause.C6=-i then z_sql = z_sql & z_sep & "C6 desc ": z_sep=","
-    if z_orderclause.C7=i then z_sql = z_sql & z_sep & "C7": z_sep=","
-    if z_orderclause.C7=-i then z_sql = z_sql & z_sep & "C7 desc ": z_sep=","
-    if z_orderclause.C8=i then z_sql = z_sql & z_sep & "C8": z_sep=","
-    if z_orderclause.C8=-i then z_sql = z_sql & z_sep & "C8 desc ": z_sep=","
-    if z_orderclause.C9=i then z_sql = z_sql & z_sep & "C9": z_sep=","
-    if z_orderclause.C9=-i then z_sql = z_sql & z_sep & "C9 desc ": z_sep=","
-    if z_orderclause.C10=i then z_sql = z_sql & z_sep & "C10": z_sep=","
-    if z_orderclause.C10=-i then z_sql = z_sql & z_sep & "C10 desc ": z_sep=","
-    if z_orderclause.C11=i then z_sql = z_sql & z_sep & "C11": z_sep=","
-    if z_orderclause.C11=-i then z_sql = z_sql & z_sep & "C11 desc ": z_sep=","
-    if z_orderclause.C12=i then z_sql = z_sql & z_sep & "C12": z_sep=","
-    if z_orderclause.C12=-i then z_sql = z_sql & z_sep & "C12 desc ": z_sep=","
-    if z_orderclause.C13=i then z_sql = z_sql & z_sep & "C13": z_sep=","
-    if z_orderclause.C13=-i then z_sql = z_sql & z_sep & "C13 desc ": z_sep=","
-    if z_orderclause.C14=i then z_sql = z_sql & z_sep & "C14": z_sep=","
-    if z_orderclause.C14=-i then z_sql = z_sql & z_sep & "C14 desc ": z_sep=","
-    if z_orderclause.C16=i then z_sql = z_sql & z_sep & "C16": z_sep=","
-    if z_orderclause.C16=-i then z_sql = z_sql & z_sep & "C16 desc ": z_sep=","
-    if z_orderclause.C17=i then z_sql = z_sql & z_sep & "C17": z_sep=","
-    if z_orderclause.C17=-i then z_sql = z_sql & z_sep & "C17 desc ": z_sep=","
-    if z_orderclause.C18=i then z_sql = z_sql & z_sep & "C18": z_sep=","
-    if z_orderclause.C18=-i then z_sql = z_sql & z_sep & "C18 desc ": z_sep=","
-    if z_orderclause.C19=i then z_sql = z_sql & z_sep & "C19": z_sep=","
-    if z_orderclause.C19=-i then z_sql = z_sql & z_sep & "C19 desc ": z_sep=","
-    if z_orderclause.C20=i then z_sql = z_sql & z_sep & "C20": z_sep=","
-    if z_orderclause.C20=-i then z_sql = z_sql & z_sep & "C20 desc ": z_sep=","
-    if z_orderclause.C21=i then z_sql = z_sql & z_sep & "C21": z_sep=","
-    if z_orderclause.C21=-i then z_sql = z_sql & z_sep & "C21 desc ": z_sep=","
-    if z_orderclause.C72=i then z_sql = z_sql & z_sep & "C72": z_sep=","
-    if z_orderclause.C72=-i then z_sql = z_sql & z_sep & "C72 desc ": z_sep=","
-    if z_orderclause.C128=i then z_sql = z_sql & z_sep & "C128": z_sep=","
-    if z_orderclause.C128=-i then z_sql = z_sql & z_sep & "C128 desc ": z_sep=","
-    if z_orderclause.C129=i then z_sql = z_sql & z_sep & "C129": z_sep=","
-    if z_orderclause.C129=-i then z_sql = z_sql & z_sep & "C129 desc ": z_sep=","
-    if z_orderclause.C130=i then z_sql = z_sql & z_sep & "C130": z_sep=","
-    if z_orderclause.C130=-i then z_sql = z_sql & z_sep & "C130 desc ": z_sep=","
-    if z_orderclause.C131=i then z_sql = z_sql & z_sep & "C131": z_sep=","
-    if z_orderclause.C131=-i then z_sql = z_sql & z_sep & "C131 desc ": z_sep=","
-    if z_orderclause.C132=i then z_sql = z_sql & z_sep & "C132": z_sep=","
-    if z_orderclause.C132=-i then z_sql = z_sql & z_sep & "C132 desc ": z_sep=","
-    if z_orderclause.C133=i then z_sql = z_sql & z_sep & "C133": z_sep=","
-    if z_orderclause.C133=-i then z_sql = z_sql & z_sep & "C133 desc ": z_sep=","
-    if z_orderclause.C134=i then z_sql = z_sql & z_sep & "C134": z_sep=","
-    if z_orderclause.C134=-i then z_sql = z_sql & z_sep & "C134 desc ": z_sep=","
-    if z_orderclause.C135=i then z_sql = z_sql & z_sep & "C135": z_sep=","
-    if z_orderclause.C135=-i then z_sql = z_sql & z_sep & "C135 desc ": z_sep=","
-    if z_orderclause.C139=i then z_sql = z_sql & z_sep & "C139": z_sep=","
-    if z_orderclause.C139=-i then z_sql = z_sql & z_sep & "C139 desc ": z_sep=","
-    if z_orderclause.C200=i then z_sql = z_sql & z_sep & "C200": z_sep=","
-    if z_orderclause.C200=-i then z_sql = z_sql & z_sep & "C200 desc ": z_sep=","
-    if z_orderclause.C201=i then z_sql = z_sql & z_sep & "C201": z_sep=","
-    if z_orderclause.C201=-i then z_sql = z_sql & z_sep & "C201 desc ": z_sep=","
-    if z_orderclause.C202=i then z_sql = z_sql & z_sep & "C202": z_sep=","
-    if z_orderclause.C202=-i then z_sql = z_sql & z_sep & "C202 desc ": z_sep=","
-    if z_orderclause.C203=i then z_sql = z_sql & z_sep & "C203": z_sep=","
-    if z_orderclause.C203=-i then z_sql = z_sql & z_sep & "C203 desc ": z_sep=","
-    if z_orderclause.C204=i then z_sql = z_sql & z_sep & "C204": z_sep=","
-    if z_orderclause.C204=-i then z_sql = z_sql & z_sep & "C204 desc ": z_sep=","
-    if z_orderclause.C205=i then z_sql = z_sql & z_sep & "C205": z_sep=","
-    if z_orderclause.C205=-i then z_sql = z_sql & z_sep & "C205 desc ": z_sep=","
+    if z_orderclause.ID=i then z_sql = z_sql & z_sep & """ID""": z_sep=","
+    if z_orderclause.ID=-i then z_sql = z_sql & z_sep & """ID"" desc ": z_sep=","
+    if z_orderclause.C0=i then z_sql = z_sql & z_sep & """C0""": z_sep=","
+    if z_orderclause.C0=-i then z_sql = z_sql & z_sep & """C0"" desc ": z_sep=","
+    if z_orderclause.C2=i then z_sql = z_sql & z_sep & """C2""": z_sep=","
+    if z_orderclause.C2=-i then z_sql = z_sql & z_sep & """C2"" desc ": z_sep=","
+    if z_orderclause.C3=i then z_sql = z_sql & z_sep & """C3""": z_sep=","
+    if z_orderclause.C3=-i then z_sql = z_sql & z_sep & """C3"" desc ": z_sep=","
+    if z_orderclause.C4=i then z_sql = z_sql & z_sep & """C4""": z_sep=","
+    if z_orderclause.C4=-i then z_sql = z_sql & z_sep & """C4"" desc ": z_sep=","
+    if z_orderclause.C5=i then z_sql = z_sql & z_sep & """C5""": z_sep=","
+    if z_orderclause.C5=-i then z_sql = z_sql & z_sep & """C5"" desc ": z_sep=","
+    if z_orderclause.C6=i then z_sql = z_sql & z_sep & """C6""": z_sep=","
+    if z_orderclause.C6=-i then z_sql = z_sql & z_sep & """C6"" desc ": z_sep=","
+    if z_orderclause.C7=i then z_sql = z_sql & z_sep & """C7""": z_sep=","
+    if z_orderclause.C7=-i then z_sql = z_sql & z_sep & """C7"" desc ": z_sep=","
+    if z_orderclause.C8=i then z_sql = z_sql & z_sep & """C8""": z_sep=","
+    if z_orderclause.C8=-i then z_sql = z_sql & z_sep & """C8"" desc ": z_sep=","
+    if z_orderclause.C9=i then z_sql = z_sql & z_sep & """C9""": z_sep=","
+    if z_orderclause.C9=-i then z_sql = z_sql & z_sep & """C9"" desc ": z_sep=","
+    if z_orderclause.C10=i then z_sql = z_sql & z_sep & """C10""": z_sep=","
+    if z_orderclause.C10=-i then z_sql = z_sql & z_sep & """C10"" desc ": z_sep=","
+    if z_orderclause.C11=i then z_sql = z_sql & z_sep & """C11""": z_sep=","
+    if z_orderclause.C11=-i then z_sql = z_sql & z_sep & """C11"" desc ": z_sep=","
+    if z_orderclause.C12=i then z_sql = z_sql & z_sep & """C12""": z_sep=","
+    if z_orderclause.C12=-i then z_sql = z_sql & z_sep & """C12"" desc ": z_sep=","
+    if z_orderclause.C13=i then z_sql = z_sql & z_sep & """C13""": z_sep=","
+    if z_orderclause.C13=-i then z_sql = z_sql & z_sep & """C13"" desc ": z_sep=","
+    if z_orderclause.C14=i then z_sql = z_sql & z_sep & """C14""": z_sep=","
+    if z_orderclause.C14=-i then z_sql = z_sql & z_sep & """C14"" desc ": z_sep=","
+    if z_orderclause.C16=i then z_sql = z_sql & z_sep & """C16""": z_sep=","
+    if z_orderclause.C16=-i then z_sql = z_sql & z_sep & """C16"" desc ": z_sep=","
+    if z_orderclause.C17=i then z_sql = z_sql & z_sep & """C17""": z_sep=","
+    if z_orderclause.C17=-i then z_sql = z_sql & z_sep & """C17"" desc ": z_sep=","
+    if z_orderclause.C18=i then z_sql = z_sql & z_sep & """C18""": z_sep=","
+    if z_orderclause.C18=-i then z_sql = z_sql & z_sep & """C18"" desc ": z_sep=","
+    if z_orderclause.C19=i then z_sql = z_sql & z_sep & """C19""": z_sep=","
+    if z_orderclause.C19=-i then z_sql = z_sql & z_sep & """C19"" desc ": z_sep=","
+    if z_orderclause.C20=i then z_sql = z_sql & z_sep & """C20""": z_sep=","
+    if z_orderclause.C20=-i then z_sql = z_sql & z_sep & """C20"" desc ": z_sep=","
+    if z_orderclause.C21=i then z_sql = z_sql & z_sep & """C21""": z_sep=","
+    if z_orderclause.C21=-i then z_sql = z_sql & z_sep & """C21"" desc ": z_sep=","
+    if z_orderclause.C72=i then z_sql = z_sql & z_sep & """C72""": z_sep=","
+    if z_orderclause.C72=-i then z_sql = z_sql & z_sep & """C72"" desc ": z_sep=","
+    if z_orderclause.C128=i then z_sql = z_sql & z_sep & """C128""": z_sep=","
+    if z_orderclause.C128=-i then z_sql = z_sql & z_sep & """C128"" desc ": z_sep=","
+    if z_orderclause.C129=i then z_sql = z_sql & z_sep & """C129""": z_sep=","
+    if z_orderclause.C129=-i then z_sql = z_sql & z_sep & """C129"" desc ": z_sep=","
+    if z_orderclause.C130=i then z_sql = z_sql & z_sep & """C130""": z_sep=","
+    if z_orderclause.C130=-i then z_sql = z_sql & z_sep & """C130"" desc ": z_sep=","
+    if z_orderclause.C131=i then z_sql = z_sql & z_sep & """C131""": z_sep=","
+    if z_orderclause.C131=-i then z_sql = z_sql & z_sep & """C131"" desc ": z_sep=","
+    if z_orderclause.C132=i then z_sql = z_sql & z_sep & """C132""": z_sep=","
+    if z_orderclause.C132=-i then z_sql = z_sql & z_sep & """C132"" desc ": z_sep=","
+    if z_orderclause.C133=i then z_sql = z_sql & z_sep & """C133""": z_sep=","
+    if z_orderclause.C133=-i then z_sql = z_sql & z_sep & """C133"" desc ": z_sep=","
+    if z_orderclause.C134=i then z_sql = z_sql & z_sep & """C134""": z_sep=","
+    if z_orderclause.C134=-i then z_sql = z_sql & z_sep & """C134"" desc ": z_sep=","
+    if z_orderclause.C135=i then z_sql = z_sql & z_sep & """C135""": z_sep=","
+    if z_orderclause.C135=-i then z_sql = z_sql & z_sep & """C135"" desc ": z_sep=","
+    if z_orderclause.C139=i then z_sql = z_sql & z_sep & """C139""": z_sep=","
+    if z_orderclause.C139=-i then z_sql = z_sql & z_sep & """C139"" desc ": z_sep=","
+    if z_orderclause.C200=i then z_sql = z_sql & z_sep & """C200""": z_sep=","
+    if z_orderclause.C200=-i then z_sql = z_sql & z_sep & """C200"" desc ": z_sep=","
+    if z_orderclause.C201=i then z_sql = z_sql & z_sep & """C201""": z_sep=","
+    if z_orderclause.C201=-i then z_sql = z_sql & z_sep & """C201"" desc ": z_sep=","
+    if z_orderclause.C202=i then z_sql = z_sql & z_sep & """C202""": z_sep=","
+    if z_orderclause.C202=-i then z_sql = z_sql & z_sep & """C202"" desc ": z_sep=","
+    if z_orderclause.C203=i then z_sql = z_sql & z_sep & """C203""": z_sep=","
+    if z_orderclause.C203=-i then z_sql = z_sql & z_sep & """C203"" desc ": z_sep=","
+    if z_orderclause.C204=i then z_sql = z_sql & z_sep & """C204""": z_sep=","
+    if z_orderclause.C204=-i then z_sql = z_sql & z_sep & """C204"" desc ": z_sep=","
+    if z_orderclause.C205=i then z_sql = z_sql & z_sep & """C205""": z_sep=","
+    if z_orderclause.C205=-i then z_sql = z_sql & z_sep & """C205"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetAllTypesReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from AllTypes"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C0 then z_sql = z_sql & z_sep & "C0='" & Replace(z_whereclause.C0, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C2 then z_sql = z_sql & z_sep & "C2='" & Replace(z_whereclause.C2, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C3 then z_sql = z_sql & z_sep & "C3='" & Replace(z_whereclause.C3, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C4 then z_sql = z_sql & z_sep & "C4='" & Replace(z_whereclause.C4, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C5 then z_sql = z_sql & z_sep & "C5='" & Replace(z_whereclause.C5, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C6 then z_sql = z_sql & z_sep & "C6='" & Replace(z_whereclause.C6, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C7 then z_sql = z_sql & z_sep & "C7='" & Replace(z_whereclause.C7, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C8 then z_sql = z_sql & z_sep & "C8='" & Replace(z_whereclause.C8, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C9 then z_sql = z_sql & z_sep & "C9='" & Replace(z_whereclause.C9, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C10 then z_sql = z_sql & z_sep & "C10='" & Replace(z_whereclause.C10, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C11 then z_sql = z_sql & z_sep & "C11='" & Replace(z_whereclause.C11, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C12 then z_sql = z_sql & z_sep & "C12='" & Replace(z_whereclause.C12, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C13 then z_sql = z_sql & z_sep & "C13='" & Replace(z_whereclause.C13, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C14 then z_sql = z_sql & z_sep & "C14='" & Replace(z_whereclause.C14, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C16 then z_sql = z_sql & z_sep & "C16='" & Replace(z_whereclause.C16, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C17 then z_sql = z_sql & z_sep & "C17='" & Replace(z_whereclause.C17, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C18 then z_sql = z_sql & z_sep & "C18='" & Replace(z_whereclause.C18, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C19 then z_sql = z_sql & z_sep & "C19='" & Replace(z_whereclause.C19, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C20 then z_sql = z_sql & z_sep & "C20='" & Replace(z_whereclause.C20, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C21 then z_sql = z_sql & z_sep & "C21='" & Replace(z_whereclause.C21, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C72 then z_sql = z_sql & z_sep & "C72='" & Replace(z_whereclause.C72, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C128 then z_sql = z_sql & z_sep & "C128='" & Replace(z_whereclause.C128, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C129 then z_sql = z_sql & z_sep & "C129='" & Replace(z_whereclause.C129, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C130 then z_sql = z_sql & z_sep & "C130='" & Replace(z_whereclause.C130, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C131 then z_sql = z_sql & z_sep & "C131='" & Replace(z_whereclause.C131, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C132 then z_sql = z_sql & z_sep & "C132='" & Replace(z_whereclause.C132, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C133 then z_sql = z_sql & z_sep & "C133='" & Replace(z_whereclause.C133, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C134 then z_sql = z_sql & z_sep & "C134='" & Replace(z_whereclause.C134, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C135 then z_sql = z_sql & z_sep & "C135='" & Replace(z_whereclause.C135, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C139 then z_sql = z_sql & z_sep & "C139='" & Replace(z_whereclause.C139, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C200 then z_sql = z_sql & z_sep & "C200='" & Replace(z_whereclause.C200, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C201 then z_sql = z_sql & z_sep & "C201='" & Replace(z_whereclause.C201, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C202 then z_sql = z_sql & z_sep & "C202='" & Replace(z_whereclause.C202, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C203 then z_sql = z_sql & z_sep & "C203='" & Replace(z_whereclause.C203, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C204 then z_sql = z_sql & z_sep & "C204='" & Replace(z_whereclause.C204, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C205 then z_sql = z_sql & z_sep & "C205='" & Replace(z_whereclause.C205, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """ID""", z_whereclause.ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.C0 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C0""", z_whereclause.C0, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C2 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C2""", z_whereclause.C2, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.C3 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C3""", z_whereclause.C3, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.C4 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C4""", z_whereclause.C4, DbType.Single): z_sep = " and "
+        If z_whereclause.z_bool.C5 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C5""", z_whereclause.C5, DbType.Double): z_sep = " and "
+        If z_whereclause.z_bool.C6 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C6""", z_whereclause.C6, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.C7 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C7""", z_whereclause.C7, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.C8 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C8""", z_whereclause.C8, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C9 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C9""", z_whereclause.C9, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C10 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C10""", z_whereclause.C10, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C11 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C11""", z_whereclause.C11, DbType.Boolean): z_sep = " and "
+        If z_whereclause.z_bool.C12 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C12""", z_whereclause.C12, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C13 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C13""", z_whereclause.C13, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C14 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C14""", z_whereclause.C14, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.C16 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C16""", z_whereclause.C16, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.C17 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C17""", z_whereclause.C17, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.C18 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C18""", z_whereclause.C18, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.C19 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C19""", z_whereclause.C19, DbType.Int64): z_sep = " and "
+        If z_whereclause.z_bool.C20 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C20""", z_whereclause.C20, DbType.Int64): z_sep = " and "
+        If z_whereclause.z_bool.C21 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C21""", z_whereclause.C21, DbType.Int64): z_sep = " and "
+        If z_whereclause.z_bool.C72 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C72""", z_whereclause.C72, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C128 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C128""", z_whereclause.C128, DbType.Binary): z_sep = " and "
+        If z_whereclause.z_bool.C129 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C129""", z_whereclause.C129, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C130 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C130""", z_whereclause.C130, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C131 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C131""", z_whereclause.C131, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.C132 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C132""", z_whereclause.C132, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C133 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C133""", z_whereclause.C133, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.C134 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C134""", z_whereclause.C134, DbType.Time): z_sep = " and "
+        If z_whereclause.z_bool.C135 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C135""", z_whereclause.C135, DbType.DateTime): z_sep = " and "
+        If z_whereclause.z_bool.C139 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C139""", z_whereclause.C139, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.C200 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C200""", z_whereclause.C200, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C201 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C201""", z_whereclause.C201, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C202 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C202""", z_whereclause.C202, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C203 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C203""", z_whereclause.C203, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.C204 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C204""", z_whereclause.C204, DbType.Binary): z_sep = " and "
+        If z_whereclause.z_bool.C205 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """C205""", z_whereclause.C205, DbType.Binary): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("AllTypes: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """ID""", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C0""", My_Key(1), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C2""", My_Key(2), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C3""", My_Key(3), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C4""", My_Key(4), DbType.Single)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C5""", My_Key(5), DbType.Double)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C6""", My_Key(6), DbType.Decimal)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C7""", My_Key(7), DbType.Date)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C8""", My_Key(8), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C9""", My_Key(9), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C10""", My_Key(10), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C11""", My_Key(11), DbType.Boolean)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C12""", My_Key(12), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C13""", My_Key(13), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C14""", My_Key(14), DbType.Decimal)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C16""", My_Key(15), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C17""", My_Key(16), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C18""", My_Key(17), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C19""", My_Key(18), DbType.Int64)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C20""", My_Key(19), DbType.Int64)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C21""", My_Key(20), DbType.Int64)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C72""", My_Key(21), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C128""", My_Key(22), DbType.Binary)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C129""", My_Key(23), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C130""", My_Key(24), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C131""", My_Key(25), DbType.Decimal)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C132""", My_Key(26), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C133""", My_Key(27), DbType.Date)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C134""", My_Key(28), DbType.Time)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C135""", My_Key(29), DbType.DateTime)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C139""", My_Key(30), DbType.Decimal)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C200""", My_Key(31), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C201""", My_Key(32), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C202""", My_Key(33), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C203""", My_Key(34), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C204""", My_Key(35), DbType.Binary)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """C205""", My_Key(36), DbType.Binary)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(36)
+        My_Key(0) = base_Ledger.Number_Read(rdr("ID"))
+        My_Key(1) = rdr("C0")
+        My_Key(2) = base_Ledger.Number_Read(rdr("C2"))
+        My_Key(3) = base_Ledger.Number_Read(rdr("C3"))
+        My_Key(4) = base_Ledger.Number_Read(rdr("C4"))
+        My_Key(5) = base_Ledger.Number_Read(rdr("C5"))
+        My_Key(6) = base_Ledger.Number_Read(rdr("C6"))
+        My_Key(7) = base_Ledger.Date_Read(rdr("C7"))
+        My_Key(8) = rdr("C8")
+        My_Key(9) = rdr("C9")
+        My_Key(10) = rdr("C10")
+        My_Key(11) = rdr("C11")
+        My_Key(12) = rdr("C12")
+        My_Key(13) = rdr("C13")
+        My_Key(14) = base_Ledger.Number_Read(rdr("C14"))
+        My_Key(15) = base_Ledger.Number_Read(rdr("C16"))
+        My_Key(16) = base_Ledger.Number_Read(rdr("C17"))
+        My_Key(17) = base_Ledger.Number_Read(rdr("C18"))
+        My_Key(18) = base_Ledger.Number_Read(rdr("C19"))
+        My_Key(19) = base_Ledger.Number_Read(rdr("C20"))
+        My_Key(20) = base_Ledger.Number_Read(rdr("C21"))
+        My_Key(21) = rdr("C72")
+        My_Key(22) = base_Ledger.Number_Read(rdr("C128"))
+        My_Key(23) = rdr("C129")
+        My_Key(24) = rdr("C130")
+        My_Key(25) = base_Ledger.Number_Read(rdr("C131"))
+        My_Key(26) = rdr("C132")
+        My_Key(27) = base_Ledger.Date_Read(rdr("C133"))
+        My_Key(28) = base_Ledger.Date_Read(rdr("C134"))
+        My_Key(29) = base_Ledger.Date_Read(rdr("C135"))
+        My_Key(30) = base_Ledger.Number_Read(rdr("C139"))
+        My_Key(31) = rdr("C200")
+        My_Key(32) = rdr("C201")
+        My_Key(33) = rdr("C202")
+        My_Key(34) = rdr("C203")
+        My_Key(35) = base_Ledger.Number_Read(rdr("C204"))
+        My_Key(36) = rdr("C205")
+    End Sub
+    Private Function GetAllTypesReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""AllTypes""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from AllTypes"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C0 then z_sql = z_sql & z_sep & "C0='" & Replace(z_whereclause.C0, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C2 then z_sql = z_sql & z_sep & "C2='" & Replace(z_whereclause.C2, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C3 then z_sql = z_sql & z_sep & "C3='" & Replace(z_whereclause.C3, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C4 then z_sql = z_sql & z_sep & "C4='" & Replace(z_whereclause.C4, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C5 then z_sql = z_sql & z_sep & "C5='" & Replace(z_whereclause.C5, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C6 then z_sql = z_sql & z_sep & "C6='" & Replace(z_whereclause.C6, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C7 then z_sql = z_sql & z_sep & "C7='" & Replace(z_whereclause.C7, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C8 then z_sql = z_sql & z_sep & "C8='" & Replace(z_whereclause.C8, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C9 then z_sql = z_sql & z_sep & "C9='" & Replace(z_whereclause.C9, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C10 then z_sql = z_sql & z_sep & "C10='" & Replace(z_whereclause.C10, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C11 then z_sql = z_sql & z_sep & "C11='" & Replace(z_whereclause.C11, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C12 then z_sql = z_sql & z_sep & "C12='" & Replace(z_whereclause.C12, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C13 then z_sql = z_sql & z_sep & "C13='" & Replace(z_whereclause.C13, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C14 then z_sql = z_sql & z_sep & "C14='" & Replace(z_whereclause.C14, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C16 then z_sql = z_sql & z_sep & "C16='" & Replace(z_whereclause.C16, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C17 then z_sql = z_sql & z_sep & "C17='" & Replace(z_whereclause.C17, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C18 then z_sql = z_sql & z_sep & "C18='" & Replace(z_whereclause.C18, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C19 then z_sql = z_sql & z_sep & "C19='" & Replace(z_whereclause.C19, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C20 then z_sql = z_sql & z_sep & "C20='" & Replace(z_whereclause.C20, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C21 then z_sql = z_sql & z_sep & "C21='" & Replace(z_whereclause.C21, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C72 then z_sql = z_sql & z_sep & "C72='" & Replace(z_whereclause.C72, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C128 then z_sql = z_sql & z_sep & "C128='" & Replace(z_whereclause.C128, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C129 then z_sql = z_sql & z_sep & "C129='" & Replace(z_whereclause.C129, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C130 then z_sql = z_sql & z_sep & "C130='" & Replace(z_whereclause.C130, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C131 then z_sql = z_sql & z_sep & "C131='" & Replace(z_whereclause.C131, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C132 then z_sql = z_sql & z_sep & "C132='" & Replace(z_whereclause.C132, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C133 then z_sql = z_sql & z_sep & "C133='" & Replace(z_whereclause.C133, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C134 then z_sql = z_sql & z_sep & "C134='" & Replace(z_whereclause.C134, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C135 then z_sql = z_sql & z_sep & "C135='" & Replace(z_whereclause.C135, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C139 then z_sql = z_sql & z_sep & "C139='" & Replace(z_whereclause.C139, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C200 then z_sql = z_sql & z_sep & "C200='" & Replace(z_whereclause.C200, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C201 then z_sql = z_sql & z_sep & "C201='" & Replace(z_whereclause.C201, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C202 then z_sql = z_sql & z_sep & "C202='" & Replace(z_whereclause.C202, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C203 then z_sql = z_sql & z_sep & "C203='" & Replace(z_whereclause.C203, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C204 then z_sql = z_sql & z_sep & "C204='" & Replace(z_whereclause.C204, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.C205 then z_sql = z_sql & z_sep & "C205='" & Replace(z_whereclause.C205, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""AllTypes""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""AllTypes""" & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1779,91 +1928,94 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update AllTypes set "
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.C0 then z_sql = z_sql & z_sep & "C0='" & Replace(z_C0, "'", "''") & "'": z_sep = ", "
-        If z_bool.C2 then z_sql = z_sql & z_sep & "C2='" & Replace(z_C2, "'", "''") & "'": z_sep = ", "
-        If z_bool.C3 then z_sql = z_sql & z_sep & "C3='" & Replace(z_C3, "'", "''") & "'": z_sep = ", "
-        If z_bool.C4 then z_sql = z_sql & z_sep & "C4='" & Replace(z_C4, "'", "''") & "'": z_sep = ", "
-        If z_bool.C5 then z_sql = z_sql & z_sep & "C5='" & Replace(z_C5, "'", "''") & "'": z_sep = ", "
-        If z_bool.C6 then z_sql = z_sql & z_sep & "C6='" & Replace(z_C6, "'", "''") & "'": z_sep = ", "
-        If z_bool.C7 then z_sql = z_sql & z_sep & "C7='" & Replace(z_C7, "'", "''") & "'": z_sep = ", "
-        If z_bool.C8 then z_sql = z_sql & z_sep & "C8='" & Replace(z_C8, "'", "''") & "'": z_sep = ", "
-        If z_bool.C9 then z_sql = z_sql & z_sep & "C9='" & Replace(z_C9, "'", "''") & "'": z_sep = ", "
-        If z_bool.C10 then z_sql = z_sql & z_sep & "C10='" & Replace(z_C10, "'", "''") & "'": z_sep = ", "
-        If z_bool.C11 then z_sql = z_sql & z_sep & "C11='" & Replace(z_C11, "'", "''") & "'": z_sep = ", "
-        If z_bool.C12 then z_sql = z_sql & z_sep & "C12='" & Replace(z_C12, "'", "''") & "'": z_sep = ", "
-        If z_bool.C13 then z_sql = z_sql & z_sep & "C13='" & Replace(z_C13, "'", "''") & "'": z_sep = ", "
-        If z_bool.C14 then z_sql = z_sql & z_sep & "C14='" & Replace(z_C14, "'", "''") & "'": z_sep = ", "
-        If z_bool.C16 then z_sql = z_sql & z_sep & "C16='" & Replace(z_C16, "'", "''") & "'": z_sep = ", "
-        If z_bool.C17 then z_sql = z_sql & z_sep & "C17='" & Replace(z_C17, "'", "''") & "'": z_sep = ", "
-        If z_bool.C18 then z_sql = z_sql & z_sep & "C18='" & Replace(z_C18, "'", "''") & "'": z_sep = ", "
-        If z_bool.C19 then z_sql = z_sql & z_sep & "C19='" & Replace(z_C19, "'", "''") & "'": z_sep = ", "
-        If z_bool.C20 then z_sql = z_sql & z_sep & "C20='" & Replace(z_C20, "'", "''") & "'": z_sep = ", "
-        If z_bool.C21 then z_sql = z_sql & z_sep & "C21='" & Replace(z_C21, "'", "''") & "'": z_sep = ", "
-        If z_bool.C72 then z_sql = z_sql & z_sep & "C72='" & Replace(z_C72, "'", "''") & "'": z_sep = ", "
-        If z_bool.C128 then z_sql = z_sql & z_sep & "C128='" & Replace(z_C128, "'", "''") & "'": z_sep = ", "
-        If z_bool.C129 then z_sql = z_sql & z_sep & "C129='" & Replace(z_C129, "'", "''") & "'": z_sep = ", "
-        If z_bool.C130 then z_sql = z_sql & z_sep & "C130='" & Replace(z_C130, "'", "''") & "'": z_sep = ", "
-        If z_bool.C131 then z_sql = z_sql & z_sep & "C131='" & Replace(z_C131, "'", "''") & "'": z_sep = ", "
-        If z_bool.C132 then z_sql = z_sql & z_sep & "C132='" & Replace(z_C132, "'", "''") & "'": z_sep = ", "
-        If z_bool.C133 then z_sql = z_sql & z_sep & "C133='" & Replace(z_C133, "'", "''") & "'": z_sep = ", "
-        If z_bool.C134 then z_sql = z_sql & z_sep & "C134='" & Replace(z_C134, "'", "''") & "'": z_sep = ", "
-        If z_bool.C135 then z_sql = z_sql & z_sep & "C135='" & Replace(z_C135, "'", "''") & "'": z_sep = ", "
-        If z_bool.C139 then z_sql = z_sql & z_sep & "C139='" & Replace(z_C139, "'", "''") & "'": z_sep = ", "
-        If z_bool.C200 then z_sql = z_sql & z_sep & "C200='" & Replace(z_C200, "'", "''") & "'": z_sep = ", "
-        If z_bool.C201 then z_sql = z_sql & z_sep & "C201='" & Replace(z_C201, "'", "''") & "'": z_sep = ", "
-        If z_bool.C202 then z_sql = z_sql & z_sep & "C202='" & Replace(z_C202, "'", "''") & "'": z_sep = ", "
-        If z_bool.C203 then z_sql = z_sql & z_sep & "C203='" & Replace(z_C203, "'", "''") & "'": z_sep = ", "
-        If z_bool.C204 then z_sql = z_sql & z_sep & "C204='" & Replace(z_C204, "'", "''") & "'": z_sep = ", "
-        If z_bool.C205 then z_sql = z_sql & z_sep & "C205='" & Replace(z_C205, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C0 then z_sql = z_sql & z_sep & "C0='" & Replace(z_whereclause.C0, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C2 then z_sql = z_sql & z_sep & "C2='" & Replace(z_whereclause.C2, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C3 then z_sql = z_sql & z_sep & "C3='" & Replace(z_whereclause.C3, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C4 then z_sql = z_sql & z_sep & "C4='" & Replace(z_whereclause.C4, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C5 then z_sql = z_sql & z_sep & "C5='" & Replace(z_whereclause.C5, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C6 then z_sql = z_sql & z_sep & "C6='" & Replace(z_whereclause.C6, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C7 then z_sql = z_sql & z_sep & "C7='" & Replace(z_whereclause.C7, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C8 then z_sql = z_sql & z_sep & "C8='" & Replace(z_whereclause.C8, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C9 then z_sql = z_sql & z_sep & "C9='" & Replace(z_whereclause.C9, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C10 then z_sql = z_sql & z_sep & "C10='" & Replace(z_whereclause.C10, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C11 then z_sql = z_sql & z_sep & "C11='" & Replace(z_whereclause.C11, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C12 then z_sql = z_sql & z_sep & "C12='" & Replace(z_whereclause.C12, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C13 then z_sql = z_sql & z_sep & "C13='" & Replace(z_whereclause.C13, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C14 then z_sql = z_sql & z_sep & "C14='" & Replace(z_whereclause.C14, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C16 then z_sql = z_sql & z_sep & "C16='" & Replace(z_whereclause.C16, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C17 then z_sql = z_sql & z_sep & "C17='" & Replace(z_whereclause.C17, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C18 then z_sql = z_sql & z_sep & "C18='" & Replace(z_whereclause.C18, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C19 then z_sql = z_sql & z_sep & "C19='" & Replace(z_whereclause.C19, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C20 then z_sql = z_sql & z_sep & "C20='" & Replace(z_whereclause.C20, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C21 then z_sql = z_sql & z_sep & "C21='" & Replace(z_whereclause.C21, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C72 then z_sql = z_sql & z_sep & "C72='" & Replace(z_whereclause.C72, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C128 then z_sql = z_sql & z_sep & "C128='" & Replace(z_whereclause.C128, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C129 then z_sql = z_sql & z_sep & "C129='" & Replace(z_whereclause.C129, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C130 then z_sql = z_sql & z_sep & "C130='" & Replace(z_whereclause.C130, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C131 then z_sql = z_sql & z_sep & "C131='" & Replace(z_whereclause.C131, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C132 then z_sql = z_sql & z_sep & "C132='" & Replace(z_whereclause.C132, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C133 then z_sql = z_sql & z_sep & "C133='" & Replace(z_whereclause.C133, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C134 then z_sql = z_sql & z_sep & "C134='" & Replace(z_whereclause.C134, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C135 then z_sql = z_sql & z_sep & "C135='" & Replace(z_whereclause.C135, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C139 then z_sql = z_sql & z_sep & "C139='" & Replace(z_whereclause.C139, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C200 then z_sql = z_sql & z_sep & "C200='" & Replace(z_whereclause.C200, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C201 then z_sql = z_sql & z_sep & "C201='" & Replace(z_whereclause.C201, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C202 then z_sql = z_sql & z_sep & "C202='" & Replace(z_whereclause.C202, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C203 then z_sql = z_sql & z_sep & "C203='" & Replace(z_whereclause.C203, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C204 then z_sql = z_sql & z_sep & "C204='" & Replace(z_whereclause.C204, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.C205 then z_sql = z_sql & z_sep & "C205='" & Replace(z_whereclause.C205, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""AllTypes"" set "
+            If z_bool.ID then z_sql = z_sql & z_sep & """ID""=" & base_Ledger.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.C0 then z_sql = z_sql & z_sep & """C0""=" & base_Ledger.Add_Parameter(cmd, z_C0, DbType.String): z_sep = ", "
+            If z_bool.C2 then z_sql = z_sql & z_sep & """C2""=" & base_Ledger.Add_Parameter(cmd, z_C2, DbType.Int32): z_sep = ", "
+            If z_bool.C3 then z_sql = z_sql & z_sep & """C3""=" & base_Ledger.Add_Parameter(cmd, z_C3, DbType.Int32): z_sep = ", "
+            If z_bool.C4 then z_sql = z_sql & z_sep & """C4""=" & base_Ledger.Add_Parameter(cmd, z_C4, DbType.Single): z_sep = ", "
+            If z_bool.C5 then z_sql = z_sql & z_sep & """C5""=" & base_Ledger.Add_Parameter(cmd, z_C5, DbType.Double): z_sep = ", "
+            If z_bool.C6 then z_sql = z_sql & z_sep & """C6""=" & base_Ledger.Add_Parameter(cmd, z_C6, DbType.Decimal): z_sep = ", "
+            If z_bool.C7 then z_sql = z_sql & z_sep & """C7""=" & base_Ledger.Add_Parameter(cmd, z_C7, DbType.Date): z_sep = ", "
+            If z_bool.C8 then z_sql = z_sql & z_sep & """C8""=" & base_Ledger.Add_Parameter(cmd, z_C8, DbType.String): z_sep = ", "
+            If z_bool.C9 then z_sql = z_sql & z_sep & """C9""=" & base_Ledger.Add_Parameter(cmd, z_C9, DbType.String): z_sep = ", "
+            If z_bool.C10 then z_sql = z_sql & z_sep & """C10""=" & base_Ledger.Add_Parameter(cmd, z_C10, DbType.String): z_sep = ", "
+            If z_bool.C11 then z_sql = z_sql & z_sep & """C11""=" & base_Ledger.Add_Parameter(cmd, z_C11, DbType.Boolean): z_sep = ", "
+            If z_bool.C12 then z_sql = z_sql & z_sep & """C12""=" & base_Ledger.Add_Parameter(cmd, z_C12, DbType.String): z_sep = ", "
+            If z_bool.C13 then z_sql = z_sql & z_sep & """C13""=" & base_Ledger.Add_Parameter(cmd, z_C13, DbType.String): z_sep = ", "
+            If z_bool.C14 then z_sql = z_sql & z_sep & """C14""=" & base_Ledger.Add_Parameter(cmd, z_C14, DbType.Decimal): z_sep = ", "
+            If z_bool.C16 then z_sql = z_sql & z_sep & """C16""=" & base_Ledger.Add_Parameter(cmd, z_C16, DbType.Int32): z_sep = ", "
+            If z_bool.C17 then z_sql = z_sql & z_sep & """C17""=" & base_Ledger.Add_Parameter(cmd, z_C17, DbType.Int32): z_sep = ", "
+            If z_bool.C18 then z_sql = z_sql & z_sep & """C18""=" & base_Ledger.Add_Parameter(cmd, z_C18, DbType.Int32): z_sep = ", "
+            If z_bool.C19 then z_sql = z_sql & z_sep & """C19""=" & base_Ledger.Add_Parameter(cmd, z_C19, DbType.Int64): z_sep = ", "
+            If z_bool.C20 then z_sql = z_sql & z_sep & """C20""=" & base_Ledger.Add_Parameter(cmd, z_C20, DbType.Int64): z_sep = ", "
+            If z_bool.C21 then z_sql = z_sql & z_sep & """C21""=" & base_Ledger.Add_Parameter(cmd, z_C21, DbType.Int64): z_sep = ", "
+            If z_bool.C72 then z_sql = z_sql & z_sep & """C72""=" & base_Ledger.Add_Parameter(cmd, z_C72, DbType.String): z_sep = ", "
+            If z_bool.C128 then z_sql = z_sql & z_sep & """C128""=" & base_Ledger.Add_Parameter(cmd, z_C128, DbType.Binary): z_sep = ", "
+            If z_bool.C129 then z_sql = z_sql & z_sep & """C129""=" & base_Ledger.Add_Parameter(cmd, z_C129, DbType.String): z_sep = ", "
+            If z_bool.C130 then z_sql = z_sql & z_sep & """C130""=" & base_Ledger.Add_Parameter(cmd, z_C130, DbType.String): z_sep = ", "
+            If z_bool.C131 then z_sql = z_sql & z_sep & """C131""=" & base_Ledger.Add_Parameter(cmd, z_C131, DbType.Decimal): z_sep = ", "
+            If z_bool.C132 then z_sql = z_sql & z_sep & """C132""=" & base_Ledger.Add_Parameter(cmd, z_C132, DbType.String): z_sep = ", "
+            If z_bool.C133 then z_sql = z_sql & z_sep & """C133""=" & base_Ledger.Add_Parameter(cmd, z_C133, DbType.Date): z_sep = ", "
+            If z_bool.C134 then z_sql = z_sql & z_sep & """C134""=" & base_Ledger.Add_Parameter(cmd, z_C134, DbType.Time): z_sep = ", "
+            If z_bool.C135 then z_sql = z_sql & z_sep & """C135""=" & base_Ledger.Add_Parameter(cmd, z_C135, DbType.DateTime): z_sep = ", "
+            If z_bool.C139 then z_sql = z_sql & z_sep & """C139""=" & base_Ledger.Add_Parameter(cmd, z_C139, DbType.Decimal): z_sep = ", "
+            If z_bool.C200 then z_sql = z_sql & z_sep & """C200""=" & base_Ledger.Add_Parameter(cmd, z_C200, DbType.String): z_sep = ", "
+            If z_bool.C201 then z_sql = z_sql & z_sep & """C201""=" & base_Ledger.Add_Parameter(cmd, z_C201, DbType.String): z_sep = ", "
+            If z_bool.C202 then z_sql = z_sql & z_sep & """C202""=" & base_Ledger.Add_Parameter(cmd, z_C202, DbType.String): z_sep = ", "
+            If z_bool.C203 then z_sql = z_sql & z_sep & """C203""=" & base_Ledger.Add_Parameter(cmd, z_C203, DbType.String): z_sep = ", "
+            If z_bool.C204 then z_sql = z_sql & z_sep & """C204""=" & base_Ledger.Add_Parameter(cmd, z_C204, DbType.Binary): z_sep = ", "
+            If z_bool.C205 then z_sql = z_sql & z_sep & """C205""=" & base_Ledger.Add_Parameter(cmd, z_C205, DbType.Binary): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                If z_bool.ID Then My_Key(0) = z_ID
+                If z_bool.C0 Then My_Key(1) = z_C0
+                If z_bool.C2 Then My_Key(2) = z_C2
+                If z_bool.C3 Then My_Key(3) = z_C3
+                If z_bool.C4 Then My_Key(4) = z_C4
+                If z_bool.C5 Then My_Key(5) = z_C5
+                If z_bool.C6 Then My_Key(6) = z_C6
+                If z_bool.C7 Then My_Key(7) = z_C7
+                If z_bool.C8 Then My_Key(8) = z_C8
+                If z_bool.C9 Then My_Key(9) = z_C9
+                If z_bool.C10 Then My_Key(10) = z_C10
+                If z_bool.C11 Then My_Key(11) = z_C11
+                If z_bool.C12 Then My_Key(12) = z_C12
+                If z_bool.C13 Then My_Key(13) = z_C13
+                If z_bool.C14 Then My_Key(14) = z_C14
+                If z_bool.C16 Then My_Key(15) = z_C16
+                If z_bool.C17 Then My_Key(16) = z_C17
+                If z_bool.C18 Then My_Key(17) = z_C18
+                If z_bool.C19 Then My_Key(18) = z_C19
+                If z_bool.C20 Then My_Key(19) = z_C20
+                If z_bool.C21 Then My_Key(20) = z_C21
+                If z_bool.C72 Then My_Key(21) = z_C72
+                If z_bool.C128 Then My_Key(22) = z_C128
+                If z_bool.C129 Then My_Key(23) = z_C129
+                If z_bool.C130 Then My_Key(24) = z_C130
+                If z_bool.C131 Then My_Key(25) = z_C131
+                If z_bool.C132 Then My_Key(26) = z_C132
+                If z_bool.C133 Then My_Key(27) = z_C133
+                If z_bool.C134 Then My_Key(28) = z_C134
+                If z_bool.C135 Then My_Key(29) = z_C135
+                If z_bool.C139 Then My_Key(30) = z_C139
+                If z_bool.C200 Then My_Key(31) = z_C200
+                If z_bool.C201 Then My_Key(32) = z_C201
+                If z_bool.C202 Then My_Key(33) = z_C202
+                If z_bool.C203 Then My_Key(34) = z_C203
+                If z_bool.C204 Then My_Key(35) = z_C204
+                If z_bool.C205 Then My_Key(36) = z_C205
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1871,92 +2023,53 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into AllTypes("
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_sep = ", "
-        If z_bool.C0 then z_sql = z_sql & z_sep & "C0": z_sep = ", "
-        If z_bool.C2 then z_sql = z_sql & z_sep & "C2": z_sep = ", "
-        If z_bool.C3 then z_sql = z_sql & z_sep & "C3": z_sep = ", "
-        If z_bool.C4 then z_sql = z_sql & z_sep & "C4": z_sep = ", "
-        If z_bool.C5 then z_sql = z_sql & z_sep & "C5": z_sep = ", "
-        If z_bool.C6 then z_sql = z_sql & z_sep & "C6": z_sep = ", "
-        If z_bool.C7 then z_sql = z_sql & z_sep & "C7": z_sep = ", "
-        If z_bool.C8 then z_sql = z_sql & z_sep & "C8": z_sep = ", "
-        If z_bool.C9 then z_sql = z_sql & z_sep & "C9": z_sep = ", "
-        If z_bool.C10 then z_sql = z_sql & z_sep & "C10": z_sep = ", "
-        If z_bool.C11 then z_sql = z_sql & z_sep & "C11": z_sep = ", "
-        If z_bool.C12 then z_sql = z_sql & z_sep & "C12": z_sep = ", "
-        If z_bool.C13 then z_sql = z_sql & z_sep & "C13": z_sep = ", "
-        If z_bool.C14 then z_sql = z_sql & z_sep & "C14": z_sep = ", "
-        If z_bool.C16 then z_sql = z_sql & z_sep & "C16": z_sep = ", "
-        If z_bool.C17 then z_sql = z_sql & z_sep & "C17": z_sep = ", "
-        If z_bool.C18 then z_sql = z_sql & z_sep & "C18": z_sep = ", "
-        If z_bool.C19 then z_sql = z_sql & z_sep & "C19": z_sep = ", "
-        If z_bool.C20 then z_sql = z_sql & z_sep & "C20": z_sep = ", "
-        If z_bool.C21 then z_sql = z_sql & z_sep & "C21": z_sep = ", "
-        If z_bool.C72 then z_sql = z_sql & z_sep & "C72": z_sep = ", "
-        If z_bool.C128 then z_sql = z_sql & z_sep & "C128": z_sep = ", "
-        If z_bool.C129 then z_sql = z_sql & z_sep & "C129": z_sep = ", "
-        If z_bool.C130 then z_sql = z_sql & z_sep & "C130": z_sep = ", "
-        If z_bool.C131 then z_sql = z_sql & z_sep & "C131": z_sep = ", "
-        If z_bool.C132 then z_sql = z_sql & z_sep & "C132": z_sep = ", "
-        If z_bool.C133 then z_sql = z_sql & z_sep & "C133": z_sep = ", "
-        If z_bool.C134 then z_sql = z_sql & z_sep & "C134": z_sep = ", "
-        If z_bool.C135 then z_sql = z_sql & z_sep & "C135": z_sep = ", "
-        If z_bool.C139 then z_sql = z_sql & z_sep & "C139": z_sep = ", "
-        If z_bool.C200 then z_sql = z_sql & z_sep & "C200": z_sep = ", "
-        If z_bool.C201 then z_sql = z_sql & z_sep & "C201": z_sep = ", "
-        If z_bool.C202 then z_sql = z_sql & z_sep & "C202": z_sep = ", "
-        If z_bool.C203 then z_sql = z_sql & z_sep & "C203": z_sep = ", "
-        If z_bool.C204 then z_sql = z_sql & z_sep & "C204": z_sep = ", "
-        If z_bool.C205 then z_sql = z_sql & z_sep & "C205": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ID then z_sql = z_sql & z_sep & "'" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.C0 then z_sql = z_sql & z_sep & "'" & Replace(z_C0, "'", "''") & "'": z_sep = ", "
-        If z_bool.C2 then z_sql = z_sql & z_sep & "'" & Replace(z_C2, "'", "''") & "'": z_sep = ", "
-        If z_bool.C3 then z_sql = z_sql & z_sep & "'" & Replace(z_C3, "'", "''") & "'": z_sep = ", "
-        If z_bool.C4 then z_sql = z_sql & z_sep & "'" & Replace(z_C4, "'", "''") & "'": z_sep = ", "
-        If z_bool.C5 then z_sql = z_sql & z_sep & "'" & Replace(z_C5, "'", "''") & "'": z_sep = ", "
-        If z_bool.C6 then z_sql = z_sql & z_sep & "'" & Replace(z_C6, "'", "''") & "'": z_sep = ", "
-        If z_bool.C7 then z_sql = z_sql & z_sep & "'" & Replace(z_C7, "'", "''") & "'": z_sep = ", "
-        If z_bool.C8 then z_sql = z_sql & z_sep & "'" & Replace(z_C8, "'", "''") & "'": z_sep = ", "
-        If z_bool.C9 then z_sql = z_sql & z_sep & "'" & Replace(z_C9, "'", "''") & "'": z_sep = ", "
-        If z_bool.C10 then z_sql = z_sql & z_sep & "'" & Replace(z_C10, "'", "''") & "'": z_sep = ", "
-        If z_bool.C11 then z_sql = z_sql & z_sep & "'" & Replace(z_C11, "'", "''") & "'": z_sep = ", "
-        If z_bool.C12 then z_sql = z_sql & z_sep & "'" & Replace(z_C12, "'", "''") & "'": z_sep = ", "
-        If z_bool.C13 then z_sql = z_sql & z_sep & "'" & Replace(z_C13, "'", "''") & "'": z_sep = ", "
-        If z_bool.C14 then z_sql = z_sql & z_sep & "'" & Replace(z_C14, "'", "''") & "'": z_sep = ", "
-        If z_bool.C16 then z_sql = z_sql & z_sep & "'" & Replace(z_C16, "'", "''") & "'": z_sep = ", "
-        If z_bool.C17 then z_sql = z_sql & z_sep & "'" & Replace(z_C17, "'", "''") & "'": z_sep = ", "
-        If z_bool.C18 then z_sql = z_sql & z_sep & "'" & Replace(z_C18, "'", "''") & "'": z_sep = ", "
-        If z_bool.C19 then z_sql = z_sql & z_sep & "'" & Replace(z_C19, "'", "''") & "'": z_sep = ", "
-        If z_bool.C20 then z_sql = z_sql & z_sep & "'" & Replace(z_C20, "'", "''") & "'": z_sep = ", "
-        If z_bool.C21 then z_sql = z_sql & z_sep & "'" & Replace(z_C21, "'", "''") & "'": z_sep = ", "
-        If z_bool.C72 then z_sql = z_sql & z_sep & "'" & Replace(z_C72, "'", "''") & "'": z_sep = ", "
-        If z_bool.C128 then z_sql = z_sql & z_sep & "'" & Replace(z_C128, "'", "''") & "'": z_sep = ", "
-        If z_bool.C129 then z_sql = z_sql & z_sep & "'" & Replace(z_C129, "'", "''") & "'": z_sep = ", "
-        If z_bool.C130 then z_sql = z_sql & z_sep & "'" & Replace(z_C130, "'", "''") & "'": z_sep = ", "
-        If z_bool.C131 then z_sql = z_sql & z_sep & "'" & Replace(z_C131, "'", "''") & "'": z_sep = ", "
-        If z_bool.C132 then z_sql = z_sql & z_sep & "'" & Replace(z_C132, "'", "''") & "'": z_sep = ", "
-        If z_bool.C133 then z_sql = z_sql & z_sep & "'" & Replace(z_C133, "'", "''") & "'": z_sep = ", "
-        If z_bool.C134 then z_sql = z_sql & z_sep & "'" & Replace(z_C134, "'", "''") & "'": z_sep = ", "
-        If z_bool.C135 then z_sql = z_sql & z_sep & "'" & Replace(z_C135, "'", "''") & "'": z_sep = ", "
-        If z_bool.C139 then z_sql = z_sql & z_sep & "'" & Replace(z_C139, "'", "''") & "'": z_sep = ", "
-        If z_bool.C200 then z_sql = z_sql & z_sep & "'" & Replace(z_C200, "'", "''") & "'": z_sep = ", "
-        If z_bool.C201 then z_sql = z_sql & z_sep & "'" & Replace(z_C201, "'", "''") & "'": z_sep = ", "
-        If z_bool.C202 then z_sql = z_sql & z_sep & "'" & Replace(z_C202, "'", "''") & "'": z_sep = ", "
-        If z_bool.C203 then z_sql = z_sql & z_sep & "'" & Replace(z_C203, "'", "''") & "'": z_sep = ", "
-        If z_bool.C204 then z_sql = z_sql & z_sep & "'" & Replace(z_C204, "'", "''") & "'": z_sep = ", "
-        If z_bool.C205 then z_sql = z_sql & z_sep & "'" & Replace(z_C205, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""AllTypes""("
+            z_values = ""
+            If z_bool.ID then z_sql = z_sql & z_sep & """ID""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.C0 then z_sql = z_sql & z_sep & """C0""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C0, DbType.String): z_sep = ", "
+            If z_bool.C2 then z_sql = z_sql & z_sep & """C2""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C2, DbType.Int32): z_sep = ", "
+            If z_bool.C3 then z_sql = z_sql & z_sep & """C3""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C3, DbType.Int32): z_sep = ", "
+            If z_bool.C4 then z_sql = z_sql & z_sep & """C4""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C4, DbType.Single): z_sep = ", "
+            If z_bool.C5 then z_sql = z_sql & z_sep & """C5""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C5, DbType.Double): z_sep = ", "
+            If z_bool.C6 then z_sql = z_sql & z_sep & """C6""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C6, DbType.Decimal): z_sep = ", "
+            If z_bool.C7 then z_sql = z_sql & z_sep & """C7""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C7, DbType.Date): z_sep = ", "
+            If z_bool.C8 then z_sql = z_sql & z_sep & """C8""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C8, DbType.String): z_sep = ", "
+            If z_bool.C9 then z_sql = z_sql & z_sep & """C9""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C9, DbType.String): z_sep = ", "
+            If z_bool.C10 then z_sql = z_sql & z_sep & """C10""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C10, DbType.String): z_sep = ", "
+            If z_bool.C11 then z_sql = z_sql & z_sep & """C11""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C11, DbType.Boolean): z_sep = ", "
+            If z_bool.C12 then z_sql = z_sql & z_sep & """C12""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C12, DbType.String): z_sep = ", "
+            If z_bool.C13 then z_sql = z_sql & z_sep & """C13""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C13, DbType.String): z_sep = ", "
+            If z_bool.C14 then z_sql = z_sql & z_sep & """C14""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C14, DbType.Decimal): z_sep = ", "
+            If z_bool.C16 then z_sql = z_sql & z_sep & """C16""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C16, DbType.Int32): z_sep = ", "
+            If z_bool.C17 then z_sql = z_sql & z_sep & """C17""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C17, DbType.Int32): z_sep = ", "
+            If z_bool.C18 then z_sql = z_sql & z_sep & """C18""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C18, DbType.Int32): z_sep = ", "
+            If z_bool.C19 then z_sql = z_sql & z_sep & """C19""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C19, DbType.Int64): z_sep = ", "
+            If z_bool.C20 then z_sql = z_sql & z_sep & """C20""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C20, DbType.Int64): z_sep = ", "
+            If z_bool.C21 then z_sql = z_sql & z_sep & """C21""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C21, DbType.Int64): z_sep = ", "
+            If z_bool.C72 then z_sql = z_sql & z_sep & """C72""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C72, DbType.String): z_sep = ", "
+            If z_bool.C128 then z_sql = z_sql & z_sep & """C128""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C128, DbType.Binary): z_sep = ", "
+            If z_bool.C129 then z_sql = z_sql & z_sep & """C129""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C129, DbType.String): z_sep = ", "
+            If z_bool.C130 then z_sql = z_sql & z_sep & """C130""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C130, DbType.String): z_sep = ", "
+            If z_bool.C131 then z_sql = z_sql & z_sep & """C131""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C131, DbType.Decimal): z_sep = ", "
+            If z_bool.C132 then z_sql = z_sql & z_sep & """C132""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C132, DbType.String): z_sep = ", "
+            If z_bool.C133 then z_sql = z_sql & z_sep & """C133""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C133, DbType.Date): z_sep = ", "
+            If z_bool.C134 then z_sql = z_sql & z_sep & """C134""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C134, DbType.Time): z_sep = ", "
+            If z_bool.C135 then z_sql = z_sql & z_sep & """C135""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C135, DbType.DateTime): z_sep = ", "
+            If z_bool.C139 then z_sql = z_sql & z_sep & """C139""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C139, DbType.Decimal): z_sep = ", "
+            If z_bool.C200 then z_sql = z_sql & z_sep & """C200""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C200, DbType.String): z_sep = ", "
+            If z_bool.C201 then z_sql = z_sql & z_sep & """C201""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C201, DbType.String): z_sep = ", "
+            If z_bool.C202 then z_sql = z_sql & z_sep & """C202""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C202, DbType.String): z_sep = ", "
+            If z_bool.C203 then z_sql = z_sql & z_sep & """C203""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C203, DbType.String): z_sep = ", "
+            If z_bool.C204 then z_sql = z_sql & z_sep & """C204""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C204, DbType.Binary): z_sep = ", "
+            If z_bool.C205 then z_sql = z_sql & z_sep & """C205""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_C205, DbType.Binary): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -1965,43 +2078,44 @@ End Function
         Try
             rdr = GetAllTypesReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_Ledger.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("C0")) Then z_C0=rdr("C0")
-                If Not IsDBNull(rdr("C2")) Then z_C2=rdr("C2")
-                If Not IsDBNull(rdr("C3")) Then z_C3=rdr("C3")
-                If Not IsDBNull(rdr("C4")) Then z_C4=rdr("C4")
-                If Not IsDBNull(rdr("C5")) Then z_C5=rdr("C5")
-                If Not IsDBNull(rdr("C6")) Then z_C6=rdr("C6")
-                If Not IsDBNull(rdr("C7")) Then z_C7=rdr("C7")
+                If Not IsDBNull(rdr("C2")) Then z_C2=base_Ledger.Number_Read(rdr("C2"))
+                If Not IsDBNull(rdr("C3")) Then z_C3=base_Ledger.Number_Read(rdr("C3"))
+                If Not IsDBNull(rdr("C4")) Then z_C4=base_Ledger.Number_Read(rdr("C4"))
+                If Not IsDBNull(rdr("C5")) Then z_C5=base_Ledger.Number_Read(rdr("C5"))
+                If Not IsDBNull(rdr("C6")) Then z_C6=base_Ledger.Number_Read(rdr("C6"))
+                If Not IsDBNull(rdr("C7")) Then z_C7=base_Ledger.Date_Read(rdr("C7"))
                 If Not IsDBNull(rdr("C8")) Then z_C8=rdr("C8")
                 If Not IsDBNull(rdr("C9")) Then z_C9=rdr("C9")
                 If Not IsDBNull(rdr("C10")) Then z_C10=rdr("C10")
                 If Not IsDBNull(rdr("C11")) Then z_C11=rdr("C11")
                 If Not IsDBNull(rdr("C12")) Then z_C12=rdr("C12")
                 If Not IsDBNull(rdr("C13")) Then z_C13=rdr("C13")
-                If Not IsDBNull(rdr("C14")) Then z_C14=rdr("C14")
-                If Not IsDBNull(rdr("C16")) Then z_C16=rdr("C16")
-                If Not IsDBNull(rdr("C17")) Then z_C17=rdr("C17")
-                If Not IsDBNull(rdr("C18")) Then z_C18=rdr("C18")
-                If Not IsDBNull(rdr("C19")) Then z_C19=rdr("C19")
-                If Not IsDBNull(rdr("C20")) Then z_C20=rdr("C20")
-                If Not IsDBNull(rdr("C21")) Then z_C21=rdr("C21")
+                If Not IsDBNull(rdr("C14")) Then z_C14=base_Ledger.Number_Read(rdr("C14"))
+                If Not IsDBNull(rdr("C16")) Then z_C16=base_Ledger.Number_Read(rdr("C16"))
+                If Not IsDBNull(rdr("C17")) Then z_C17=base_Ledger.Number_Read(rdr("C17"))
+                If Not IsDBNull(rdr("C18")) Then z_C18=base_Ledger.Number_Read(rdr("C18"))
+                If Not IsDBNull(rdr("C19")) Then z_C19=base_Ledger.Number_Read(rdr("C19"))
+                If Not IsDBNull(rdr("C20")) Then z_C20=base_Ledger.Number_Read(rdr("C20"))
+                If Not IsDBNull(rdr("C21")) Then z_C21=base_Ledger.Number_Read(rdr("C21"))
                 If Not IsDBNull(rdr("C72")) Then z_C72=rdr("C72")
-                If Not IsDBNull(rdr("C128")) Then z_C128=rdr("C128")
+                If Not IsDBNull(rdr("C128")) Then z_C128=base_Ledger.Number_Read(rdr("C128"))
                 If Not IsDBNull(rdr("C129")) Then z_C129=rdr("C129")
                 If Not IsDBNull(rdr("C130")) Then z_C130=rdr("C130")
-                If Not IsDBNull(rdr("C131")) Then z_C131=rdr("C131")
+                If Not IsDBNull(rdr("C131")) Then z_C131=base_Ledger.Number_Read(rdr("C131"))
                 If Not IsDBNull(rdr("C132")) Then z_C132=rdr("C132")
-                If Not IsDBNull(rdr("C133")) Then z_C133=rdr("C133")
-                If Not IsDBNull(rdr("C134")) Then z_C134=rdr("C134")
-                If Not IsDBNull(rdr("C135")) Then z_C135=rdr("C135")
-                If Not IsDBNull(rdr("C139")) Then z_C139=rdr("C139")
+                If Not IsDBNull(rdr("C133")) Then z_C133=base_Ledger.Date_Read(rdr("C133"))
+                If Not IsDBNull(rdr("C134")) Then z_C134=base_Ledger.Date_Read(rdr("C134"))
+                If Not IsDBNull(rdr("C135")) Then z_C135=base_Ledger.Date_Read(rdr("C135"))
+                If Not IsDBNull(rdr("C139")) Then z_C139=base_Ledger.Number_Read(rdr("C139"))
                 If Not IsDBNull(rdr("C200")) Then z_C200=rdr("C200")
                 If Not IsDBNull(rdr("C201")) Then z_C201=rdr("C201")
                 If Not IsDBNull(rdr("C202")) Then z_C202=rdr("C202")
                 If Not IsDBNull(rdr("C203")) Then z_C203=rdr("C203")
-                If Not IsDBNull(rdr("C204")) Then z_C204=rdr("C204")
+                If Not IsDBNull(rdr("C204")) Then z_C204=base_Ledger.Number_Read(rdr("C204"))
                 If Not IsDBNull(rdr("C205")) Then z_C205=rdr("C205")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -2013,19 +2127,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetAllTypesReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""AllTypes""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -2036,43 +2157,44 @@ End Function
             rdr = GetAllTypesReader()
             While (rdr.Read())
                 y_AllTypes = New AllTypes()
-                If Not IsDBNull(rdr("ID")) Then y_AllTypes.ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then y_AllTypes.ID=base_Ledger.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("C0")) Then y_AllTypes.C0=rdr("C0")
-                If Not IsDBNull(rdr("C2")) Then y_AllTypes.C2=rdr("C2")
-                If Not IsDBNull(rdr("C3")) Then y_AllTypes.C3=rdr("C3")
-                If Not IsDBNull(rdr("C4")) Then y_AllTypes.C4=rdr("C4")
-                If Not IsDBNull(rdr("C5")) Then y_AllTypes.C5=rdr("C5")
-                If Not IsDBNull(rdr("C6")) Then y_AllTypes.C6=rdr("C6")
-                If Not IsDBNull(rdr("C7")) Then y_AllTypes.C7=rdr("C7")
+                If Not IsDBNull(rdr("C2")) Then y_AllTypes.C2=base_Ledger.Number_Read(rdr("C2"))
+                If Not IsDBNull(rdr("C3")) Then y_AllTypes.C3=base_Ledger.Number_Read(rdr("C3"))
+                If Not IsDBNull(rdr("C4")) Then y_AllTypes.C4=base_Ledger.Number_Read(rdr("C4"))
+                If Not IsDBNull(rdr("C5")) Then y_AllTypes.C5=base_Ledger.Number_Read(rdr("C5"))
+                If Not IsDBNull(rdr("C6")) Then y_AllTypes.C6=base_Ledger.Number_Read(rdr("C6"))
+                If Not IsDBNull(rdr("C7")) Then y_AllTypes.C7=base_Ledger.Date_Read(rdr("C7"))
                 If Not IsDBNull(rdr("C8")) Then y_AllTypes.C8=rdr("C8")
                 If Not IsDBNull(rdr("C9")) Then y_AllTypes.C9=rdr("C9")
                 If Not IsDBNull(rdr("C10")) Then y_AllTypes.C10=rdr("C10")
                 If Not IsDBNull(rdr("C11")) Then y_AllTypes.C11=rdr("C11")
                 If Not IsDBNull(rdr("C12")) Then y_AllTypes.C12=rdr("C12")
                 If Not IsDBNull(rdr("C13")) Then y_AllTypes.C13=rdr("C13")
-                If Not IsDBNull(rdr("C14")) Then y_AllTypes.C14=rdr("C14")
-                If Not IsDBNull(rdr("C16")) Then y_AllTypes.C16=rdr("C16")
-                If Not IsDBNull(rdr("C17")) Then y_AllTypes.C17=rdr("C17")
-                If Not IsDBNull(rdr("C18")) Then y_AllTypes.C18=rdr("C18")
-                If Not IsDBNull(rdr("C19")) Then y_AllTypes.C19=rdr("C19")
-                If Not IsDBNull(rdr("C20")) Then y_AllTypes.C20=rdr("C20")
-                If Not IsDBNull(rdr("C21")) Then y_AllTypes.C21=rdr("C21")
+                If Not IsDBNull(rdr("C14")) Then y_AllTypes.C14=base_Ledger.Number_Read(rdr("C14"))
+                If Not IsDBNull(rdr("C16")) Then y_AllTypes.C16=base_Ledger.Number_Read(rdr("C16"))
+                If Not IsDBNull(rdr("C17")) Then y_AllTypes.C17=base_Ledger.Number_Read(rdr("C17"))
+                If Not IsDBNull(rdr("C18")) Then y_AllTypes.C18=base_Ledger.Number_Read(rdr("C18"))
+                If Not IsDBNull(rdr("C19")) Then y_AllTypes.C19=base_Ledger.Number_Read(rdr("C19"))
+                If Not IsDBNull(rdr("C20")) Then y_AllTypes.C20=base_Ledger.Number_Read(rdr("C20"))
+                If Not IsDBNull(rdr("C21")) Then y_AllTypes.C21=base_Ledger.Number_Read(rdr("C21"))
                 If Not IsDBNull(rdr("C72")) Then y_AllTypes.C72=rdr("C72")
-                If Not IsDBNull(rdr("C128")) Then y_AllTypes.C128=rdr("C128")
+                If Not IsDBNull(rdr("C128")) Then y_AllTypes.C128=base_Ledger.Number_Read(rdr("C128"))
                 If Not IsDBNull(rdr("C129")) Then y_AllTypes.C129=rdr("C129")
                 If Not IsDBNull(rdr("C130")) Then y_AllTypes.C130=rdr("C130")
-                If Not IsDBNull(rdr("C131")) Then y_AllTypes.C131=rdr("C131")
+                If Not IsDBNull(rdr("C131")) Then y_AllTypes.C131=base_Ledger.Number_Read(rdr("C131"))
                 If Not IsDBNull(rdr("C132")) Then y_AllTypes.C132=rdr("C132")
-                If Not IsDBNull(rdr("C133")) Then y_AllTypes.C133=rdr("C133")
-                If Not IsDBNull(rdr("C134")) Then y_AllTypes.C134=rdr("C134")
-                If Not IsDBNull(rdr("C135")) Then y_AllTypes.C135=rdr("C135")
-                If Not IsDBNull(rdr("C139")) Then y_AllTypes.C139=rdr("C139")
+                If Not IsDBNull(rdr("C133")) Then y_AllTypes.C133=base_Ledger.Date_Read(rdr("C133"))
+                If Not IsDBNull(rdr("C134")) Then y_AllTypes.C134=base_Ledger.Date_Read(rdr("C134"))
+                If Not IsDBNull(rdr("C135")) Then y_AllTypes.C135=base_Ledger.Date_Read(rdr("C135"))
+                If Not IsDBNull(rdr("C139")) Then y_AllTypes.C139=base_Ledger.Number_Read(rdr("C139"))
                 If Not IsDBNull(rdr("C200")) Then y_AllTypes.C200=rdr("C200")
                 If Not IsDBNull(rdr("C201")) Then y_AllTypes.C201=rdr("C201")
                 If Not IsDBNull(rdr("C202")) Then y_AllTypes.C202=rdr("C202")
                 If Not IsDBNull(rdr("C203")) Then y_AllTypes.C203=rdr("C203")
-                If Not IsDBNull(rdr("C204")) Then y_AllTypes.C204=rdr("C204")
+                If Not IsDBNull(rdr("C204")) Then y_AllTypes.C204=base_Ledger.Number_Read(rdr("C204"))
                 If Not IsDBNull(rdr("C205")) Then y_AllTypes.C205=rdr("C205")
+                y_AllTypes.Take_Key(rdr)
                 liste.Add (y_AllTypes)
             End While
         Finally
@@ -2083,55 +2205,63 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_AllTypes as AllTypes
-        While (rdr.Read())
-            y_AllTypes = New AllTypes()
-            If Not IsDBNull(rdr("ID")) Then y_AllTypes.ID=rdr("ID")
-            If Not IsDBNull(rdr("C0")) Then y_AllTypes.C0=rdr("C0")
-            If Not IsDBNull(rdr("C2")) Then y_AllTypes.C2=rdr("C2")
-            If Not IsDBNull(rdr("C3")) Then y_AllTypes.C3=rdr("C3")
-            If Not IsDBNull(rdr("C4")) Then y_AllTypes.C4=rdr("C4")
-            If Not IsDBNull(rdr("C5")) Then y_AllTypes.C5=rdr("C5")
-            If Not IsDBNull(rdr("C6")) Then y_AllTypes.C6=rdr("C6")
-            If Not IsDBNull(rdr("C7")) Then y_AllTypes.C7=rdr("C7")
-            If Not IsDBNull(rdr("C8")) Then y_AllTypes.C8=rdr("C8")
-            If Not IsDBNull(rdr("C9")) Then y_AllTypes.C9=rdr("C9")
-            If Not IsDBNull(rdr("C10")) Then y_AllTypes.C10=rdr("C10")
-            If Not IsDBNull(rdr("C11")) Then y_AllTypes.C11=rdr("C11")
-            If Not IsDBNull(rdr("C12")) Then y_AllTypes.C12=rdr("C12")
-            If Not IsDBNull(rdr("C13")) Then y_AllTypes.C13=rdr("C13")
-            If Not IsDBNull(rdr("C14")) Then y_AllTypes.C14=rdr("C14")
-            If Not IsDBNull(rdr("C16")) Then y_AllTypes.C16=rdr("C16")
-            If Not IsDBNull(rdr("C17")) Then y_AllTypes.C17=rdr("C17")
-            If Not IsDBNull(rdr("C18")) Then y_AllTypes.C18=rdr("C18")
-            If Not IsDBNull(rdr("C19")) Then y_AllTypes.C19=rdr("C19")
-            If Not IsDBNull(rdr("C20")) Then y_AllTypes.C20=rdr("C20")
-            If Not IsDBNull(rdr("C21")) Then y_AllTypes.C21=rdr("C21")
-            If Not IsDBNull(rdr("C72")) Then y_AllTypes.C72=rdr("C72")
-            If Not IsDBNull(rdr("C128")) Then y_AllTypes.C128=rdr("C128")
-            If Not IsDBNull(rdr("C129")) Then y_AllTypes.C129=rdr("C129")
-            If Not IsDBNull(rdr("C130")) Then y_AllTypes.C130=rdr("C130")
-            If Not IsDBNull(rdr("C131")) Then y_AllTypes.C131=rdr("C131")
-            If Not IsDBNull(rdr("C132")) Then y_AllTypes.C132=rdr("C132")
-            If Not IsDBNull(rdr("C133")) Then y_AllTypes.C133=rdr("C133")
-            If Not IsDBNull(rdr("C134")) Then y_AllTypes.C134=rdr("C134")
-            If Not IsDBNull(rdr("C135")) Then y_AllTypes.C135=rdr("C135")
-            If Not IsDBNull(rdr("C139")) Then y_AllTypes.C139=rdr("C139")
-            If Not IsDBNull(rdr("C200")) Then y_AllTypes.C200=rdr("C200")
-            If Not IsDBNull(rdr("C201")) Then y_AllTypes.C201=rdr("C201")
-            If Not IsDBNull(rdr("C202")) Then y_AllTypes.C202=rdr("C202")
-            If Not IsDBNull(rdr("C203")) Then y_AllTypes.C203=rdr("C203")
-            If Not IsDBNull(rdr("C204")) Then y_AllTypes.C204=rdr("C204")
-            If Not IsDBNull(rdr("C205")) Then y_AllTypes.C205=rdr("C205")
-            liste.Add (y_AllTypes)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_AllTypes = New AllTypes()
+                    If Not IsDBNull(rdr("ID")) Then y_AllTypes.ID=base_Ledger.Number_Read(rdr("ID"))
+                    If Not IsDBNull(rdr("C0")) Then y_AllTypes.C0=rdr("C0")
+                    If Not IsDBNull(rdr("C2")) Then y_AllTypes.C2=base_Ledger.Number_Read(rdr("C2"))
+                    If Not IsDBNull(rdr("C3")) Then y_AllTypes.C3=base_Ledger.Number_Read(rdr("C3"))
+                    If Not IsDBNull(rdr("C4")) Then y_AllTypes.C4=base_Ledger.Number_Read(rdr("C4"))
+                    If Not IsDBNull(rdr("C5")) Then y_AllTypes.C5=base_Ledger.Number_Read(rdr("C5"))
+                    If Not IsDBNull(rdr("C6")) Then y_AllTypes.C6=base_Ledger.Number_Read(rdr("C6"))
+                    If Not IsDBNull(rdr("C7")) Then y_AllTypes.C7=base_Ledger.Date_Read(rdr("C7"))
+                    If Not IsDBNull(rdr("C8")) Then y_AllTypes.C8=rdr("C8")
+                    If Not IsDBNull(rdr("C9")) Then y_AllTypes.C9=rdr("C9")
+                    If Not IsDBNull(rdr("C10")) Then y_AllTypes.C10=rdr("C10")
+                    If Not IsDBNull(rdr("C11")) Then y_AllTypes.C11=rdr("C11")
+                    If Not IsDBNull(rdr("C12")) Then y_AllTypes.C12=rdr("C12")
+                    If Not IsDBNull(rdr("C13")) Then y_AllTypes.C13=rdr("C13")
+                    If Not IsDBNull(rdr("C14")) Then y_AllTypes.C14=base_Ledger.Number_Read(rdr("C14"))
+                    If Not IsDBNull(rdr("C16")) Then y_AllTypes.C16=base_Ledger.Number_Read(rdr("C16"))
+                    If Not IsDBNull(rdr("C17")) Then y_AllTypes.C17=base_Ledger.Number_Read(rdr("C17"))
+                    If Not IsDBNull(rdr("C18")) Then y_AllTypes.C18=base_Ledger.Number_Read(rdr("C18"))
+                    If Not IsDBNull(rdr("C19")) Then y_AllTypes.C19=base_Ledger.Number_Read(rdr("C19"))
+                    If Not IsDBNull(rdr("C20")) Then y_AllTypes.C20=base_Ledger.Number_Read(rdr("C20"))
+                    If Not IsDBNull(rdr("C21")) Then y_AllTypes.C21=base_Ledger.Number_Read(rdr("C21"))
+                    If Not IsDBNull(rdr("C72")) Then y_AllTypes.C72=rdr("C72")
+                    If Not IsDBNull(rdr("C128")) Then y_AllTypes.C128=base_Ledger.Number_Read(rdr("C128"))
+                    If Not IsDBNull(rdr("C129")) Then y_AllTypes.C129=rdr("C129")
+                    If Not IsDBNull(rdr("C130")) Then y_AllTypes.C130=rdr("C130")
+                    If Not IsDBNull(rdr("C131")) Then y_AllTypes.C131=base_Ledger.Number_Read(rdr("C131"))
+                    If Not IsDBNull(rdr("C132")) Then y_AllTypes.C132=rdr("C132")
+                    If Not IsDBNull(rdr("C133")) Then y_AllTypes.C133=base_Ledger.Date_Read(rdr("C133"))
+                    If Not IsDBNull(rdr("C134")) Then y_AllTypes.C134=base_Ledger.Date_Read(rdr("C134"))
+                    If Not IsDBNull(rdr("C135")) Then y_AllTypes.C135=base_Ledger.Date_Read(rdr("C135"))
+                    If Not IsDBNull(rdr("C139")) Then y_AllTypes.C139=base_Ledger.Number_Read(rdr("C139"))
+                    If Not IsDBNull(rdr("C200")) Then y_AllTypes.C200=rdr("C200")
+                    If Not IsDBNull(rdr("C201")) Then y_AllTypes.C201=rdr("C201")
+                    If Not IsDBNull(rdr("C202")) Then y_AllTypes.C202=rdr("C202")
+                    If Not IsDBNull(rdr("C203")) Then y_AllTypes.C203=rdr("C203")
+                    If Not IsDBNull(rdr("C204")) Then y_AllTypes.C204=base_Ledger.Number_Read(rdr("C204"))
+                    If Not IsDBNull(rdr("C205")) Then y_AllTypes.C205=rdr("C205")
+                    y_AllTypes.Take_Key(rdr)
+                    liste.Add (y_AllTypes)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -2179,6 +2309,7 @@ Public Class Date_Criteria
             z_Order = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -2240,6 +2371,8 @@ Public Class [Date]
         Public Umsätze As Boolean
     End Structure
     Protected z_bool as IsDirty_Date
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property [Date]() As Date
         Get
@@ -2326,56 +2459,74 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 3
-    if z_orderclause.Date=i then z_sql = z_sql & z_sep & "Date": z_sep=","
-    if z_orderclause.Date=-i then z_sql = z_sql & z_sep & "Date desc ": z_sep=","
-    if z_orderclause.Next=i then z_sql = z_sql & z_sep & "Next": z_sep=","
-    if z_orderclause.Next=-i then z_sql = z_sql & z_sep & "Next desc ": z_sep=","
-    if z_orderclause.Order=i then z_sql = z_sql & z_sep & "Order": z_sep=","
-    if z_orderclause.Order=-i then z_sql = z_sql & z_sep & "Order desc ": z_sep=","
+    if z_orderclause.Date=i then z_sql = z_sql & z_sep & """Date""": z_sep=","
+    if z_orderclause.Date=-i then z_sql = z_sql & z_sep & """Date"" desc ": z_sep=","
+    if z_orderclause.Next=i then z_sql = z_sql & z_sep & """Next""": z_sep=","
+    if z_orderclause.Next=-i then z_sql = z_sql & z_sep & """Next"" desc ": z_sep=","
+    if z_orderclause.Order=i then z_sql = z_sql & z_sep & """Order""": z_sep=","
+    if z_orderclause.Order=-i then z_sql = z_sql & z_sep & """Order"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetDateReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from Date"
-        If z_whereclause.z_bool.Date then z_sql = z_sql & z_sep & "Date='" & Replace(z_whereclause.Date, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Next then z_sql = z_sql & z_sep & "Next='" & Replace(z_whereclause.Next, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Order then z_sql = z_sql & z_sep & "Order='" & Replace(z_whereclause.Order, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.Date then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Date""", z_whereclause.Date, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.Next then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Next""", z_whereclause.Next, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.Order then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order""", z_whereclause.Order, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("Date: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """Date""", My_Key(0), DbType.Date)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """Next""", My_Key(1), DbType.Date)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """Order""", My_Key(2), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(2)
+        My_Key(0) = base_Ledger.Date_Read(rdr("Date"))
+        My_Key(1) = base_Ledger.Date_Read(rdr("Next"))
+        My_Key(2) = base_Ledger.Number_Read(rdr("Order"))
+    End Sub
+    Private Function GetDateReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""Date""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from Date"
-        If z_whereclause.z_bool.Date then z_sql = z_sql & z_sep & "Date='" & Replace(z_whereclause.Date, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Next then z_sql = z_sql & z_sep & "Next='" & Replace(z_whereclause.Next, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Order then z_sql = z_sql & z_sep & "Order='" & Replace(z_whereclause.Order, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""Date""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""Date""" & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2383,23 +2534,26 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update Date set "
-        If z_bool.Date then z_sql = z_sql & z_sep & "Date='" & Replace(z_Date, "'", "''") & "'": z_sep = ", "
-        If z_bool.Next then z_sql = z_sql & z_sep & "Next='" & Replace(z_Next, "'", "''") & "'": z_sep = ", "
-        If z_bool.Order then z_sql = z_sql & z_sep & "Order='" & Replace(z_Order, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.Date then z_sql = z_sql & z_sep & "Date='" & Replace(z_whereclause.Date, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Next then z_sql = z_sql & z_sep & "Next='" & Replace(z_whereclause.Next, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Order then z_sql = z_sql & z_sep & "Order='" & Replace(z_whereclause.Order, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""Date"" set "
+            If z_bool.Date then z_sql = z_sql & z_sep & """Date""=" & base_Ledger.Add_Parameter(cmd, z_Date, DbType.Date): z_sep = ", "
+            If z_bool.Next then z_sql = z_sql & z_sep & """Next""=" & base_Ledger.Add_Parameter(cmd, z_Next, DbType.Date): z_sep = ", "
+            If z_bool.Order then z_sql = z_sql & z_sep & """Order""=" & base_Ledger.Add_Parameter(cmd, z_Order, DbType.Int32): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                If z_bool.Date Then My_Key(0) = z_Date
+                If z_bool.Next Then My_Key(1) = z_Next
+                If z_bool.Order Then My_Key(2) = z_Order
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2407,24 +2561,19 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into Date("
-        If z_bool.Date then z_sql = z_sql & z_sep & "Date": z_sep = ", "
-        If z_bool.Next then z_sql = z_sql & z_sep & "Next": z_sep = ", "
-        If z_bool.Order then z_sql = z_sql & z_sep & "Order": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.Date then z_sql = z_sql & z_sep & "'" & Replace(z_Date, "'", "''") & "'": z_sep = ", "
-        If z_bool.Next then z_sql = z_sql & z_sep & "'" & Replace(z_Next, "'", "''") & "'": z_sep = ", "
-        If z_bool.Order then z_sql = z_sql & z_sep & "'" & Replace(z_Order, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""Date""("
+            z_values = ""
+            If z_bool.Date then z_sql = z_sql & z_sep & """Date""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Date, DbType.Date): z_sep = ", "
+            If z_bool.Next then z_sql = z_sql & z_sep & """Next""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Next, DbType.Date): z_sep = ", "
+            If z_bool.Order then z_sql = z_sql & z_sep & """Order""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Order, DbType.Int32): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -2433,9 +2582,10 @@ End Function
         Try
             rdr = GetDateReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("Date")) Then z_Date=rdr("Date")
-                If Not IsDBNull(rdr("Next")) Then z_Next=rdr("Next")
-                If Not IsDBNull(rdr("Order")) Then z_Order=rdr("Order")
+                If Not IsDBNull(rdr("Date")) Then z_Date=base_Ledger.Date_Read(rdr("Date"))
+                If Not IsDBNull(rdr("Next")) Then z_Next=base_Ledger.Date_Read(rdr("Next"))
+                If Not IsDBNull(rdr("Order")) Then z_Order=base_Ledger.Number_Read(rdr("Order"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -2447,19 +2597,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetDateReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""Date""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -2470,9 +2627,10 @@ End Function
             rdr = GetDateReader()
             While (rdr.Read())
                 y_Date = New [Date]()
-                If Not IsDBNull(rdr("Date")) Then y_Date.Date=rdr("Date")
-                If Not IsDBNull(rdr("Next")) Then y_Date.Next=rdr("Next")
-                If Not IsDBNull(rdr("Order")) Then y_Date.Order=rdr("Order")
+                If Not IsDBNull(rdr("Date")) Then y_Date.Date=base_Ledger.Date_Read(rdr("Date"))
+                If Not IsDBNull(rdr("Next")) Then y_Date.Next=base_Ledger.Date_Read(rdr("Next"))
+                If Not IsDBNull(rdr("Order")) Then y_Date.Order=base_Ledger.Number_Read(rdr("Order"))
+                y_Date.Take_Key(rdr)
                 liste.Add (y_Date)
             End While
         Finally
@@ -2483,21 +2641,29 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_Date as [Date]
-        While (rdr.Read())
-            y_Date = New [Date]()
-            If Not IsDBNull(rdr("Date")) Then y_Date.Date=rdr("Date")
-            If Not IsDBNull(rdr("Next")) Then y_Date.Next=rdr("Next")
-            If Not IsDBNull(rdr("Order")) Then y_Date.Order=rdr("Order")
-            liste.Add (y_Date)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_Date = New [Date]()
+                    If Not IsDBNull(rdr("Date")) Then y_Date.Date=base_Ledger.Date_Read(rdr("Date"))
+                    If Not IsDBNull(rdr("Next")) Then y_Date.Next=base_Ledger.Date_Read(rdr("Next"))
+                    If Not IsDBNull(rdr("Order")) Then y_Date.Order=base_Ledger.Number_Read(rdr("Order"))
+                    y_Date.Take_Key(rdr)
+                    liste.Add (y_Date)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -2545,6 +2711,7 @@ Public Class Employee_Criteria
             z_Name = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -2601,6 +2768,8 @@ Public Class Employee
         Public Name As Boolean
     End Structure
     Protected z_bool as IsDirty_Employee
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property EmployeeID() As Integer
         Get
@@ -2662,56 +2831,70 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 3
-    if z_orderclause.EmployeeID=i then z_sql = z_sql & z_sep & "EmployeeID": z_sep=","
-    if z_orderclause.EmployeeID=-i then z_sql = z_sql & z_sep & "EmployeeID desc ": z_sep=","
-    if z_orderclause.ManagerID=i then z_sql = z_sql & z_sep & "ManagerID": z_sep=","
-    if z_orderclause.ManagerID=-i then z_sql = z_sql & z_sep & "ManagerID desc ": z_sep=","
-    if z_orderclause.Name=i then z_sql = z_sql & z_sep & "Name": z_sep=","
-    if z_orderclause.Name=-i then z_sql = z_sql & z_sep & "Name desc ": z_sep=","
+    if z_orderclause.EmployeeID=i then z_sql = z_sql & z_sep & """EmployeeID""": z_sep=","
+    if z_orderclause.EmployeeID=-i then z_sql = z_sql & z_sep & """EmployeeID"" desc ": z_sep=","
+    if z_orderclause.ManagerID=i then z_sql = z_sql & z_sep & """ManagerID""": z_sep=","
+    if z_orderclause.ManagerID=-i then z_sql = z_sql & z_sep & """ManagerID"" desc ": z_sep=","
+    if z_orderclause.Name=i then z_sql = z_sql & z_sep & """Name""": z_sep=","
+    if z_orderclause.Name=-i then z_sql = z_sql & z_sep & """Name"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetEmployeeReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from Employee"
-        If z_whereclause.z_bool.EmployeeID then z_sql = z_sql & z_sep & "EmployeeID='" & Replace(z_whereclause.EmployeeID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ManagerID then z_sql = z_sql & z_sep & "ManagerID='" & Replace(z_whereclause.ManagerID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_whereclause.Name, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.EmployeeID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """EmployeeID""", z_whereclause.EmployeeID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.ManagerID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """ManagerID""", z_whereclause.ManagerID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.Name then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Name""", z_whereclause.Name, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("Employee: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """EmployeeID""", My_Key(0), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(0)
+        My_Key(0) = base_Ledger.Number_Read(rdr("EmployeeID"))
+    End Sub
+    Private Function GetEmployeeReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""Employee""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from Employee"
-        If z_whereclause.z_bool.EmployeeID then z_sql = z_sql & z_sep & "EmployeeID='" & Replace(z_whereclause.EmployeeID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ManagerID then z_sql = z_sql & z_sep & "ManagerID='" & Replace(z_whereclause.ManagerID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_whereclause.Name, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""Employee""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""Employee""" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2719,23 +2902,24 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update Employee set "
-        If z_bool.EmployeeID then z_sql = z_sql & z_sep & "EmployeeID='" & Replace(z_EmployeeID, "'", "''") & "'": z_sep = ", "
-        If z_bool.ManagerID then z_sql = z_sql & z_sep & "ManagerID='" & Replace(z_ManagerID, "'", "''") & "'": z_sep = ", "
-        If z_bool.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_Name, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.EmployeeID then z_sql = z_sql & z_sep & "EmployeeID='" & Replace(z_whereclause.EmployeeID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.ManagerID then z_sql = z_sql & z_sep & "ManagerID='" & Replace(z_whereclause.ManagerID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Name then z_sql = z_sql & z_sep & "Name='" & Replace(z_whereclause.Name, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""Employee"" set "
+            If z_bool.EmployeeID then z_sql = z_sql & z_sep & """EmployeeID""=" & base_Ledger.Add_Parameter(cmd, z_EmployeeID, DbType.Int32): z_sep = ", "
+            If z_bool.ManagerID then z_sql = z_sql & z_sep & """ManagerID""=" & base_Ledger.Add_Parameter(cmd, z_ManagerID, DbType.Int32): z_sep = ", "
+            If z_bool.Name then z_sql = z_sql & z_sep & """Name""=" & base_Ledger.Add_Parameter(cmd, z_Name, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.EmployeeID Then My_Key(0) = z_EmployeeID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2743,24 +2927,20 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into Employee("
-        If z_bool.EmployeeID then z_sql = z_sql & z_sep & "EmployeeID": z_sep = ", "
-        If z_bool.ManagerID then z_sql = z_sql & z_sep & "ManagerID": z_sep = ", "
-        If z_bool.Name then z_sql = z_sql & z_sep & "Name": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.EmployeeID then z_sql = z_sql & z_sep & "'" & Replace(z_EmployeeID, "'", "''") & "'": z_sep = ", "
-        If z_bool.ManagerID then z_sql = z_sql & z_sep & "'" & Replace(z_ManagerID, "'", "''") & "'": z_sep = ", "
-        If z_bool.Name then z_sql = z_sql & z_sep & "'" & Replace(z_Name, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""Employee""("
+            z_values = ""
+            If z_bool.EmployeeID then z_sql = z_sql & z_sep & """EmployeeID""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_EmployeeID, DbType.Int32): z_sep = ", "
+            If z_bool.ManagerID then z_sql = z_sql & z_sep & """ManagerID""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_ManagerID, DbType.Int32): z_sep = ", "
+            If z_bool.Name then z_sql = z_sql & z_sep & """Name""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Name, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.EmployeeID Then My_Key = New Object() {z_EmployeeID}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -2769,9 +2949,10 @@ End Function
         Try
             rdr = GetEmployeeReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("EmployeeID")) Then z_EmployeeID=rdr("EmployeeID")
-                If Not IsDBNull(rdr("ManagerID")) Then z_ManagerID=rdr("ManagerID")
+                If Not IsDBNull(rdr("EmployeeID")) Then z_EmployeeID=base_Ledger.Number_Read(rdr("EmployeeID"))
+                If Not IsDBNull(rdr("ManagerID")) Then z_ManagerID=base_Ledger.Number_Read(rdr("ManagerID"))
                 If Not IsDBNull(rdr("Name")) Then z_Name=rdr("Name")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -2783,19 +2964,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetEmployeeReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""Employee""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -2806,9 +2994,10 @@ End Function
             rdr = GetEmployeeReader()
             While (rdr.Read())
                 y_Employee = New Employee()
-                If Not IsDBNull(rdr("EmployeeID")) Then y_Employee.EmployeeID=rdr("EmployeeID")
-                If Not IsDBNull(rdr("ManagerID")) Then y_Employee.ManagerID=rdr("ManagerID")
+                If Not IsDBNull(rdr("EmployeeID")) Then y_Employee.EmployeeID=base_Ledger.Number_Read(rdr("EmployeeID"))
+                If Not IsDBNull(rdr("ManagerID")) Then y_Employee.ManagerID=base_Ledger.Number_Read(rdr("ManagerID"))
                 If Not IsDBNull(rdr("Name")) Then y_Employee.Name=rdr("Name")
+                y_Employee.Take_Key(rdr)
                 liste.Add (y_Employee)
             End While
         Finally
@@ -2819,21 +3008,29 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_Employee as Employee
-        While (rdr.Read())
-            y_Employee = New Employee()
-            If Not IsDBNull(rdr("EmployeeID")) Then y_Employee.EmployeeID=rdr("EmployeeID")
-            If Not IsDBNull(rdr("ManagerID")) Then y_Employee.ManagerID=rdr("ManagerID")
-            If Not IsDBNull(rdr("Name")) Then y_Employee.Name=rdr("Name")
-            liste.Add (y_Employee)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_Employee = New Employee()
+                    If Not IsDBNull(rdr("EmployeeID")) Then y_Employee.EmployeeID=base_Ledger.Number_Read(rdr("EmployeeID"))
+                    If Not IsDBNull(rdr("ManagerID")) Then y_Employee.ManagerID=base_Ledger.Number_Read(rdr("ManagerID"))
+                    If Not IsDBNull(rdr("Name")) Then y_Employee.Name=rdr("Name")
+                    y_Employee.Take_Key(rdr)
+                    liste.Add (y_Employee)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -2892,6 +3089,7 @@ Public Class Flight_Criteria
             z_ToCode = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -2964,6 +3162,8 @@ Public Class Flight
         Public Seat As Boolean
     End Structure
     Protected z_bool as IsDirty_Flight
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property FlightNo() As String
         Get
@@ -3061,60 +3261,75 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 4
-    if z_orderclause.FlightNo=i then z_sql = z_sql & z_sep & "FlightNo": z_sep=","
-    if z_orderclause.FlightNo=-i then z_sql = z_sql & z_sep & "FlightNo desc ": z_sep=","
-    if z_orderclause.Day=i then z_sql = z_sql & z_sep & "Day": z_sep=","
-    if z_orderclause.Day=-i then z_sql = z_sql & z_sep & "Day desc ": z_sep=","
-    if z_orderclause.FromCode=i then z_sql = z_sql & z_sep & "FromCode": z_sep=","
-    if z_orderclause.FromCode=-i then z_sql = z_sql & z_sep & "FromCode desc ": z_sep=","
-    if z_orderclause.ToCode=i then z_sql = z_sql & z_sep & "ToCode": z_sep=","
-    if z_orderclause.ToCode=-i then z_sql = z_sql & z_sep & "ToCode desc ": z_sep=","
+    if z_orderclause.FlightNo=i then z_sql = z_sql & z_sep & """FlightNo""": z_sep=","
+    if z_orderclause.FlightNo=-i then z_sql = z_sql & z_sep & """FlightNo"" desc ": z_sep=","
+    if z_orderclause.Day=i then z_sql = z_sql & z_sep & """Day""": z_sep=","
+    if z_orderclause.Day=-i then z_sql = z_sql & z_sep & """Day"" desc ": z_sep=","
+    if z_orderclause.FromCode=i then z_sql = z_sql & z_sep & """FromCode""": z_sep=","
+    if z_orderclause.FromCode=-i then z_sql = z_sql & z_sep & """FromCode"" desc ": z_sep=","
+    if z_orderclause.ToCode=i then z_sql = z_sql & z_sep & """ToCode""": z_sep=","
+    if z_orderclause.ToCode=-i then z_sql = z_sql & z_sep & """ToCode"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetFlightReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from Flight"
-        If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_whereclause.FlightNo, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_whereclause.Day, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.FromCode then z_sql = z_sql & z_sep & "FromCode='" & Replace(z_whereclause.FromCode, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ToCode then z_sql = z_sql & z_sep & "ToCode='" & Replace(z_whereclause.ToCode, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """FlightNo""", z_whereclause.FlightNo, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Day""", z_whereclause.Day, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.FromCode then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """FromCode""", z_whereclause.FromCode, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.ToCode then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """ToCode""", z_whereclause.ToCode, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("Flight: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """FlightNo""", My_Key(0), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """Day""", My_Key(1), DbType.Date)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(1)
+        My_Key(0) = rdr("FlightNo")
+        My_Key(1) = base_Ledger.Date_Read(rdr("Day"))
+    End Sub
+    Private Function GetFlightReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""Flight""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from Flight"
-        If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_whereclause.FlightNo, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_whereclause.Day, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.FromCode then z_sql = z_sql & z_sep & "FromCode='" & Replace(z_whereclause.FromCode, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ToCode then z_sql = z_sql & z_sep & "ToCode='" & Replace(z_whereclause.ToCode, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""Flight""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""Flight""" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3122,25 +3337,26 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update Flight set "
-        If z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_FlightNo, "'", "''") & "'": z_sep = ", "
-        If z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_Day, "'", "''") & "'": z_sep = ", "
-        If z_bool.FromCode then z_sql = z_sql & z_sep & "FromCode='" & Replace(z_FromCode, "'", "''") & "'": z_sep = ", "
-        If z_bool.ToCode then z_sql = z_sql & z_sep & "ToCode='" & Replace(z_ToCode, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_whereclause.FlightNo, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_whereclause.Day, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.FromCode then z_sql = z_sql & z_sep & "FromCode='" & Replace(z_whereclause.FromCode, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.ToCode then z_sql = z_sql & z_sep & "ToCode='" & Replace(z_whereclause.ToCode, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""Flight"" set "
+            If z_bool.FlightNo then z_sql = z_sql & z_sep & """FlightNo""=" & base_Ledger.Add_Parameter(cmd, z_FlightNo, DbType.String): z_sep = ", "
+            If z_bool.Day then z_sql = z_sql & z_sep & """Day""=" & base_Ledger.Add_Parameter(cmd, z_Day, DbType.Date): z_sep = ", "
+            If z_bool.FromCode then z_sql = z_sql & z_sep & """FromCode""=" & base_Ledger.Add_Parameter(cmd, z_FromCode, DbType.String): z_sep = ", "
+            If z_bool.ToCode then z_sql = z_sql & z_sep & """ToCode""=" & base_Ledger.Add_Parameter(cmd, z_ToCode, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.FlightNo Then My_Key(0) = z_FlightNo
+                If z_bool.Day Then My_Key(1) = z_Day
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3148,26 +3364,21 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into Flight("
-        If z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo": z_sep = ", "
-        If z_bool.Day then z_sql = z_sql & z_sep & "Day": z_sep = ", "
-        If z_bool.FromCode then z_sql = z_sql & z_sep & "FromCode": z_sep = ", "
-        If z_bool.ToCode then z_sql = z_sql & z_sep & "ToCode": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.FlightNo then z_sql = z_sql & z_sep & "'" & Replace(z_FlightNo, "'", "''") & "'": z_sep = ", "
-        If z_bool.Day then z_sql = z_sql & z_sep & "'" & Replace(z_Day, "'", "''") & "'": z_sep = ", "
-        If z_bool.FromCode then z_sql = z_sql & z_sep & "'" & Replace(z_FromCode, "'", "''") & "'": z_sep = ", "
-        If z_bool.ToCode then z_sql = z_sql & z_sep & "'" & Replace(z_ToCode, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""Flight""("
+            z_values = ""
+            If z_bool.FlightNo then z_sql = z_sql & z_sep & """FlightNo""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_FlightNo, DbType.String): z_sep = ", "
+            If z_bool.Day then z_sql = z_sql & z_sep & """Day""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Day, DbType.Date): z_sep = ", "
+            If z_bool.FromCode then z_sql = z_sql & z_sep & """FromCode""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_FromCode, DbType.String): z_sep = ", "
+            If z_bool.ToCode then z_sql = z_sql & z_sep & """ToCode""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_ToCode, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.FlightNo And z_bool.Day Then My_Key = New Object() {z_FlightNo, z_Day}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -3177,9 +3388,10 @@ End Function
             rdr = GetFlightReader()
             If rdr.Read() then
                 If Not IsDBNull(rdr("FlightNo")) Then z_FlightNo=rdr("FlightNo")
-                If Not IsDBNull(rdr("Day")) Then z_Day=rdr("Day")
+                If Not IsDBNull(rdr("Day")) Then z_Day=base_Ledger.Date_Read(rdr("Day"))
                 If Not IsDBNull(rdr("FromCode")) Then z_FromCode=rdr("FromCode")
                 If Not IsDBNull(rdr("ToCode")) Then z_ToCode=rdr("ToCode")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -3191,19 +3403,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetFlightReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""Flight""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -3215,9 +3434,10 @@ End Function
             While (rdr.Read())
                 y_Flight = New Flight()
                 If Not IsDBNull(rdr("FlightNo")) Then y_Flight.FlightNo=rdr("FlightNo")
-                If Not IsDBNull(rdr("Day")) Then y_Flight.Day=rdr("Day")
+                If Not IsDBNull(rdr("Day")) Then y_Flight.Day=base_Ledger.Date_Read(rdr("Day"))
                 If Not IsDBNull(rdr("FromCode")) Then y_Flight.FromCode=rdr("FromCode")
                 If Not IsDBNull(rdr("ToCode")) Then y_Flight.ToCode=rdr("ToCode")
+                y_Flight.Take_Key(rdr)
                 liste.Add (y_Flight)
             End While
         Finally
@@ -3228,22 +3448,30 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_Flight as Flight
-        While (rdr.Read())
-            y_Flight = New Flight()
-            If Not IsDBNull(rdr("FlightNo")) Then y_Flight.FlightNo=rdr("FlightNo")
-            If Not IsDBNull(rdr("Day")) Then y_Flight.Day=rdr("Day")
-            If Not IsDBNull(rdr("FromCode")) Then y_Flight.FromCode=rdr("FromCode")
-            If Not IsDBNull(rdr("ToCode")) Then y_Flight.ToCode=rdr("ToCode")
-            liste.Add (y_Flight)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_Flight = New Flight()
+                    If Not IsDBNull(rdr("FlightNo")) Then y_Flight.FlightNo=rdr("FlightNo")
+                    If Not IsDBNull(rdr("Day")) Then y_Flight.Day=base_Ledger.Date_Read(rdr("Day"))
+                    If Not IsDBNull(rdr("FromCode")) Then y_Flight.FromCode=rdr("FromCode")
+                    If Not IsDBNull(rdr("ToCode")) Then y_Flight.ToCode=rdr("ToCode")
+                    y_Flight.Take_Key(rdr)
+                    liste.Add (y_Flight)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -3291,6 +3519,7 @@ Public Class Items_Criteria
             z_Label = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -3350,6 +3579,8 @@ Public Class Items
         Public ITEMS_2 As Boolean
     End Structure
     Protected z_bool as IsDirty_Items
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property Code() As String
         Get
@@ -3424,56 +3655,74 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 3
-    if z_orderclause.Code=i then z_sql = z_sql & z_sep & "Code": z_sep=","
-    if z_orderclause.Code=-i then z_sql = z_sql & z_sep & "Code desc ": z_sep=","
+    if z_orderclause.Code=i then z_sql = z_sql & z_sep & """Code""": z_sep=","
+    if z_orderclause.Code=-i then z_sql = z_sql & z_sep & """Code"" desc ": z_sep=","
     if z_orderclause.code_2=i then z_sql = z_sql & z_sep & "code": z_sep=","
     if z_orderclause.code_2=-i then z_sql = z_sql & z_sep & "code desc ": z_sep=","
-    if z_orderclause.Label=i then z_sql = z_sql & z_sep & "Label": z_sep=","
-    if z_orderclause.Label=-i then z_sql = z_sql & z_sep & "Label desc ": z_sep=","
+    if z_orderclause.Label=i then z_sql = z_sql & z_sep & """Label""": z_sep=","
+    if z_orderclause.Label=-i then z_sql = z_sql & z_sep & """Label"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetItemsReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from Items"
-        If z_whereclause.z_bool.Code then z_sql = z_sql & z_sep & "Code='" & Replace(z_whereclause.Code, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.code_2 then z_sql = z_sql & z_sep & "code='" & Replace(z_whereclause.code_2, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Label then z_sql = z_sql & z_sep & "Label='" & Replace(z_whereclause.Label, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.Code then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Code""", z_whereclause.Code, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.code_2 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "code", z_whereclause.code_2, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.Label then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Label""", z_whereclause.Label, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("Items: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """Code""", My_Key(0), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, "code", My_Key(1), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """Label""", My_Key(2), DbType.String)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(2)
+        My_Key(0) = rdr("Code")
+        My_Key(1) = rdr("code")
+        My_Key(2) = rdr("Label")
+    End Sub
+    Private Function GetItemsReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""Items""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from Items"
-        If z_whereclause.z_bool.Code then z_sql = z_sql & z_sep & "Code='" & Replace(z_whereclause.Code, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.code_2 then z_sql = z_sql & z_sep & "code='" & Replace(z_whereclause.code_2, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Label then z_sql = z_sql & z_sep & "Label='" & Replace(z_whereclause.Label, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""Items""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""Items""" & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3481,23 +3730,26 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update Items set "
-        If z_bool.Code then z_sql = z_sql & z_sep & "Code='" & Replace(z_Code, "'", "''") & "'": z_sep = ", "
-        If z_bool.code_2 then z_sql = z_sql & z_sep & "code='" & Replace(z_code_2, "'", "''") & "'": z_sep = ", "
-        If z_bool.Label then z_sql = z_sql & z_sep & "Label='" & Replace(z_Label, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.Code then z_sql = z_sql & z_sep & "Code='" & Replace(z_whereclause.Code, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.code_2 then z_sql = z_sql & z_sep & "code='" & Replace(z_whereclause.code_2, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Label then z_sql = z_sql & z_sep & "Label='" & Replace(z_whereclause.Label, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""Items"" set "
+            If z_bool.Code then z_sql = z_sql & z_sep & """Code""=" & base_Ledger.Add_Parameter(cmd, z_Code, DbType.String): z_sep = ", "
+            If z_bool.code_2 then z_sql = z_sql & z_sep & "code=" & base_Ledger.Add_Parameter(cmd, z_code_2, DbType.String): z_sep = ", "
+            If z_bool.Label then z_sql = z_sql & z_sep & """Label""=" & base_Ledger.Add_Parameter(cmd, z_Label, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                If z_bool.Code Then My_Key(0) = z_Code
+                If z_bool.code_2 Then My_Key(1) = z_code_2
+                If z_bool.Label Then My_Key(2) = z_Label
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3505,24 +3757,19 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into Items("
-        If z_bool.Code then z_sql = z_sql & z_sep & "Code": z_sep = ", "
-        If z_bool.code_2 then z_sql = z_sql & z_sep & "code": z_sep = ", "
-        If z_bool.Label then z_sql = z_sql & z_sep & "Label": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.Code then z_sql = z_sql & z_sep & "'" & Replace(z_Code, "'", "''") & "'": z_sep = ", "
-        If z_bool.code_2 then z_sql = z_sql & z_sep & "'" & Replace(z_code_2, "'", "''") & "'": z_sep = ", "
-        If z_bool.Label then z_sql = z_sql & z_sep & "'" & Replace(z_Label, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""Items""("
+            z_values = ""
+            If z_bool.Code then z_sql = z_sql & z_sep & """Code""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Code, DbType.String): z_sep = ", "
+            If z_bool.code_2 then z_sql = z_sql & z_sep & "code": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_code_2, DbType.String): z_sep = ", "
+            If z_bool.Label then z_sql = z_sql & z_sep & """Label""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Label, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -3534,6 +3781,7 @@ End Function
                 If Not IsDBNull(rdr("Code")) Then z_Code=rdr("Code")
                 If Not IsDBNull(rdr("code")) Then z_code_2=rdr("code")
                 If Not IsDBNull(rdr("Label")) Then z_Label=rdr("Label")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -3545,19 +3793,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetItemsReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""Items""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -3571,6 +3826,7 @@ End Function
                 If Not IsDBNull(rdr("Code")) Then y_Items.Code=rdr("Code")
                 If Not IsDBNull(rdr("code")) Then y_Items.code_2=rdr("code")
                 If Not IsDBNull(rdr("Label")) Then y_Items.Label=rdr("Label")
+                y_Items.Take_Key(rdr)
                 liste.Add (y_Items)
             End While
         Finally
@@ -3581,21 +3837,29 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_Items as Items
-        While (rdr.Read())
-            y_Items = New Items()
-            If Not IsDBNull(rdr("Code")) Then y_Items.Code=rdr("Code")
-            If Not IsDBNull(rdr("code")) Then y_Items.code_2=rdr("code")
-            If Not IsDBNull(rdr("Label")) Then y_Items.Label=rdr("Label")
-            liste.Add (y_Items)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_Items = New Items()
+                    If Not IsDBNull(rdr("Code")) Then y_Items.Code=rdr("Code")
+                    If Not IsDBNull(rdr("code")) Then y_Items.code_2=rdr("code")
+                    If Not IsDBNull(rdr("Label")) Then y_Items.Label=rdr("Label")
+                    y_Items.Take_Key(rdr)
+                    liste.Add (y_Items)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -3632,6 +3896,7 @@ Public Class ITEMS_2_Criteria
             z_Items = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -3680,6 +3945,8 @@ Public Class ITEMS_2
         Public Items_2 As Boolean
     End Structure
     Protected z_bool as IsDirty_ITEMS_2
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ID() As Integer
         Get
@@ -3744,52 +4011,69 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 2
-    if z_orderclause.ID=i then z_sql = z_sql & z_sep & "ID": z_sep=","
-    if z_orderclause.ID=-i then z_sql = z_sql & z_sep & "ID desc ": z_sep=","
-    if z_orderclause.Items=i then z_sql = z_sql & z_sep & "Items": z_sep=","
-    if z_orderclause.Items=-i then z_sql = z_sql & z_sep & "Items desc ": z_sep=","
+    if z_orderclause.ID=i then z_sql = z_sql & z_sep & """ID""": z_sep=","
+    if z_orderclause.ID=-i then z_sql = z_sql & z_sep & """ID"" desc ": z_sep=","
+    if z_orderclause.Items=i then z_sql = z_sql & z_sep & """Items""": z_sep=","
+    if z_orderclause.Items=-i then z_sql = z_sql & z_sep & """Items"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetITEMS_2Reader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from ITEMS"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Items then z_sql = z_sql & z_sep & "Items='" & Replace(z_whereclause.Items, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """ID""", z_whereclause.ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.Items then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Items""", z_whereclause.Items, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("ITEMS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """ID""", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """Items""", My_Key(1), DbType.String)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(1)
+        My_Key(0) = base_Ledger.Number_Read(rdr("ID"))
+        My_Key(1) = rdr("Items")
+    End Sub
+    Private Function GetITEMS_2Reader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""ITEMS""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from ITEMS"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Items then z_sql = z_sql & z_sep & "Items='" & Replace(z_whereclause.Items, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""ITEMS""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""ITEMS""" & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3797,21 +4081,24 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update ITEMS set "
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.Items then z_sql = z_sql & z_sep & "Items='" & Replace(z_Items, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Items then z_sql = z_sql & z_sep & "Items='" & Replace(z_whereclause.Items, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""ITEMS"" set "
+            If z_bool.ID then z_sql = z_sql & z_sep & """ID""=" & base_Ledger.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.Items then z_sql = z_sql & z_sep & """Items""=" & base_Ledger.Add_Parameter(cmd, z_Items, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                If z_bool.ID Then My_Key(0) = z_ID
+                If z_bool.Items Then My_Key(1) = z_Items
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3819,22 +4106,18 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into ITEMS("
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_sep = ", "
-        If z_bool.Items then z_sql = z_sql & z_sep & "Items": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ID then z_sql = z_sql & z_sep & "'" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.Items then z_sql = z_sql & z_sep & "'" & Replace(z_Items, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""ITEMS""("
+            z_values = ""
+            If z_bool.ID then z_sql = z_sql & z_sep & """ID""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.Items then z_sql = z_sql & z_sep & """Items""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Items, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -3843,8 +4126,9 @@ End Function
         Try
             rdr = GetITEMS_2Reader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_Ledger.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("Items")) Then z_Items=rdr("Items")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -3856,19 +4140,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetITEMS_2Reader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""ITEMS""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -3879,8 +4170,9 @@ End Function
             rdr = GetITEMS_2Reader()
             While (rdr.Read())
                 y_ITEMS_2 = New ITEMS_2()
-                If Not IsDBNull(rdr("ID")) Then y_ITEMS_2.ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then y_ITEMS_2.ID=base_Ledger.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("Items")) Then y_ITEMS_2.Items=rdr("Items")
+                y_ITEMS_2.Take_Key(rdr)
                 liste.Add (y_ITEMS_2)
             End While
         Finally
@@ -3891,20 +4183,28 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_ITEMS_2 as ITEMS_2
-        While (rdr.Read())
-            y_ITEMS_2 = New ITEMS_2()
-            If Not IsDBNull(rdr("ID")) Then y_ITEMS_2.ID=rdr("ID")
-            If Not IsDBNull(rdr("Items")) Then y_ITEMS_2.Items=rdr("Items")
-            liste.Add (y_ITEMS_2)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_ITEMS_2 = New ITEMS_2()
+                    If Not IsDBNull(rdr("ID")) Then y_ITEMS_2.ID=base_Ledger.Number_Read(rdr("ID"))
+                    If Not IsDBNull(rdr("Items")) Then y_ITEMS_2.Items=rdr("Items")
+                    y_ITEMS_2.Take_Key(rdr)
+                    liste.Add (y_ITEMS_2)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -3985,6 +4285,7 @@ Public Class Order_Criteria
             z_Select = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -4079,6 +4380,8 @@ Public Class Order
         Public Date_2 As Boolean
     End Structure
     Protected z_bool as IsDirty_Order
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property OrderID() As Integer
         Get
@@ -4193,68 +4496,79 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 6
-    if z_orderclause.OrderID=i then z_sql = z_sql & z_sep & "OrderID": z_sep=","
-    if z_orderclause.OrderID=-i then z_sql = z_sql & z_sep & "OrderID desc ": z_sep=","
-    if z_orderclause.Date=i then z_sql = z_sql & z_sep & "Date": z_sep=","
-    if z_orderclause.Date=-i then z_sql = z_sql & z_sep & "Date desc ": z_sep=","
-    if z_orderclause.End=i then z_sql = z_sql & z_sep & "End": z_sep=","
-    if z_orderclause.End=-i then z_sql = z_sql & z_sep & "End desc ": z_sep=","
-    if z_orderclause.Property=i then z_sql = z_sql & z_sep & "Property": z_sep=","
-    if z_orderclause.Property=-i then z_sql = z_sql & z_sep & "Property desc ": z_sep=","
-    if z_orderclause.Class=i then z_sql = z_sql & z_sep & "Class": z_sep=","
-    if z_orderclause.Class=-i then z_sql = z_sql & z_sep & "Class desc ": z_sep=","
-    if z_orderclause.Select=i then z_sql = z_sql & z_sep & "Select": z_sep=","
-    if z_orderclause.Select=-i then z_sql = z_sql & z_sep & "Select desc ": z_sep=","
+    if z_orderclause.OrderID=i then z_sql = z_sql & z_sep & """OrderID""": z_sep=","
+    if z_orderclause.OrderID=-i then z_sql = z_sql & z_sep & """OrderID"" desc ": z_sep=","
+    if z_orderclause.Date=i then z_sql = z_sql & z_sep & """Date""": z_sep=","
+    if z_orderclause.Date=-i then z_sql = z_sql & z_sep & """Date"" desc ": z_sep=","
+    if z_orderclause.End=i then z_sql = z_sql & z_sep & """End""": z_sep=","
+    if z_orderclause.End=-i then z_sql = z_sql & z_sep & """End"" desc ": z_sep=","
+    if z_orderclause.Property=i then z_sql = z_sql & z_sep & """Property""": z_sep=","
+    if z_orderclause.Property=-i then z_sql = z_sql & z_sep & """Property"" desc ": z_sep=","
+    if z_orderclause.Class=i then z_sql = z_sql & z_sep & """Class""": z_sep=","
+    if z_orderclause.Class=-i then z_sql = z_sql & z_sep & """Class"" desc ": z_sep=","
+    if z_orderclause.Select=i then z_sql = z_sql & z_sep & """Select""": z_sep=","
+    if z_orderclause.Select=-i then z_sql = z_sql & z_sep & """Select"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetOrderReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from Order"
-        If z_whereclause.z_bool.OrderID then z_sql = z_sql & z_sep & "OrderID='" & Replace(z_whereclause.OrderID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Date then z_sql = z_sql & z_sep & "Date='" & Replace(z_whereclause.Date, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.End then z_sql = z_sql & z_sep & "End='" & Replace(z_whereclause.End, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Property then z_sql = z_sql & z_sep & "Property='" & Replace(z_whereclause.Property, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Class then z_sql = z_sql & z_sep & "Class='" & Replace(z_whereclause.Class, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Select then z_sql = z_sql & z_sep & "Select='" & Replace(z_whereclause.Select, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.OrderID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """OrderID""", z_whereclause.OrderID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.Date then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Date""", z_whereclause.Date, DbType.DateTime): z_sep = " and "
+        If z_whereclause.z_bool.End then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """End""", z_whereclause.End, DbType.DateTime): z_sep = " and "
+        If z_whereclause.z_bool.Property then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Property""", z_whereclause.Property, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.Class then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Class""", z_whereclause.Class, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.Select then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Select""", z_whereclause.Select, DbType.Boolean): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("Order: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """OrderID""", My_Key(0), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(0)
+        My_Key(0) = base_Ledger.Number_Read(rdr("OrderID"))
+    End Sub
+    Private Function GetOrderReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""Order""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from Order"
-        If z_whereclause.z_bool.OrderID then z_sql = z_sql & z_sep & "OrderID='" & Replace(z_whereclause.OrderID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Date then z_sql = z_sql & z_sep & "Date='" & Replace(z_whereclause.Date, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.End then z_sql = z_sql & z_sep & "End='" & Replace(z_whereclause.End, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Property then z_sql = z_sql & z_sep & "Property='" & Replace(z_whereclause.Property, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Class then z_sql = z_sql & z_sep & "Class='" & Replace(z_whereclause.Class, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Select then z_sql = z_sql & z_sep & "Select='" & Replace(z_whereclause.Select, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""Order""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""Order""" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -4262,29 +4576,27 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update Order set "
-        If z_bool.OrderID then z_sql = z_sql & z_sep & "OrderID='" & Replace(z_OrderID, "'", "''") & "'": z_sep = ", "
-        If z_bool.Date then z_sql = z_sql & z_sep & "Date='" & Replace(z_Date, "'", "''") & "'": z_sep = ", "
-        If z_bool.End then z_sql = z_sql & z_sep & "End='" & Replace(z_End, "'", "''") & "'": z_sep = ", "
-        If z_bool.Property then z_sql = z_sql & z_sep & "Property='" & Replace(z_Property, "'", "''") & "'": z_sep = ", "
-        If z_bool.Class then z_sql = z_sql & z_sep & "Class='" & Replace(z_Class, "'", "''") & "'": z_sep = ", "
-        If z_bool.Select then z_sql = z_sql & z_sep & "Select='" & Replace(z_Select, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.OrderID then z_sql = z_sql & z_sep & "OrderID='" & Replace(z_whereclause.OrderID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Date then z_sql = z_sql & z_sep & "Date='" & Replace(z_whereclause.Date, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.End then z_sql = z_sql & z_sep & "End='" & Replace(z_whereclause.End, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Property then z_sql = z_sql & z_sep & "Property='" & Replace(z_whereclause.Property, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Class then z_sql = z_sql & z_sep & "Class='" & Replace(z_whereclause.Class, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Select then z_sql = z_sql & z_sep & "Select='" & Replace(z_whereclause.Select, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""Order"" set "
+            If z_bool.OrderID then z_sql = z_sql & z_sep & """OrderID""=" & base_Ledger.Add_Parameter(cmd, z_OrderID, DbType.Int32): z_sep = ", "
+            If z_bool.Date then z_sql = z_sql & z_sep & """Date""=" & base_Ledger.Add_Parameter(cmd, z_Date, DbType.DateTime): z_sep = ", "
+            If z_bool.End then z_sql = z_sql & z_sep & """End""=" & base_Ledger.Add_Parameter(cmd, z_End, DbType.DateTime): z_sep = ", "
+            If z_bool.Property then z_sql = z_sql & z_sep & """Property""=" & base_Ledger.Add_Parameter(cmd, z_Property, DbType.String): z_sep = ", "
+            If z_bool.Class then z_sql = z_sql & z_sep & """Class""=" & base_Ledger.Add_Parameter(cmd, z_Class, DbType.String): z_sep = ", "
+            If z_bool.Select then z_sql = z_sql & z_sep & """Select""=" & base_Ledger.Add_Parameter(cmd, z_Select, DbType.Boolean): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.OrderID Then My_Key(0) = z_OrderID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -4292,30 +4604,23 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into Order("
-        If z_bool.OrderID then z_sql = z_sql & z_sep & "OrderID": z_sep = ", "
-        If z_bool.Date then z_sql = z_sql & z_sep & "Date": z_sep = ", "
-        If z_bool.End then z_sql = z_sql & z_sep & "End": z_sep = ", "
-        If z_bool.Property then z_sql = z_sql & z_sep & "Property": z_sep = ", "
-        If z_bool.Class then z_sql = z_sql & z_sep & "Class": z_sep = ", "
-        If z_bool.Select then z_sql = z_sql & z_sep & "Select": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.OrderID then z_sql = z_sql & z_sep & "'" & Replace(z_OrderID, "'", "''") & "'": z_sep = ", "
-        If z_bool.Date then z_sql = z_sql & z_sep & "'" & Replace(z_Date, "'", "''") & "'": z_sep = ", "
-        If z_bool.End then z_sql = z_sql & z_sep & "'" & Replace(z_End, "'", "''") & "'": z_sep = ", "
-        If z_bool.Property then z_sql = z_sql & z_sep & "'" & Replace(z_Property, "'", "''") & "'": z_sep = ", "
-        If z_bool.Class then z_sql = z_sql & z_sep & "'" & Replace(z_Class, "'", "''") & "'": z_sep = ", "
-        If z_bool.Select then z_sql = z_sql & z_sep & "'" & Replace(z_Select, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""Order""("
+            z_values = ""
+            If z_bool.OrderID then z_sql = z_sql & z_sep & """OrderID""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_OrderID, DbType.Int32): z_sep = ", "
+            If z_bool.Date then z_sql = z_sql & z_sep & """Date""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Date, DbType.DateTime): z_sep = ", "
+            If z_bool.End then z_sql = z_sql & z_sep & """End""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_End, DbType.DateTime): z_sep = ", "
+            If z_bool.Property then z_sql = z_sql & z_sep & """Property""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Property, DbType.String): z_sep = ", "
+            If z_bool.Class then z_sql = z_sql & z_sep & """Class""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Class, DbType.String): z_sep = ", "
+            If z_bool.Select then z_sql = z_sql & z_sep & """Select""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Select, DbType.Boolean): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.OrderID Then My_Key = New Object() {z_OrderID}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -4324,12 +4629,13 @@ End Function
         Try
             rdr = GetOrderReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("OrderID")) Then z_OrderID=rdr("OrderID")
-                If Not IsDBNull(rdr("Date")) Then z_Date=rdr("Date")
-                If Not IsDBNull(rdr("End")) Then z_End=rdr("End")
+                If Not IsDBNull(rdr("OrderID")) Then z_OrderID=base_Ledger.Number_Read(rdr("OrderID"))
+                If Not IsDBNull(rdr("Date")) Then z_Date=base_Ledger.Date_Read(rdr("Date"))
+                If Not IsDBNull(rdr("End")) Then z_End=base_Ledger.Date_Read(rdr("End"))
                 If Not IsDBNull(rdr("Property")) Then z_Property=rdr("Property")
                 If Not IsDBNull(rdr("Class")) Then z_Class=rdr("Class")
                 If Not IsDBNull(rdr("Select")) Then z_Select=rdr("Select")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -4341,19 +4647,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetOrderReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""Order""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -4364,12 +4677,13 @@ End Function
             rdr = GetOrderReader()
             While (rdr.Read())
                 y_Order = New Order()
-                If Not IsDBNull(rdr("OrderID")) Then y_Order.OrderID=rdr("OrderID")
-                If Not IsDBNull(rdr("Date")) Then y_Order.Date=rdr("Date")
-                If Not IsDBNull(rdr("End")) Then y_Order.End=rdr("End")
+                If Not IsDBNull(rdr("OrderID")) Then y_Order.OrderID=base_Ledger.Number_Read(rdr("OrderID"))
+                If Not IsDBNull(rdr("Date")) Then y_Order.Date=base_Ledger.Date_Read(rdr("Date"))
+                If Not IsDBNull(rdr("End")) Then y_Order.End=base_Ledger.Date_Read(rdr("End"))
                 If Not IsDBNull(rdr("Property")) Then y_Order.Property=rdr("Property")
                 If Not IsDBNull(rdr("Class")) Then y_Order.Class=rdr("Class")
                 If Not IsDBNull(rdr("Select")) Then y_Order.Select=rdr("Select")
+                y_Order.Take_Key(rdr)
                 liste.Add (y_Order)
             End While
         Finally
@@ -4380,24 +4694,32 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_Order as Order
-        While (rdr.Read())
-            y_Order = New Order()
-            If Not IsDBNull(rdr("OrderID")) Then y_Order.OrderID=rdr("OrderID")
-            If Not IsDBNull(rdr("Date")) Then y_Order.Date=rdr("Date")
-            If Not IsDBNull(rdr("End")) Then y_Order.End=rdr("End")
-            If Not IsDBNull(rdr("Property")) Then y_Order.Property=rdr("Property")
-            If Not IsDBNull(rdr("Class")) Then y_Order.Class=rdr("Class")
-            If Not IsDBNull(rdr("Select")) Then y_Order.Select=rdr("Select")
-            liste.Add (y_Order)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_Order = New Order()
+                    If Not IsDBNull(rdr("OrderID")) Then y_Order.OrderID=base_Ledger.Number_Read(rdr("OrderID"))
+                    If Not IsDBNull(rdr("Date")) Then y_Order.Date=base_Ledger.Date_Read(rdr("Date"))
+                    If Not IsDBNull(rdr("End")) Then y_Order.End=base_Ledger.Date_Read(rdr("End"))
+                    If Not IsDBNull(rdr("Property")) Then y_Order.Property=rdr("Property")
+                    If Not IsDBNull(rdr("Class")) Then y_Order.Class=rdr("Class")
+                    If Not IsDBNull(rdr("Select")) Then y_Order.Select=rdr("Select")
+                    y_Order.Take_Key(rdr)
+                    liste.Add (y_Order)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -4456,6 +4778,7 @@ Public Class Order_Details_Criteria
             z_Quantity = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -4526,6 +4849,8 @@ Public Class Order_Details
         Public Order As Boolean
     End Structure
     Protected z_bool as IsDirty_Order_Details
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property OrderID() As Integer
         Get
@@ -4608,60 +4933,75 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 4
-    if z_orderclause.OrderID=i then z_sql = z_sql & z_sep & "OrderID": z_sep=","
-    if z_orderclause.OrderID=-i then z_sql = z_sql & z_sep & "OrderID desc ": z_sep=","
-    if z_orderclause.ProductID=i then z_sql = z_sql & z_sep & "ProductID": z_sep=","
-    if z_orderclause.ProductID=-i then z_sql = z_sql & z_sep & "ProductID desc ": z_sep=","
-    if z_orderclause.Unit_Price=i then z_sql = z_sql & z_sep & "Unit Price": z_sep=","
-    if z_orderclause.Unit_Price=-i then z_sql = z_sql & z_sep & "Unit Price desc ": z_sep=","
-    if z_orderclause.Quantity=i then z_sql = z_sql & z_sep & "Quantity": z_sep=","
-    if z_orderclause.Quantity=-i then z_sql = z_sql & z_sep & "Quantity desc ": z_sep=","
+    if z_orderclause.OrderID=i then z_sql = z_sql & z_sep & """OrderID""": z_sep=","
+    if z_orderclause.OrderID=-i then z_sql = z_sql & z_sep & """OrderID"" desc ": z_sep=","
+    if z_orderclause.ProductID=i then z_sql = z_sql & z_sep & """ProductID""": z_sep=","
+    if z_orderclause.ProductID=-i then z_sql = z_sql & z_sep & """ProductID"" desc ": z_sep=","
+    if z_orderclause.Unit_Price=i then z_sql = z_sql & z_sep & """Unit Price""": z_sep=","
+    if z_orderclause.Unit_Price=-i then z_sql = z_sql & z_sep & """Unit Price"" desc ": z_sep=","
+    if z_orderclause.Quantity=i then z_sql = z_sql & z_sep & """Quantity""": z_sep=","
+    if z_orderclause.Quantity=-i then z_sql = z_sql & z_sep & """Quantity"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetOrder_DetailsReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from Order Details"
-        If z_whereclause.z_bool.OrderID then z_sql = z_sql & z_sep & "OrderID='" & Replace(z_whereclause.OrderID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ProductID then z_sql = z_sql & z_sep & "ProductID='" & Replace(z_whereclause.ProductID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Unit_Price then z_sql = z_sql & z_sep & "Unit Price='" & Replace(z_whereclause.Unit_Price, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Quantity then z_sql = z_sql & z_sep & "Quantity='" & Replace(z_whereclause.Quantity, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.OrderID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """OrderID""", z_whereclause.OrderID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.ProductID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """ProductID""", z_whereclause.ProductID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.Unit_Price then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Unit Price""", z_whereclause.Unit_Price, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.Quantity then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Quantity""", z_whereclause.Quantity, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("Order Details: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """OrderID""", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """ProductID""", My_Key(1), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(1)
+        My_Key(0) = base_Ledger.Number_Read(rdr("OrderID"))
+        My_Key(1) = base_Ledger.Number_Read(rdr("ProductID"))
+    End Sub
+    Private Function GetOrder_DetailsReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""Order Details""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from Order Details"
-        If z_whereclause.z_bool.OrderID then z_sql = z_sql & z_sep & "OrderID='" & Replace(z_whereclause.OrderID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ProductID then z_sql = z_sql & z_sep & "ProductID='" & Replace(z_whereclause.ProductID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Unit_Price then z_sql = z_sql & z_sep & "Unit Price='" & Replace(z_whereclause.Unit_Price, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Quantity then z_sql = z_sql & z_sep & "Quantity='" & Replace(z_whereclause.Quantity, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""Order Details""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""Order Details""" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -4669,25 +5009,26 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update Order Details set "
-        If z_bool.OrderID then z_sql = z_sql & z_sep & "OrderID='" & Replace(z_OrderID, "'", "''") & "'": z_sep = ", "
-        If z_bool.ProductID then z_sql = z_sql & z_sep & "ProductID='" & Replace(z_ProductID, "'", "''") & "'": z_sep = ", "
-        If z_bool.Unit_Price then z_sql = z_sql & z_sep & "Unit Price='" & Replace(z_Unit_Price, "'", "''") & "'": z_sep = ", "
-        If z_bool.Quantity then z_sql = z_sql & z_sep & "Quantity='" & Replace(z_Quantity, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.OrderID then z_sql = z_sql & z_sep & "OrderID='" & Replace(z_whereclause.OrderID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.ProductID then z_sql = z_sql & z_sep & "ProductID='" & Replace(z_whereclause.ProductID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Unit_Price then z_sql = z_sql & z_sep & "Unit Price='" & Replace(z_whereclause.Unit_Price, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Quantity then z_sql = z_sql & z_sep & "Quantity='" & Replace(z_whereclause.Quantity, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""Order Details"" set "
+            If z_bool.OrderID then z_sql = z_sql & z_sep & """OrderID""=" & base_Ledger.Add_Parameter(cmd, z_OrderID, DbType.Int32): z_sep = ", "
+            If z_bool.ProductID then z_sql = z_sql & z_sep & """ProductID""=" & base_Ledger.Add_Parameter(cmd, z_ProductID, DbType.Int32): z_sep = ", "
+            If z_bool.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""=" & base_Ledger.Add_Parameter(cmd, z_Unit_Price, DbType.Decimal): z_sep = ", "
+            If z_bool.Quantity then z_sql = z_sql & z_sep & """Quantity""=" & base_Ledger.Add_Parameter(cmd, z_Quantity, DbType.Int32): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.OrderID Then My_Key(0) = z_OrderID
+                If z_bool.ProductID Then My_Key(1) = z_ProductID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -4695,26 +5036,21 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into Order Details("
-        If z_bool.OrderID then z_sql = z_sql & z_sep & "OrderID": z_sep = ", "
-        If z_bool.ProductID then z_sql = z_sql & z_sep & "ProductID": z_sep = ", "
-        If z_bool.Unit_Price then z_sql = z_sql & z_sep & "Unit Price": z_sep = ", "
-        If z_bool.Quantity then z_sql = z_sql & z_sep & "Quantity": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.OrderID then z_sql = z_sql & z_sep & "'" & Replace(z_OrderID, "'", "''") & "'": z_sep = ", "
-        If z_bool.ProductID then z_sql = z_sql & z_sep & "'" & Replace(z_ProductID, "'", "''") & "'": z_sep = ", "
-        If z_bool.Unit_Price then z_sql = z_sql & z_sep & "'" & Replace(z_Unit_Price, "'", "''") & "'": z_sep = ", "
-        If z_bool.Quantity then z_sql = z_sql & z_sep & "'" & Replace(z_Quantity, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""Order Details""("
+            z_values = ""
+            If z_bool.OrderID then z_sql = z_sql & z_sep & """OrderID""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_OrderID, DbType.Int32): z_sep = ", "
+            If z_bool.ProductID then z_sql = z_sql & z_sep & """ProductID""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_ProductID, DbType.Int32): z_sep = ", "
+            If z_bool.Unit_Price then z_sql = z_sql & z_sep & """Unit Price""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Unit_Price, DbType.Decimal): z_sep = ", "
+            If z_bool.Quantity then z_sql = z_sql & z_sep & """Quantity""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Quantity, DbType.Int32): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.OrderID And z_bool.ProductID Then My_Key = New Object() {z_OrderID, z_ProductID}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -4723,10 +5059,11 @@ End Function
         Try
             rdr = GetOrder_DetailsReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("OrderID")) Then z_OrderID=rdr("OrderID")
-                If Not IsDBNull(rdr("ProductID")) Then z_ProductID=rdr("ProductID")
-                If Not IsDBNull(rdr("Unit Price")) Then z_Unit_Price=rdr("Unit Price")
-                If Not IsDBNull(rdr("Quantity")) Then z_Quantity=rdr("Quantity")
+                If Not IsDBNull(rdr("OrderID")) Then z_OrderID=base_Ledger.Number_Read(rdr("OrderID"))
+                If Not IsDBNull(rdr("ProductID")) Then z_ProductID=base_Ledger.Number_Read(rdr("ProductID"))
+                If Not IsDBNull(rdr("Unit Price")) Then z_Unit_Price=base_Ledger.Number_Read(rdr("Unit Price"))
+                If Not IsDBNull(rdr("Quantity")) Then z_Quantity=base_Ledger.Number_Read(rdr("Quantity"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -4738,19 +5075,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetOrder_DetailsReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""Order Details""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -4761,10 +5105,11 @@ End Function
             rdr = GetOrder_DetailsReader()
             While (rdr.Read())
                 y_Order_Details = New Order_Details()
-                If Not IsDBNull(rdr("OrderID")) Then y_Order_Details.OrderID=rdr("OrderID")
-                If Not IsDBNull(rdr("ProductID")) Then y_Order_Details.ProductID=rdr("ProductID")
-                If Not IsDBNull(rdr("Unit Price")) Then y_Order_Details.Unit_Price=rdr("Unit Price")
-                If Not IsDBNull(rdr("Quantity")) Then y_Order_Details.Quantity=rdr("Quantity")
+                If Not IsDBNull(rdr("OrderID")) Then y_Order_Details.OrderID=base_Ledger.Number_Read(rdr("OrderID"))
+                If Not IsDBNull(rdr("ProductID")) Then y_Order_Details.ProductID=base_Ledger.Number_Read(rdr("ProductID"))
+                If Not IsDBNull(rdr("Unit Price")) Then y_Order_Details.Unit_Price=base_Ledger.Number_Read(rdr("Unit Price"))
+                If Not IsDBNull(rdr("Quantity")) Then y_Order_Details.Quantity=base_Ledger.Number_Read(rdr("Quantity"))
+                y_Order_Details.Take_Key(rdr)
                 liste.Add (y_Order_Details)
             End While
         Finally
@@ -4775,22 +5120,30 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_Order_Details as Order_Details
-        While (rdr.Read())
-            y_Order_Details = New Order_Details()
-            If Not IsDBNull(rdr("OrderID")) Then y_Order_Details.OrderID=rdr("OrderID")
-            If Not IsDBNull(rdr("ProductID")) Then y_Order_Details.ProductID=rdr("ProductID")
-            If Not IsDBNull(rdr("Unit Price")) Then y_Order_Details.Unit_Price=rdr("Unit Price")
-            If Not IsDBNull(rdr("Quantity")) Then y_Order_Details.Quantity=rdr("Quantity")
-            liste.Add (y_Order_Details)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_Order_Details = New Order_Details()
+                    If Not IsDBNull(rdr("OrderID")) Then y_Order_Details.OrderID=base_Ledger.Number_Read(rdr("OrderID"))
+                    If Not IsDBNull(rdr("ProductID")) Then y_Order_Details.ProductID=base_Ledger.Number_Read(rdr("ProductID"))
+                    If Not IsDBNull(rdr("Unit Price")) Then y_Order_Details.Unit_Price=base_Ledger.Number_Read(rdr("Unit Price"))
+                    If Not IsDBNull(rdr("Quantity")) Then y_Order_Details.Quantity=base_Ledger.Number_Read(rdr("Quantity"))
+                    y_Order_Details.Take_Key(rdr)
+                    liste.Add (y_Order_Details)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -4838,6 +5191,7 @@ Public Class Seat_Criteria
             z_SeatNo = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -4897,6 +5251,8 @@ Public Class Seat
         Public Flight As Boolean
     End Structure
     Protected z_bool as IsDirty_Seat
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property FlightNo() As String
         Get
@@ -4971,56 +5327,74 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 3
-    if z_orderclause.FlightNo=i then z_sql = z_sql & z_sep & "FlightNo": z_sep=","
-    if z_orderclause.FlightNo=-i then z_sql = z_sql & z_sep & "FlightNo desc ": z_sep=","
-    if z_orderclause.Day=i then z_sql = z_sql & z_sep & "Day": z_sep=","
-    if z_orderclause.Day=-i then z_sql = z_sql & z_sep & "Day desc ": z_sep=","
-    if z_orderclause.SeatNo=i then z_sql = z_sql & z_sep & "SeatNo": z_sep=","
-    if z_orderclause.SeatNo=-i then z_sql = z_sql & z_sep & "SeatNo desc ": z_sep=","
+    if z_orderclause.FlightNo=i then z_sql = z_sql & z_sep & """FlightNo""": z_sep=","
+    if z_orderclause.FlightNo=-i then z_sql = z_sql & z_sep & """FlightNo"" desc ": z_sep=","
+    if z_orderclause.Day=i then z_sql = z_sql & z_sep & """Day""": z_sep=","
+    if z_orderclause.Day=-i then z_sql = z_sql & z_sep & """Day"" desc ": z_sep=","
+    if z_orderclause.SeatNo=i then z_sql = z_sql & z_sep & """SeatNo""": z_sep=","
+    if z_orderclause.SeatNo=-i then z_sql = z_sql & z_sep & """SeatNo"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetSeatReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from Seat"
-        If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_whereclause.FlightNo, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_whereclause.Day, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.SeatNo then z_sql = z_sql & z_sep & "SeatNo='" & Replace(z_whereclause.SeatNo, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """FlightNo""", z_whereclause.FlightNo, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Day""", z_whereclause.Day, DbType.Date): z_sep = " and "
+        If z_whereclause.z_bool.SeatNo then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """SeatNo""", z_whereclause.SeatNo, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("Seat: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """FlightNo""", My_Key(0), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """Day""", My_Key(1), DbType.Date)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """SeatNo""", My_Key(2), DbType.String)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(2)
+        My_Key(0) = rdr("FlightNo")
+        My_Key(1) = base_Ledger.Date_Read(rdr("Day"))
+        My_Key(2) = rdr("SeatNo")
+    End Sub
+    Private Function GetSeatReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""Seat""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from Seat"
-        If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_whereclause.FlightNo, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_whereclause.Day, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.SeatNo then z_sql = z_sql & z_sep & "SeatNo='" & Replace(z_whereclause.SeatNo, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""Seat""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""Seat""" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -5028,23 +5402,26 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update Seat set "
-        If z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_FlightNo, "'", "''") & "'": z_sep = ", "
-        If z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_Day, "'", "''") & "'": z_sep = ", "
-        If z_bool.SeatNo then z_sql = z_sql & z_sep & "SeatNo='" & Replace(z_SeatNo, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo='" & Replace(z_whereclause.FlightNo, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Day then z_sql = z_sql & z_sep & "Day='" & Replace(z_whereclause.Day, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.SeatNo then z_sql = z_sql & z_sep & "SeatNo='" & Replace(z_whereclause.SeatNo, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""Seat"" set "
+            If z_bool.FlightNo then z_sql = z_sql & z_sep & """FlightNo""=" & base_Ledger.Add_Parameter(cmd, z_FlightNo, DbType.String): z_sep = ", "
+            If z_bool.Day then z_sql = z_sql & z_sep & """Day""=" & base_Ledger.Add_Parameter(cmd, z_Day, DbType.Date): z_sep = ", "
+            If z_bool.SeatNo then z_sql = z_sql & z_sep & """SeatNo""=" & base_Ledger.Add_Parameter(cmd, z_SeatNo, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.FlightNo Then My_Key(0) = z_FlightNo
+                If z_bool.Day Then My_Key(1) = z_Day
+                If z_bool.SeatNo Then My_Key(2) = z_SeatNo
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -5052,24 +5429,20 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into Seat("
-        If z_bool.FlightNo then z_sql = z_sql & z_sep & "FlightNo": z_sep = ", "
-        If z_bool.Day then z_sql = z_sql & z_sep & "Day": z_sep = ", "
-        If z_bool.SeatNo then z_sql = z_sql & z_sep & "SeatNo": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.FlightNo then z_sql = z_sql & z_sep & "'" & Replace(z_FlightNo, "'", "''") & "'": z_sep = ", "
-        If z_bool.Day then z_sql = z_sql & z_sep & "'" & Replace(z_Day, "'", "''") & "'": z_sep = ", "
-        If z_bool.SeatNo then z_sql = z_sql & z_sep & "'" & Replace(z_SeatNo, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""Seat""("
+            z_values = ""
+            If z_bool.FlightNo then z_sql = z_sql & z_sep & """FlightNo""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_FlightNo, DbType.String): z_sep = ", "
+            If z_bool.Day then z_sql = z_sql & z_sep & """Day""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Day, DbType.Date): z_sep = ", "
+            If z_bool.SeatNo then z_sql = z_sql & z_sep & """SeatNo""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_SeatNo, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.FlightNo And z_bool.Day And z_bool.SeatNo Then My_Key = New Object() {z_FlightNo, z_Day, z_SeatNo}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -5079,8 +5452,9 @@ End Function
             rdr = GetSeatReader()
             If rdr.Read() then
                 If Not IsDBNull(rdr("FlightNo")) Then z_FlightNo=rdr("FlightNo")
-                If Not IsDBNull(rdr("Day")) Then z_Day=rdr("Day")
+                If Not IsDBNull(rdr("Day")) Then z_Day=base_Ledger.Date_Read(rdr("Day"))
                 If Not IsDBNull(rdr("SeatNo")) Then z_SeatNo=rdr("SeatNo")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -5092,19 +5466,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetSeatReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""Seat""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -5116,8 +5497,9 @@ End Function
             While (rdr.Read())
                 y_Seat = New Seat()
                 If Not IsDBNull(rdr("FlightNo")) Then y_Seat.FlightNo=rdr("FlightNo")
-                If Not IsDBNull(rdr("Day")) Then y_Seat.Day=rdr("Day")
+                If Not IsDBNull(rdr("Day")) Then y_Seat.Day=base_Ledger.Date_Read(rdr("Day"))
                 If Not IsDBNull(rdr("SeatNo")) Then y_Seat.SeatNo=rdr("SeatNo")
+                y_Seat.Take_Key(rdr)
                 liste.Add (y_Seat)
             End While
         Finally
@@ -5128,21 +5510,29 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_Seat as Seat
-        While (rdr.Read())
-            y_Seat = New Seat()
-            If Not IsDBNull(rdr("FlightNo")) Then y_Seat.FlightNo=rdr("FlightNo")
-            If Not IsDBNull(rdr("Day")) Then y_Seat.Day=rdr("Day")
-            If Not IsDBNull(rdr("SeatNo")) Then y_Seat.SeatNo=rdr("SeatNo")
-            liste.Add (y_Seat)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_Seat = New Seat()
+                    If Not IsDBNull(rdr("FlightNo")) Then y_Seat.FlightNo=rdr("FlightNo")
+                    If Not IsDBNull(rdr("Day")) Then y_Seat.Day=base_Ledger.Date_Read(rdr("Day"))
+                    If Not IsDBNull(rdr("SeatNo")) Then y_Seat.SeatNo=rdr("SeatNo")
+                    y_Seat.Take_Key(rdr)
+                    liste.Add (y_Seat)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -5190,6 +5580,7 @@ Public Class Umsätze_Criteria
             z_Straße = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -5249,6 +5640,8 @@ Public Class Umsätze
         Public [Date] As Boolean
     End Structure
     Protected z_bool as IsDirty_Umsätze
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property Größe() As Decimal
         Get
@@ -5322,56 +5715,74 @@ Private Function My_Order() As String
     z_sql=""
     z_sep=" order by "
     For i = 1 To 3
-    if z_orderclause.Größe=i then z_sql = z_sql & z_sep & "Größe": z_sep=","
-    if z_orderclause.Größe=-i then z_sql = z_sql & z_sep & "Größe desc ": z_sep=","
-    if z_orderclause.Jahr=i then z_sql = z_sql & z_sep & "Jahr": z_sep=","
-    if z_orderclause.Jahr=-i then z_sql = z_sql & z_sep & "Jahr desc ": z_sep=","
-    if z_orderclause.Straße=i then z_sql = z_sql & z_sep & "Straße": z_sep=","
-    if z_orderclause.Straße=-i then z_sql = z_sql & z_sep & "Straße desc ": z_sep=","
+    if z_orderclause.Größe=i then z_sql = z_sql & z_sep & """Größe""": z_sep=","
+    if z_orderclause.Größe=-i then z_sql = z_sql & z_sep & """Größe"" desc ": z_sep=","
+    if z_orderclause.Jahr=i then z_sql = z_sql & z_sep & """Jahr""": z_sep=","
+    if z_orderclause.Jahr=-i then z_sql = z_sql & z_sep & """Jahr"" desc ": z_sep=","
+    if z_orderclause.Straße=i then z_sql = z_sql & z_sep & """Straße""": z_sep=","
+    if z_orderclause.Straße=-i then z_sql = z_sql & z_sep & """Straße"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetUmsätzeReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from Umsätze"
-        If z_whereclause.z_bool.Größe then z_sql = z_sql & z_sep & "Größe='" & Replace(z_whereclause.Größe, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Jahr then z_sql = z_sql & z_sep & "Jahr='" & Replace(z_whereclause.Jahr, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Straße then z_sql = z_sql & z_sep & "Straße='" & Replace(z_whereclause.Straße, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.Größe then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Größe""", z_whereclause.Größe, DbType.Double): z_sep = " and "
+        If z_whereclause.z_bool.Jahr then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Jahr""", z_whereclause.Jahr, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.Straße then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Straße""", z_whereclause.Straße, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("Umsätze: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, """Größe""", My_Key(0), DbType.Double)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """Jahr""", My_Key(1), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """Straße""", My_Key(2), DbType.String)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(2)
+        My_Key(0) = base_Ledger.Number_Read(rdr("Größe"))
+        My_Key(1) = base_Ledger.Number_Read(rdr("Jahr"))
+        My_Key(2) = rdr("Straße")
+    End Sub
+    Private Function GetUmsätzeReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ""Umsätze""" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from Umsätze"
-        If z_whereclause.z_bool.Größe then z_sql = z_sql & z_sep & "Größe='" & Replace(z_whereclause.Größe, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Jahr then z_sql = z_sql & z_sep & "Jahr='" & Replace(z_whereclause.Jahr, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.Straße then z_sql = z_sql & z_sep & "Straße='" & Replace(z_whereclause.Straße, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ""Umsätze""" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ""Umsätze""" & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -5379,23 +5790,26 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update Umsätze set "
-        If z_bool.Größe then z_sql = z_sql & z_sep & "Größe='" & Replace(z_Größe, "'", "''") & "'": z_sep = ", "
-        If z_bool.Jahr then z_sql = z_sql & z_sep & "Jahr='" & Replace(z_Jahr, "'", "''") & "'": z_sep = ", "
-        If z_bool.Straße then z_sql = z_sql & z_sep & "Straße='" & Replace(z_Straße, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.Größe then z_sql = z_sql & z_sep & "Größe='" & Replace(z_whereclause.Größe, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Jahr then z_sql = z_sql & z_sep & "Jahr='" & Replace(z_whereclause.Jahr, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.Straße then z_sql = z_sql & z_sep & "Straße='" & Replace(z_whereclause.Straße, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ""Umsätze"" set "
+            If z_bool.Größe then z_sql = z_sql & z_sep & """Größe""=" & base_Ledger.Add_Parameter(cmd, z_Größe, DbType.Double): z_sep = ", "
+            If z_bool.Jahr then z_sql = z_sql & z_sep & """Jahr""=" & base_Ledger.Add_Parameter(cmd, z_Jahr, DbType.Int32): z_sep = ", "
+            If z_bool.Straße then z_sql = z_sql & z_sep & """Straße""=" & base_Ledger.Add_Parameter(cmd, z_Straße, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                If z_bool.Größe Then My_Key(0) = z_Größe
+                If z_bool.Jahr Then My_Key(1) = z_Jahr
+                If z_bool.Straße Then My_Key(2) = z_Straße
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -5403,24 +5817,19 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into Umsätze("
-        If z_bool.Größe then z_sql = z_sql & z_sep & "Größe": z_sep = ", "
-        If z_bool.Jahr then z_sql = z_sql & z_sep & "Jahr": z_sep = ", "
-        If z_bool.Straße then z_sql = z_sql & z_sep & "Straße": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.Größe then z_sql = z_sql & z_sep & "'" & Replace(z_Größe, "'", "''") & "'": z_sep = ", "
-        If z_bool.Jahr then z_sql = z_sql & z_sep & "'" & Replace(z_Jahr, "'", "''") & "'": z_sep = ", "
-        If z_bool.Straße then z_sql = z_sql & z_sep & "'" & Replace(z_Straße, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ""Umsätze""("
+            z_values = ""
+            If z_bool.Größe then z_sql = z_sql & z_sep & """Größe""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Größe, DbType.Double): z_sep = ", "
+            If z_bool.Jahr then z_sql = z_sql & z_sep & """Jahr""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Jahr, DbType.Int32): z_sep = ", "
+            If z_bool.Straße then z_sql = z_sql & z_sep & """Straße""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_Straße, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -5429,9 +5838,10 @@ End Function
         Try
             rdr = GetUmsätzeReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("Größe")) Then z_Größe=rdr("Größe")
-                If Not IsDBNull(rdr("Jahr")) Then z_Jahr=rdr("Jahr")
+                If Not IsDBNull(rdr("Größe")) Then z_Größe=base_Ledger.Number_Read(rdr("Größe"))
+                If Not IsDBNull(rdr("Jahr")) Then z_Jahr=base_Ledger.Number_Read(rdr("Jahr"))
                 If Not IsDBNull(rdr("Straße")) Then z_Straße=rdr("Straße")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -5443,19 +5853,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetUmsätzeReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ""Umsätze""" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -5466,9 +5883,10 @@ End Function
             rdr = GetUmsätzeReader()
             While (rdr.Read())
                 y_Umsätze = New Umsätze()
-                If Not IsDBNull(rdr("Größe")) Then y_Umsätze.Größe=rdr("Größe")
-                If Not IsDBNull(rdr("Jahr")) Then y_Umsätze.Jahr=rdr("Jahr")
+                If Not IsDBNull(rdr("Größe")) Then y_Umsätze.Größe=base_Ledger.Number_Read(rdr("Größe"))
+                If Not IsDBNull(rdr("Jahr")) Then y_Umsätze.Jahr=base_Ledger.Number_Read(rdr("Jahr"))
                 If Not IsDBNull(rdr("Straße")) Then y_Umsätze.Straße=rdr("Straße")
+                y_Umsätze.Take_Key(rdr)
                 liste.Add (y_Umsätze)
             End While
         Finally
@@ -5479,21 +5897,29 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_Umsätze as Umsätze
-        While (rdr.Read())
-            y_Umsätze = New Umsätze()
-            If Not IsDBNull(rdr("Größe")) Then y_Umsätze.Größe=rdr("Größe")
-            If Not IsDBNull(rdr("Jahr")) Then y_Umsätze.Jahr=rdr("Jahr")
-            If Not IsDBNull(rdr("Straße")) Then y_Umsätze.Straße=rdr("Straße")
-            liste.Add (y_Umsätze)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_Umsätze = New Umsätze()
+                    If Not IsDBNull(rdr("Größe")) Then y_Umsätze.Größe=base_Ledger.Number_Read(rdr("Größe"))
+                    If Not IsDBNull(rdr("Jahr")) Then y_Umsätze.Jahr=base_Ledger.Number_Read(rdr("Jahr"))
+                    If Not IsDBNull(rdr("Straße")) Then y_Umsätze.Straße=rdr("Straße")
+                    y_Umsätze.Take_Key(rdr)
+                    liste.Add (y_Umsätze)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -5715,24 +6141,24 @@ Public Class Date_Order_2
         z_sql=""
         z_sep=" order by "
         For i = 1 To 9
-        if z_orderclause.Date_Date=i then z_sql = z_sql & z_sep & "Date.Date": z_sep=","
-        if z_orderclause.Date_Date=-i then z_sql = z_sql & z_sep & "Date.Date desc ": z_sep=","
-        if z_orderclause.Date_Next=i then z_sql = z_sql & z_sep & "Date.Next": z_sep=","
-        if z_orderclause.Date_Next=-i then z_sql = z_sql & z_sep & "Date.Next desc ": z_sep=","
-        if z_orderclause.Date_Order=i then z_sql = z_sql & z_sep & "Date.Order": z_sep=","
-        if z_orderclause.Date_Order=-i then z_sql = z_sql & z_sep & "Date.Order desc ": z_sep=","
-        if z_orderclause.Order_OrderID=i then z_sql = z_sql & z_sep & "Order.OrderID": z_sep=","
-        if z_orderclause.Order_OrderID=-i then z_sql = z_sql & z_sep & "Order.OrderID desc ": z_sep=","
-        if z_orderclause.Order_Date=i then z_sql = z_sql & z_sep & "Order.Date": z_sep=","
-        if z_orderclause.Order_Date=-i then z_sql = z_sql & z_sep & "Order.Date desc ": z_sep=","
-        if z_orderclause.Order_End=i then z_sql = z_sql & z_sep & "Order.End": z_sep=","
-        if z_orderclause.Order_End=-i then z_sql = z_sql & z_sep & "Order.End desc ": z_sep=","
-        if z_orderclause.Order_Property=i then z_sql = z_sql & z_sep & "Order.Property": z_sep=","
-        if z_orderclause.Order_Property=-i then z_sql = z_sql & z_sep & "Order.Property desc ": z_sep=","
-        if z_orderclause.Order_Class=i then z_sql = z_sql & z_sep & "Order.Class": z_sep=","
-        if z_orderclause.Order_Class=-i then z_sql = z_sql & z_sep & "Order.Class desc ": z_sep=","
-        if z_orderclause.Order_Select=i then z_sql = z_sql & z_sep & "Order.Select": z_sep=","
-        if z_orderclause.Order_Select=-i then z_sql = z_sql & z_sep & "Order.Select desc ": z_sep=","
+        if z_orderclause.Date_Date=i then z_sql = z_sql & z_sep & """Date"".""Date""": z_sep=","
+        if z_orderclause.Date_Date=-i then z_sql = z_sql & z_sep & """Date"".""Date"" desc ": z_sep=","
+        if z_orderclause.Date_Next=i then z_sql = z_sql & z_sep & """Date"".""Next""": z_sep=","
+        if z_orderclause.Date_Next=-i then z_sql = z_sql & z_sep & """Date"".""Next"" desc ": z_sep=","
+        if z_orderclause.Date_Order=i then z_sql = z_sql & z_sep & """Date"".""Order""": z_sep=","
+        if z_orderclause.Date_Order=-i then z_sql = z_sql & z_sep & """Date"".""Order"" desc ": z_sep=","
+        if z_orderclause.Order_OrderID=i then z_sql = z_sql & z_sep & """Order"".""OrderID""": z_sep=","
+        if z_orderclause.Order_OrderID=-i then z_sql = z_sql & z_sep & """Order"".""OrderID"" desc ": z_sep=","
+        if z_orderclause.Order_Date=i then z_sql = z_sql & z_sep & """Order"".""Date""": z_sep=","
+        if z_orderclause.Order_Date=-i then z_sql = z_sql & z_sep & """Order"".""Date"" desc ": z_sep=","
+        if z_orderclause.Order_End=i then z_sql = z_sql & z_sep & """Order"".""End""": z_sep=","
+        if z_orderclause.Order_End=-i then z_sql = z_sql & z_sep & """Order"".""End"" desc ": z_sep=","
+        if z_orderclause.Order_Property=i then z_sql = z_sql & z_sep & """Order"".""Property""": z_sep=","
+        if z_orderclause.Order_Property=-i then z_sql = z_sql & z_sep & """Order"".""Property"" desc ": z_sep=","
+        if z_orderclause.Order_Class=i then z_sql = z_sql & z_sep & """Order"".""Class""": z_sep=","
+        if z_orderclause.Order_Class=-i then z_sql = z_sql & z_sep & """Order"".""Class"" desc ": z_sep=","
+        if z_orderclause.Order_Select=i then z_sql = z_sql & z_sep & """Order"".""Select""": z_sep=","
+        if z_orderclause.Order_Select=-i then z_sql = z_sql & z_sep & """Order"".""Select"" desc ": z_sep=","
         Next i
         Return z_sql
     End Function
@@ -5740,38 +6166,35 @@ Public Class Date_Order_2
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "Date.Date AS A_Date"
-        z_sql = z_sql & ", Date.Next AS A_Next"
-        z_sql = z_sql & ", Date.Order AS A_Order"
-        z_sql = z_sql & ", Order.OrderID AS B_OrderID"
-        z_sql = z_sql & ", Order.Date AS B_Date"
-        z_sql = z_sql & ", Order.End AS B_End"
-        z_sql = z_sql & ", Order.Property AS B_Property"
-        z_sql = z_sql & ", Order.Class AS B_Class"
-        z_sql = z_sql & ", Order.Select AS B_Select"
-        z_sql = z_sql & " from Date,Order"
-        z_sql = z_sql & z_sep & "Date.Order=Order.OrderID": z_sep = " and "
-        If z_bool.Date_Date then z_sql = z_sql & z_sep & "Date.Date='" & Replace(z_Date_Date, "'", "''") & "'": z_sep = " and "
-        If z_bool.Date_Next then z_sql = z_sql & z_sep & "Date.Next='" & Replace(z_Date_Next, "'", "''") & "'": z_sep = " and "
-        If z_bool.Date_Order then z_sql = z_sql & z_sep & "Date.Order='" & Replace(z_Date_Order, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_OrderID then z_sql = z_sql & z_sep & "Order.OrderID='" & Replace(z_Order_OrderID, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Date then z_sql = z_sql & z_sep & "Order.Date='" & Replace(z_Order_Date, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_End then z_sql = z_sql & z_sep & "Order.End='" & Replace(z_Order_End, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Property then z_sql = z_sql & z_sep & "Order.Property='" & Replace(z_Order_Property, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Class then z_sql = z_sql & z_sep & "Order.Class='" & Replace(z_Order_Class, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Select then z_sql = z_sql & z_sep & "Order.Select='" & Replace(z_Order_Select, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & """Date"".""Date"" AS ""A_Date"""
+            z_sql = z_sql & ", ""Date"".""Next"" AS ""A_Next"""
+            z_sql = z_sql & ", ""Date"".""Order"" AS ""A_Order"""
+            z_sql = z_sql & ", ""Order"".""OrderID"" AS ""B_OrderID"""
+            z_sql = z_sql & ", ""Order"".""Date"" AS ""B_Date"""
+            z_sql = z_sql & ", ""Order"".""End"" AS ""B_End"""
+            z_sql = z_sql & ", ""Order"".""Property"" AS ""B_Property"""
+            z_sql = z_sql & ", ""Order"".""Class"" AS ""B_Class"""
+            z_sql = z_sql & ", ""Order"".""Select"" AS ""B_Select"""
+            z_sql = z_sql & " from ""Date"",""Order"""
+            z_sql = z_sql & z_sep & """Date"".""Order""=""Order"".""OrderID""": z_sep = " and "
+            If z_bool.Date_Date then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Date"".""Date""", z_Date_Date, DbType.Date): z_sep = " and "
+            If z_bool.Date_Next then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Date"".""Next""", z_Date_Next, DbType.Date): z_sep = " and "
+            If z_bool.Date_Order then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Date"".""Order""", z_Date_Order, DbType.Int32): z_sep = " and "
+            If z_bool.Order_OrderID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""OrderID""", z_Order_OrderID, DbType.Int32): z_sep = " and "
+            If z_bool.Order_Date then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""Date""", z_Order_Date, DbType.DateTime): z_sep = " and "
+            If z_bool.Order_End then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""End""", z_Order_End, DbType.DateTime): z_sep = " and "
+            If z_bool.Order_Property then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""Property""", z_Order_Property, DbType.String): z_sep = " and "
+            If z_bool.Order_Class then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""Class""", z_Order_Class, DbType.String): z_sep = " and "
+            If z_bool.Order_Select then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""Select""", z_Order_Select, DbType.Boolean): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -5781,12 +6204,12 @@ Public Class Date_Order_2
         Try
             rdr = GetDate_Order_2Reader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_Date")) Then z_Date_Date=rdr("A_Date")
-                If Not IsDBNull(rdr("A_Next")) Then z_Date_Next=rdr("A_Next")
-                If Not IsDBNull(rdr("A_Order")) Then z_Date_Order=rdr("A_Order")
-                If Not IsDBNull(rdr("B_OrderID")) Then z_Order_OrderID=rdr("B_OrderID")
-                If Not IsDBNull(rdr("B_Date")) Then z_Order_Date=rdr("B_Date")
-                If Not IsDBNull(rdr("B_End")) Then z_Order_End=rdr("B_End")
+                If Not IsDBNull(rdr("A_Date")) Then z_Date_Date=base_Ledger.Date_Read(rdr("A_Date"))
+                If Not IsDBNull(rdr("A_Next")) Then z_Date_Next=base_Ledger.Date_Read(rdr("A_Next"))
+                If Not IsDBNull(rdr("A_Order")) Then z_Date_Order=base_Ledger.Number_Read(rdr("A_Order"))
+                If Not IsDBNull(rdr("B_OrderID")) Then z_Order_OrderID=base_Ledger.Number_Read(rdr("B_OrderID"))
+                If Not IsDBNull(rdr("B_Date")) Then z_Order_Date=base_Ledger.Date_Read(rdr("B_Date"))
+                If Not IsDBNull(rdr("B_End")) Then z_Order_End=base_Ledger.Date_Read(rdr("B_End"))
                 If Not IsDBNull(rdr("B_Property")) Then z_Order_Property=rdr("B_Property")
                 If Not IsDBNull(rdr("B_Class")) Then z_Order_Class=rdr("B_Class")
                 If Not IsDBNull(rdr("B_Select")) Then z_Order_Select=rdr("B_Select")
@@ -5808,12 +6231,12 @@ Public Class Date_Order_2
             rdr = GetDate_Order_2Reader()
             While (rdr.Read())
                 y_Date_Order_2 = New Date_Order_2()
-                If Not IsDBNull(rdr("A_Date")) Then y_Date_Order_2.Date_Date=rdr("A_Date")
-                If Not IsDBNull(rdr("A_Next")) Then y_Date_Order_2.Date_Next=rdr("A_Next")
-                If Not IsDBNull(rdr("A_Order")) Then y_Date_Order_2.Date_Order=rdr("A_Order")
-                If Not IsDBNull(rdr("B_OrderID")) Then y_Date_Order_2.Order_OrderID=rdr("B_OrderID")
-                If Not IsDBNull(rdr("B_Date")) Then y_Date_Order_2.Order_Date=rdr("B_Date")
-                If Not IsDBNull(rdr("B_End")) Then y_Date_Order_2.Order_End=rdr("B_End")
+                If Not IsDBNull(rdr("A_Date")) Then y_Date_Order_2.Date_Date=base_Ledger.Date_Read(rdr("A_Date"))
+                If Not IsDBNull(rdr("A_Next")) Then y_Date_Order_2.Date_Next=base_Ledger.Date_Read(rdr("A_Next"))
+                If Not IsDBNull(rdr("A_Order")) Then y_Date_Order_2.Date_Order=base_Ledger.Number_Read(rdr("A_Order"))
+                If Not IsDBNull(rdr("B_OrderID")) Then y_Date_Order_2.Order_OrderID=base_Ledger.Number_Read(rdr("B_OrderID"))
+                If Not IsDBNull(rdr("B_Date")) Then y_Date_Order_2.Order_Date=base_Ledger.Date_Read(rdr("B_Date"))
+                If Not IsDBNull(rdr("B_End")) Then y_Date_Order_2.Order_End=base_Ledger.Date_Read(rdr("B_End"))
                 If Not IsDBNull(rdr("B_Property")) Then y_Date_Order_2.Order_Property=rdr("B_Property")
                 If Not IsDBNull(rdr("B_Class")) Then y_Date_Order_2.Order_Class=rdr("B_Class")
                 If Not IsDBNull(rdr("B_Select")) Then y_Date_Order_2.Order_Select=rdr("B_Select")
@@ -5983,18 +6406,18 @@ Public Class Flight_Airport
         z_sql=""
         z_sep=" order by "
         For i = 1 To 6
-        if z_orderclause.Flight_FlightNo=i then z_sql = z_sql & z_sep & "Flight.FlightNo": z_sep=","
-        if z_orderclause.Flight_FlightNo=-i then z_sql = z_sql & z_sep & "Flight.FlightNo desc ": z_sep=","
-        if z_orderclause.Flight_Day=i then z_sql = z_sql & z_sep & "Flight.Day": z_sep=","
-        if z_orderclause.Flight_Day=-i then z_sql = z_sql & z_sep & "Flight.Day desc ": z_sep=","
-        if z_orderclause.Flight_FromCode=i then z_sql = z_sql & z_sep & "Flight.FromCode": z_sep=","
-        if z_orderclause.Flight_FromCode=-i then z_sql = z_sql & z_sep & "Flight.FromCode desc ": z_sep=","
-        if z_orderclause.Flight_ToCode=i then z_sql = z_sql & z_sep & "Flight.ToCode": z_sep=","
-        if z_orderclause.Flight_ToCode=-i then z_sql = z_sql & z_sep & "Flight.ToCode desc ": z_sep=","
-        if z_orderclause.Airport_Code=i then z_sql = z_sql & z_sep & "Airport.Code": z_sep=","
-        if z_orderclause.Airport_Code=-i then z_sql = z_sql & z_sep & "Airport.Code desc ": z_sep=","
-        if z_orderclause.Airport_Name=i then z_sql = z_sql & z_sep & "Airport.Name": z_sep=","
-        if z_orderclause.Airport_Name=-i then z_sql = z_sql & z_sep & "Airport.Name desc ": z_sep=","
+        if z_orderclause.Flight_FlightNo=i then z_sql = z_sql & z_sep & """Flight"".""FlightNo""": z_sep=","
+        if z_orderclause.Flight_FlightNo=-i then z_sql = z_sql & z_sep & """Flight"".""FlightNo"" desc ": z_sep=","
+        if z_orderclause.Flight_Day=i then z_sql = z_sql & z_sep & """Flight"".""Day""": z_sep=","
+        if z_orderclause.Flight_Day=-i then z_sql = z_sql & z_sep & """Flight"".""Day"" desc ": z_sep=","
+        if z_orderclause.Flight_FromCode=i then z_sql = z_sql & z_sep & """Flight"".""FromCode""": z_sep=","
+        if z_orderclause.Flight_FromCode=-i then z_sql = z_sql & z_sep & """Flight"".""FromCode"" desc ": z_sep=","
+        if z_orderclause.Flight_ToCode=i then z_sql = z_sql & z_sep & """Flight"".""ToCode""": z_sep=","
+        if z_orderclause.Flight_ToCode=-i then z_sql = z_sql & z_sep & """Flight"".""ToCode"" desc ": z_sep=","
+        if z_orderclause.Airport_Code=i then z_sql = z_sql & z_sep & """Airport"".""Code""": z_sep=","
+        if z_orderclause.Airport_Code=-i then z_sql = z_sql & z_sep & """Airport"".""Code"" desc ": z_sep=","
+        if z_orderclause.Airport_Name=i then z_sql = z_sql & z_sep & """Airport"".""Name""": z_sep=","
+        if z_orderclause.Airport_Name=-i then z_sql = z_sql & z_sep & """Airport"".""Name"" desc ": z_sep=","
         Next i
         Return z_sql
     End Function
@@ -6002,33 +6425,30 @@ Public Class Flight_Airport
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "Flight.FlightNo AS A_FlightNo"
-        z_sql = z_sql & ", Flight.Day AS A_Day"
-        z_sql = z_sql & ", Flight.FromCode AS A_FromCode"
-        z_sql = z_sql & ", Flight.ToCode AS A_ToCode"
-        z_sql = z_sql & ", Airport.Code AS B_Code"
-        z_sql = z_sql & ", Airport.Name AS B_Name"
-        z_sql = z_sql & " from Flight,Airport"
-        z_sql = z_sql & z_sep & "Flight.FromCode=Airport.Code": z_sep = " and "
-        z_sql = z_sql & z_sep & "Flight.ToCode=Airport.Code": z_sep = " and "
-        If z_bool.Flight_FlightNo then z_sql = z_sql & z_sep & "Flight.FlightNo='" & Replace(z_Flight_FlightNo, "'", "''") & "'": z_sep = " and "
-        If z_bool.Flight_Day then z_sql = z_sql & z_sep & "Flight.Day='" & Replace(z_Flight_Day, "'", "''") & "'": z_sep = " and "
-        If z_bool.Flight_FromCode then z_sql = z_sql & z_sep & "Flight.FromCode='" & Replace(z_Flight_FromCode, "'", "''") & "'": z_sep = " and "
-        If z_bool.Flight_ToCode then z_sql = z_sql & z_sep & "Flight.ToCode='" & Replace(z_Flight_ToCode, "'", "''") & "'": z_sep = " and "
-        If z_bool.Airport_Code then z_sql = z_sql & z_sep & "Airport.Code='" & Replace(z_Airport_Code, "'", "''") & "'": z_sep = " and "
-        If z_bool.Airport_Name then z_sql = z_sql & z_sep & "Airport.Name='" & Replace(z_Airport_Name, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & """Flight"".""FlightNo"" AS ""A_FlightNo"""
+            z_sql = z_sql & ", ""Flight"".""Day"" AS ""A_Day"""
+            z_sql = z_sql & ", ""Flight"".""FromCode"" AS ""A_FromCode"""
+            z_sql = z_sql & ", ""Flight"".""ToCode"" AS ""A_ToCode"""
+            z_sql = z_sql & ", ""Airport"".""Code"" AS ""B_Code"""
+            z_sql = z_sql & ", ""Airport"".""Name"" AS ""B_Name"""
+            z_sql = z_sql & " from ""Flight"",""Airport"""
+            z_sql = z_sql & z_sep & """Flight"".""FromCode""=""Airport"".""Code""": z_sep = " and "
+            z_sql = z_sql & z_sep & """Flight"".""ToCode""=""Airport"".""Code""": z_sep = " and "
+            If z_bool.Flight_FlightNo then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Flight"".""FlightNo""", z_Flight_FlightNo, DbType.String): z_sep = " and "
+            If z_bool.Flight_Day then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Flight"".""Day""", z_Flight_Day, DbType.Date): z_sep = " and "
+            If z_bool.Flight_FromCode then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Flight"".""FromCode""", z_Flight_FromCode, DbType.String): z_sep = " and "
+            If z_bool.Flight_ToCode then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Flight"".""ToCode""", z_Flight_ToCode, DbType.String): z_sep = " and "
+            If z_bool.Airport_Code then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Airport"".""Code""", z_Airport_Code, DbType.String): z_sep = " and "
+            If z_bool.Airport_Name then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Airport"".""Name""", z_Airport_Name, DbType.String): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -6039,7 +6459,7 @@ Public Class Flight_Airport
             rdr = GetFlight_AirportReader()
             If rdr.Read() then
                 If Not IsDBNull(rdr("A_FlightNo")) Then z_Flight_FlightNo=rdr("A_FlightNo")
-                If Not IsDBNull(rdr("A_Day")) Then z_Flight_Day=rdr("A_Day")
+                If Not IsDBNull(rdr("A_Day")) Then z_Flight_Day=base_Ledger.Date_Read(rdr("A_Day"))
                 If Not IsDBNull(rdr("A_FromCode")) Then z_Flight_FromCode=rdr("A_FromCode")
                 If Not IsDBNull(rdr("A_ToCode")) Then z_Flight_ToCode=rdr("A_ToCode")
                 If Not IsDBNull(rdr("B_Code")) Then z_Airport_Code=rdr("B_Code")
@@ -6063,7 +6483,7 @@ Public Class Flight_Airport
             While (rdr.Read())
                 y_Flight_Airport = New Flight_Airport()
                 If Not IsDBNull(rdr("A_FlightNo")) Then y_Flight_Airport.Flight_FlightNo=rdr("A_FlightNo")
-                If Not IsDBNull(rdr("A_Day")) Then y_Flight_Airport.Flight_Day=rdr("A_Day")
+                If Not IsDBNull(rdr("A_Day")) Then y_Flight_Airport.Flight_Day=base_Ledger.Date_Read(rdr("A_Day"))
                 If Not IsDBNull(rdr("A_FromCode")) Then y_Flight_Airport.Flight_FromCode=rdr("A_FromCode")
                 If Not IsDBNull(rdr("A_ToCode")) Then y_Flight_Airport.Flight_ToCode=rdr("A_ToCode")
                 If Not IsDBNull(rdr("B_Code")) Then y_Flight_Airport.Airport_Code=rdr("B_Code")
@@ -6214,16 +6634,16 @@ Public Class ITEMS_2_Items
         z_sql=""
         z_sep=" order by "
         For i = 1 To 5
-        if z_orderclause.ITEMS_2_ID=i then z_sql = z_sql & z_sep & "ITEMS.ID": z_sep=","
-        if z_orderclause.ITEMS_2_ID=-i then z_sql = z_sql & z_sep & "ITEMS.ID desc ": z_sep=","
-        if z_orderclause.ITEMS_2_Items=i then z_sql = z_sql & z_sep & "ITEMS.Items": z_sep=","
-        if z_orderclause.ITEMS_2_Items=-i then z_sql = z_sql & z_sep & "ITEMS.Items desc ": z_sep=","
-        if z_orderclause.Items_Code=i then z_sql = z_sql & z_sep & "Items.Code": z_sep=","
-        if z_orderclause.Items_Code=-i then z_sql = z_sql & z_sep & "Items.Code desc ": z_sep=","
-        if z_orderclause.Items_code_2=i then z_sql = z_sql & z_sep & "Items.code": z_sep=","
-        if z_orderclause.Items_code_2=-i then z_sql = z_sql & z_sep & "Items.code desc ": z_sep=","
-        if z_orderclause.Items_Label=i then z_sql = z_sql & z_sep & "Items.Label": z_sep=","
-        if z_orderclause.Items_Label=-i then z_sql = z_sql & z_sep & "Items.Label desc ": z_sep=","
+        if z_orderclause.ITEMS_2_ID=i then z_sql = z_sql & z_sep & """ITEMS"".""ID""": z_sep=","
+        if z_orderclause.ITEMS_2_ID=-i then z_sql = z_sql & z_sep & """ITEMS"".""ID"" desc ": z_sep=","
+        if z_orderclause.ITEMS_2_Items=i then z_sql = z_sql & z_sep & """ITEMS"".""Items""": z_sep=","
+        if z_orderclause.ITEMS_2_Items=-i then z_sql = z_sql & z_sep & """ITEMS"".""Items"" desc ": z_sep=","
+        if z_orderclause.Items_Code=i then z_sql = z_sql & z_sep & """Items"".""Code""": z_sep=","
+        if z_orderclause.Items_Code=-i then z_sql = z_sql & z_sep & """Items"".""Code"" desc ": z_sep=","
+        if z_orderclause.Items_code_2=i then z_sql = z_sql & z_sep & """Items"".code": z_sep=","
+        if z_orderclause.Items_code_2=-i then z_sql = z_sql & z_sep & """Items"".code desc ": z_sep=","
+        if z_orderclause.Items_Label=i then z_sql = z_sql & z_sep & """Items"".""Label""": z_sep=","
+        if z_orderclause.Items_Label=-i then z_sql = z_sql & z_sep & """Items"".""Label"" desc ": z_sep=","
         Next i
         Return z_sql
     End Function
@@ -6231,30 +6651,27 @@ Public Class ITEMS_2_Items
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "ITEMS.ID AS A_ID"
-        z_sql = z_sql & ", ITEMS.Items AS A_Items"
-        z_sql = z_sql & ", Items.Code AS B_Code"
-        z_sql = z_sql & ", Items.code AS B_code"
-        z_sql = z_sql & ", Items.Label AS B_Label"
-        z_sql = z_sql & " from ITEMS,Items"
-        z_sql = z_sql & z_sep & "ITEMS.Items=Items.Code": z_sep = " and "
-        If z_bool.ITEMS_2_ID then z_sql = z_sql & z_sep & "ITEMS.ID='" & Replace(z_ITEMS_2_ID, "'", "''") & "'": z_sep = " and "
-        If z_bool.ITEMS_2_Items then z_sql = z_sql & z_sep & "ITEMS.Items='" & Replace(z_ITEMS_2_Items, "'", "''") & "'": z_sep = " and "
-        If z_bool.Items_Code then z_sql = z_sql & z_sep & "Items.Code='" & Replace(z_Items_Code, "'", "''") & "'": z_sep = " and "
-        If z_bool.Items_code_2 then z_sql = z_sql & z_sep & "Items.code='" & Replace(z_Items_code_2, "'", "''") & "'": z_sep = " and "
-        If z_bool.Items_Label then z_sql = z_sql & z_sep & "Items.Label='" & Replace(z_Items_Label, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & """ITEMS"".""ID"" AS ""A_ID"""
+            z_sql = z_sql & ", ""ITEMS"".""Items"" AS ""A_Items"""
+            z_sql = z_sql & ", ""Items"".""Code"" AS ""B_Code"""
+            z_sql = z_sql & ", ""Items"".code AS ""B_code"""
+            z_sql = z_sql & ", ""Items"".""Label"" AS ""B_Label"""
+            z_sql = z_sql & " from ""ITEMS"",""Items"""
+            z_sql = z_sql & z_sep & """ITEMS"".""Items""=""Items"".""Code""": z_sep = " and "
+            If z_bool.ITEMS_2_ID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """ITEMS"".""ID""", z_ITEMS_2_ID, DbType.Int32): z_sep = " and "
+            If z_bool.ITEMS_2_Items then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """ITEMS"".""Items""", z_ITEMS_2_Items, DbType.String): z_sep = " and "
+            If z_bool.Items_Code then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Items"".""Code""", z_Items_Code, DbType.String): z_sep = " and "
+            If z_bool.Items_code_2 then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Items"".code", z_Items_code_2, DbType.String): z_sep = " and "
+            If z_bool.Items_Label then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Items"".""Label""", z_Items_Label, DbType.String): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -6264,7 +6681,7 @@ Public Class ITEMS_2_Items
         Try
             rdr = GetITEMS_2_ItemsReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_ID")) Then z_ITEMS_2_ID=rdr("A_ID")
+                If Not IsDBNull(rdr("A_ID")) Then z_ITEMS_2_ID=base_Ledger.Number_Read(rdr("A_ID"))
                 If Not IsDBNull(rdr("A_Items")) Then z_ITEMS_2_Items=rdr("A_Items")
                 If Not IsDBNull(rdr("B_Code")) Then z_Items_Code=rdr("B_Code")
                 If Not IsDBNull(rdr("B_code")) Then z_Items_code_2=rdr("B_code")
@@ -6287,7 +6704,7 @@ Public Class ITEMS_2_Items
             rdr = GetITEMS_2_ItemsReader()
             While (rdr.Read())
                 y_ITEMS_2_Items = New ITEMS_2_Items()
-                If Not IsDBNull(rdr("A_ID")) Then y_ITEMS_2_Items.ITEMS_2_ID=rdr("A_ID")
+                If Not IsDBNull(rdr("A_ID")) Then y_ITEMS_2_Items.ITEMS_2_ID=base_Ledger.Number_Read(rdr("A_ID"))
                 If Not IsDBNull(rdr("A_Items")) Then y_ITEMS_2_Items.ITEMS_2_Items=rdr("A_Items")
                 If Not IsDBNull(rdr("B_Code")) Then y_ITEMS_2_Items.Items_Code=rdr("B_Code")
                 If Not IsDBNull(rdr("B_code")) Then y_ITEMS_2_Items.Items_code_2=rdr("B_code")
@@ -6538,26 +6955,26 @@ Public Class Order_Details_Order_2
         z_sql=""
         z_sep=" order by "
         For i = 1 To 10
-        if z_orderclause.Order_Details_OrderID=i then z_sql = z_sql & z_sep & "Order Details.OrderID": z_sep=","
-        if z_orderclause.Order_Details_OrderID=-i then z_sql = z_sql & z_sep & "Order Details.OrderID desc ": z_sep=","
-        if z_orderclause.Order_Details_ProductID=i then z_sql = z_sql & z_sep & "Order Details.ProductID": z_sep=","
-        if z_orderclause.Order_Details_ProductID=-i then z_sql = z_sql & z_sep & "Order Details.ProductID desc ": z_sep=","
-        if z_orderclause.Order_Details_Unit_Price=i then z_sql = z_sql & z_sep & "Order Details.Unit Price": z_sep=","
-        if z_orderclause.Order_Details_Unit_Price=-i then z_sql = z_sql & z_sep & "Order Details.Unit Price desc ": z_sep=","
-        if z_orderclause.Order_Details_Quantity=i then z_sql = z_sql & z_sep & "Order Details.Quantity": z_sep=","
-        if z_orderclause.Order_Details_Quantity=-i then z_sql = z_sql & z_sep & "Order Details.Quantity desc ": z_sep=","
-        if z_orderclause.Order_OrderID=i then z_sql = z_sql & z_sep & "Order.OrderID": z_sep=","
-        if z_orderclause.Order_OrderID=-i then z_sql = z_sql & z_sep & "Order.OrderID desc ": z_sep=","
-        if z_orderclause.Order_Date=i then z_sql = z_sql & z_sep & "Order.Date": z_sep=","
-        if z_orderclause.Order_Date=-i then z_sql = z_sql & z_sep & "Order.Date desc ": z_sep=","
-        if z_orderclause.Order_End=i then z_sql = z_sql & z_sep & "Order.End": z_sep=","
-        if z_orderclause.Order_End=-i then z_sql = z_sql & z_sep & "Order.End desc ": z_sep=","
-        if z_orderclause.Order_Property=i then z_sql = z_sql & z_sep & "Order.Property": z_sep=","
-        if z_orderclause.Order_Property=-i then z_sql = z_sql & z_sep & "Order.Property desc ": z_sep=","
-        if z_orderclause.Order_Class=i then z_sql = z_sql & z_sep & "Order.Class": z_sep=","
-        if z_orderclause.Order_Class=-i then z_sql = z_sql & z_sep & "Order.Class desc ": z_sep=","
-        if z_orderclause.Order_Select=i then z_sql = z_sql & z_sep & "Order.Select": z_sep=","
-        if z_orderclause.Order_Select=-i then z_sql = z_sql & z_sep & "Order.Select desc ": z_sep=","
+        if z_orderclause.Order_Details_OrderID=i then z_sql = z_sql & z_sep & """Order Details"".""OrderID""": z_sep=","
+        if z_orderclause.Order_Details_OrderID=-i then z_sql = z_sql & z_sep & """Order Details"".""OrderID"" desc ": z_sep=","
+        if z_orderclause.Order_Details_ProductID=i then z_sql = z_sql & z_sep & """Order Details"".""ProductID""": z_sep=","
+        if z_orderclause.Order_Details_ProductID=-i then z_sql = z_sql & z_sep & """Order Details"".""ProductID"" desc ": z_sep=","
+        if z_orderclause.Order_Details_Unit_Price=i then z_sql = z_sql & z_sep & """Order Details"".""Unit Price""": z_sep=","
+        if z_orderclause.Order_Details_Unit_Price=-i then z_sql = z_sql & z_sep & """Order Details"".""Unit Price"" desc ": z_sep=","
+        if z_orderclause.Order_Details_Quantity=i then z_sql = z_sql & z_sep & """Order Details"".""Quantity""": z_sep=","
+        if z_orderclause.Order_Details_Quantity=-i then z_sql = z_sql & z_sep & """Order Details"".""Quantity"" desc ": z_sep=","
+        if z_orderclause.Order_OrderID=i then z_sql = z_sql & z_sep & """Order"".""OrderID""": z_sep=","
+        if z_orderclause.Order_OrderID=-i then z_sql = z_sql & z_sep & """Order"".""OrderID"" desc ": z_sep=","
+        if z_orderclause.Order_Date=i then z_sql = z_sql & z_sep & """Order"".""Date""": z_sep=","
+        if z_orderclause.Order_Date=-i then z_sql = z_sql & z_sep & """Order"".""Date"" desc ": z_sep=","
+        if z_orderclause.Order_End=i then z_sql = z_sql & z_sep & """Order"".""End""": z_sep=","
+        if z_orderclause.Order_End=-i then z_sql = z_sql & z_sep & """Order"".""End"" desc ": z_sep=","
+        if z_orderclause.Order_Property=i then z_sql = z_sql & z_sep & """Order"".""Property""": z_sep=","
+        if z_orderclause.Order_Property=-i then z_sql = z_sql & z_sep & """Order"".""Property"" desc ": z_sep=","
+        if z_orderclause.Order_Class=i then z_sql = z_sql & z_sep & """Order"".""Class""": z_sep=","
+        if z_orderclause.Order_Class=-i then z_sql = z_sql & z_sep & """Order"".""Class"" desc ": z_sep=","
+        if z_orderclause.Order_Select=i then z_sql = z_sql & z_sep & """Order"".""Select""": z_sep=","
+        if z_orderclause.Order_Select=-i then z_sql = z_sql & z_sep & """Order"".""Select"" desc ": z_sep=","
         Next i
         Return z_sql
     End Function
@@ -6565,40 +6982,37 @@ Public Class Order_Details_Order_2
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "Order Details.OrderID AS A_OrderID"
-        z_sql = z_sql & ", Order Details.ProductID AS A_ProductID"
-        z_sql = z_sql & ", Order Details.Unit Price AS A_Unit Price"
-        z_sql = z_sql & ", Order Details.Quantity AS A_Quantity"
-        z_sql = z_sql & ", Order.OrderID AS B_OrderID"
-        z_sql = z_sql & ", Order.Date AS B_Date"
-        z_sql = z_sql & ", Order.End AS B_End"
-        z_sql = z_sql & ", Order.Property AS B_Property"
-        z_sql = z_sql & ", Order.Class AS B_Class"
-        z_sql = z_sql & ", Order.Select AS B_Select"
-        z_sql = z_sql & " from Order Details,Order"
-        z_sql = z_sql & z_sep & "Order Details.OrderID=Order.OrderID": z_sep = " and "
-        If z_bool.Order_Details_OrderID then z_sql = z_sql & z_sep & "Order Details.OrderID='" & Replace(z_Order_Details_OrderID, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Details_ProductID then z_sql = z_sql & z_sep & "Order Details.ProductID='" & Replace(z_Order_Details_ProductID, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Details_Unit_Price then z_sql = z_sql & z_sep & "Order Details.Unit Price='" & Replace(z_Order_Details_Unit_Price, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Details_Quantity then z_sql = z_sql & z_sep & "Order Details.Quantity='" & Replace(z_Order_Details_Quantity, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_OrderID then z_sql = z_sql & z_sep & "Order.OrderID='" & Replace(z_Order_OrderID, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Date then z_sql = z_sql & z_sep & "Order.Date='" & Replace(z_Order_Date, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_End then z_sql = z_sql & z_sep & "Order.End='" & Replace(z_Order_End, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Property then z_sql = z_sql & z_sep & "Order.Property='" & Replace(z_Order_Property, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Class then z_sql = z_sql & z_sep & "Order.Class='" & Replace(z_Order_Class, "'", "''") & "'": z_sep = " and "
-        If z_bool.Order_Select then z_sql = z_sql & z_sep & "Order.Select='" & Replace(z_Order_Select, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & """Order Details"".""OrderID"" AS ""A_OrderID"""
+            z_sql = z_sql & ", ""Order Details"".""ProductID"" AS ""A_ProductID"""
+            z_sql = z_sql & ", ""Order Details"".""Unit Price"" AS ""A_Unit Price"""
+            z_sql = z_sql & ", ""Order Details"".""Quantity"" AS ""A_Quantity"""
+            z_sql = z_sql & ", ""Order"".""OrderID"" AS ""B_OrderID"""
+            z_sql = z_sql & ", ""Order"".""Date"" AS ""B_Date"""
+            z_sql = z_sql & ", ""Order"".""End"" AS ""B_End"""
+            z_sql = z_sql & ", ""Order"".""Property"" AS ""B_Property"""
+            z_sql = z_sql & ", ""Order"".""Class"" AS ""B_Class"""
+            z_sql = z_sql & ", ""Order"".""Select"" AS ""B_Select"""
+            z_sql = z_sql & " from ""Order Details"",""Order"""
+            z_sql = z_sql & z_sep & """Order Details"".""OrderID""=""Order"".""OrderID""": z_sep = " and "
+            If z_bool.Order_Details_OrderID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order Details"".""OrderID""", z_Order_Details_OrderID, DbType.Int32): z_sep = " and "
+            If z_bool.Order_Details_ProductID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order Details"".""ProductID""", z_Order_Details_ProductID, DbType.Int32): z_sep = " and "
+            If z_bool.Order_Details_Unit_Price then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order Details"".""Unit Price""", z_Order_Details_Unit_Price, DbType.Decimal): z_sep = " and "
+            If z_bool.Order_Details_Quantity then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order Details"".""Quantity""", z_Order_Details_Quantity, DbType.Int32): z_sep = " and "
+            If z_bool.Order_OrderID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""OrderID""", z_Order_OrderID, DbType.Int32): z_sep = " and "
+            If z_bool.Order_Date then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""Date""", z_Order_Date, DbType.DateTime): z_sep = " and "
+            If z_bool.Order_End then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""End""", z_Order_End, DbType.DateTime): z_sep = " and "
+            If z_bool.Order_Property then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""Property""", z_Order_Property, DbType.String): z_sep = " and "
+            If z_bool.Order_Class then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""Class""", z_Order_Class, DbType.String): z_sep = " and "
+            If z_bool.Order_Select then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Order"".""Select""", z_Order_Select, DbType.Boolean): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -6608,13 +7022,13 @@ Public Class Order_Details_Order_2
         Try
             rdr = GetOrder_Details_Order_2Reader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_OrderID")) Then z_Order_Details_OrderID=rdr("A_OrderID")
-                If Not IsDBNull(rdr("A_ProductID")) Then z_Order_Details_ProductID=rdr("A_ProductID")
-                If Not IsDBNull(rdr("A_Unit Price")) Then z_Order_Details_Unit_Price=rdr("A_Unit Price")
-                If Not IsDBNull(rdr("A_Quantity")) Then z_Order_Details_Quantity=rdr("A_Quantity")
-                If Not IsDBNull(rdr("B_OrderID")) Then z_Order_OrderID=rdr("B_OrderID")
-                If Not IsDBNull(rdr("B_Date")) Then z_Order_Date=rdr("B_Date")
-                If Not IsDBNull(rdr("B_End")) Then z_Order_End=rdr("B_End")
+                If Not IsDBNull(rdr("A_OrderID")) Then z_Order_Details_OrderID=base_Ledger.Number_Read(rdr("A_OrderID"))
+                If Not IsDBNull(rdr("A_ProductID")) Then z_Order_Details_ProductID=base_Ledger.Number_Read(rdr("A_ProductID"))
+                If Not IsDBNull(rdr("A_Unit Price")) Then z_Order_Details_Unit_Price=base_Ledger.Number_Read(rdr("A_Unit Price"))
+                If Not IsDBNull(rdr("A_Quantity")) Then z_Order_Details_Quantity=base_Ledger.Number_Read(rdr("A_Quantity"))
+                If Not IsDBNull(rdr("B_OrderID")) Then z_Order_OrderID=base_Ledger.Number_Read(rdr("B_OrderID"))
+                If Not IsDBNull(rdr("B_Date")) Then z_Order_Date=base_Ledger.Date_Read(rdr("B_Date"))
+                If Not IsDBNull(rdr("B_End")) Then z_Order_End=base_Ledger.Date_Read(rdr("B_End"))
                 If Not IsDBNull(rdr("B_Property")) Then z_Order_Property=rdr("B_Property")
                 If Not IsDBNull(rdr("B_Class")) Then z_Order_Class=rdr("B_Class")
                 If Not IsDBNull(rdr("B_Select")) Then z_Order_Select=rdr("B_Select")
@@ -6636,13 +7050,13 @@ Public Class Order_Details_Order_2
             rdr = GetOrder_Details_Order_2Reader()
             While (rdr.Read())
                 y_Order_Details_Order_2 = New Order_Details_Order_2()
-                If Not IsDBNull(rdr("A_OrderID")) Then y_Order_Details_Order_2.Order_Details_OrderID=rdr("A_OrderID")
-                If Not IsDBNull(rdr("A_ProductID")) Then y_Order_Details_Order_2.Order_Details_ProductID=rdr("A_ProductID")
-                If Not IsDBNull(rdr("A_Unit Price")) Then y_Order_Details_Order_2.Order_Details_Unit_Price=rdr("A_Unit Price")
-                If Not IsDBNull(rdr("A_Quantity")) Then y_Order_Details_Order_2.Order_Details_Quantity=rdr("A_Quantity")
-                If Not IsDBNull(rdr("B_OrderID")) Then y_Order_Details_Order_2.Order_OrderID=rdr("B_OrderID")
-                If Not IsDBNull(rdr("B_Date")) Then y_Order_Details_Order_2.Order_Date=rdr("B_Date")
-                If Not IsDBNull(rdr("B_End")) Then y_Order_Details_Order_2.Order_End=rdr("B_End")
+                If Not IsDBNull(rdr("A_OrderID")) Then y_Order_Details_Order_2.Order_Details_OrderID=base_Ledger.Number_Read(rdr("A_OrderID"))
+                If Not IsDBNull(rdr("A_ProductID")) Then y_Order_Details_Order_2.Order_Details_ProductID=base_Ledger.Number_Read(rdr("A_ProductID"))
+                If Not IsDBNull(rdr("A_Unit Price")) Then y_Order_Details_Order_2.Order_Details_Unit_Price=base_Ledger.Number_Read(rdr("A_Unit Price"))
+                If Not IsDBNull(rdr("A_Quantity")) Then y_Order_Details_Order_2.Order_Details_Quantity=base_Ledger.Number_Read(rdr("A_Quantity"))
+                If Not IsDBNull(rdr("B_OrderID")) Then y_Order_Details_Order_2.Order_OrderID=base_Ledger.Number_Read(rdr("B_OrderID"))
+                If Not IsDBNull(rdr("B_Date")) Then y_Order_Details_Order_2.Order_Date=base_Ledger.Date_Read(rdr("B_Date"))
+                If Not IsDBNull(rdr("B_End")) Then y_Order_Details_Order_2.Order_End=base_Ledger.Date_Read(rdr("B_End"))
                 If Not IsDBNull(rdr("B_Property")) Then y_Order_Details_Order_2.Order_Property=rdr("B_Property")
                 If Not IsDBNull(rdr("B_Class")) Then y_Order_Details_Order_2.Order_Class=rdr("B_Class")
                 If Not IsDBNull(rdr("B_Select")) Then y_Order_Details_Order_2.Order_Select=rdr("B_Select")
@@ -6832,20 +7246,20 @@ Public Class Seat_Flight
         z_sql=""
         z_sep=" order by "
         For i = 1 To 7
-        if z_orderclause.Seat_FlightNo=i then z_sql = z_sql & z_sep & "Seat.FlightNo": z_sep=","
-        if z_orderclause.Seat_FlightNo=-i then z_sql = z_sql & z_sep & "Seat.FlightNo desc ": z_sep=","
-        if z_orderclause.Seat_Day=i then z_sql = z_sql & z_sep & "Seat.Day": z_sep=","
-        if z_orderclause.Seat_Day=-i then z_sql = z_sql & z_sep & "Seat.Day desc ": z_sep=","
-        if z_orderclause.Seat_SeatNo=i then z_sql = z_sql & z_sep & "Seat.SeatNo": z_sep=","
-        if z_orderclause.Seat_SeatNo=-i then z_sql = z_sql & z_sep & "Seat.SeatNo desc ": z_sep=","
-        if z_orderclause.Flight_FlightNo=i then z_sql = z_sql & z_sep & "Flight.FlightNo": z_sep=","
-        if z_orderclause.Flight_FlightNo=-i then z_sql = z_sql & z_sep & "Flight.FlightNo desc ": z_sep=","
-        if z_orderclause.Flight_Day=i then z_sql = z_sql & z_sep & "Flight.Day": z_sep=","
-        if z_orderclause.Flight_Day=-i then z_sql = z_sql & z_sep & "Flight.Day desc ": z_sep=","
-        if z_orderclause.Flight_FromCode=i then z_sql = z_sql & z_sep & "Flight.FromCode": z_sep=","
-        if z_orderclause.Flight_FromCode=-i then z_sql = z_sql & z_sep & "Flight.FromCode desc ": z_sep=","
-        if z_orderclause.Flight_ToCode=i then z_sql = z_sql & z_sep & "Flight.ToCode": z_sep=","
-        if z_orderclause.Flight_ToCode=-i then z_sql = z_sql & z_sep & "Flight.ToCode desc ": z_sep=","
+        if z_orderclause.Seat_FlightNo=i then z_sql = z_sql & z_sep & """Seat"".""FlightNo""": z_sep=","
+        if z_orderclause.Seat_FlightNo=-i then z_sql = z_sql & z_sep & """Seat"".""FlightNo"" desc ": z_sep=","
+        if z_orderclause.Seat_Day=i then z_sql = z_sql & z_sep & """Seat"".""Day""": z_sep=","
+        if z_orderclause.Seat_Day=-i then z_sql = z_sql & z_sep & """Seat"".""Day"" desc ": z_sep=","
+        if z_orderclause.Seat_SeatNo=i then z_sql = z_sql & z_sep & """Seat"".""SeatNo""": z_sep=","
+        if z_orderclause.Seat_SeatNo=-i then z_sql = z_sql & z_sep & """Seat"".""SeatNo"" desc ": z_sep=","
+        if z_orderclause.Flight_FlightNo=i then z_sql = z_sql & z_sep & """Flight"".""FlightNo""": z_sep=","
+        if z_orderclause.Flight_FlightNo=-i then z_sql = z_sql & z_sep & """Flight"".""FlightNo"" desc ": z_sep=","
+        if z_orderclause.Flight_Day=i then z_sql = z_sql & z_sep & """Flight"".""Day""": z_sep=","
+        if z_orderclause.Flight_Day=-i then z_sql = z_sql & z_sep & """Flight"".""Day"" desc ": z_sep=","
+        if z_orderclause.Flight_FromCode=i then z_sql = z_sql & z_sep & """Flight"".""FromCode""": z_sep=","
+        if z_orderclause.Flight_FromCode=-i then z_sql = z_sql & z_sep & """Flight"".""FromCode"" desc ": z_sep=","
+        if z_orderclause.Flight_ToCode=i then z_sql = z_sql & z_sep & """Flight"".""ToCode""": z_sep=","
+        if z_orderclause.Flight_ToCode=-i then z_sql = z_sql & z_sep & """Flight"".""ToCode"" desc ": z_sep=","
         Next i
         Return z_sql
     End Function
@@ -6853,35 +7267,32 @@ Public Class Seat_Flight
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "Seat.FlightNo AS A_FlightNo"
-        z_sql = z_sql & ", Seat.Day AS A_Day"
-        z_sql = z_sql & ", Seat.SeatNo AS A_SeatNo"
-        z_sql = z_sql & ", Flight.FlightNo AS B_FlightNo"
-        z_sql = z_sql & ", Flight.Day AS B_Day"
-        z_sql = z_sql & ", Flight.FromCode AS B_FromCode"
-        z_sql = z_sql & ", Flight.ToCode AS B_ToCode"
-        z_sql = z_sql & " from Seat,Flight"
-        z_sql = z_sql & z_sep & "Seat.FlightNo=Flight.FlightNo": z_sep = " and "
-        z_sql = z_sql & z_sep & "Seat.Day=Flight.Day": z_sep = " and "
-        If z_bool.Seat_FlightNo then z_sql = z_sql & z_sep & "Seat.FlightNo='" & Replace(z_Seat_FlightNo, "'", "''") & "'": z_sep = " and "
-        If z_bool.Seat_Day then z_sql = z_sql & z_sep & "Seat.Day='" & Replace(z_Seat_Day, "'", "''") & "'": z_sep = " and "
-        If z_bool.Seat_SeatNo then z_sql = z_sql & z_sep & "Seat.SeatNo='" & Replace(z_Seat_SeatNo, "'", "''") & "'": z_sep = " and "
-        If z_bool.Flight_FlightNo then z_sql = z_sql & z_sep & "Flight.FlightNo='" & Replace(z_Flight_FlightNo, "'", "''") & "'": z_sep = " and "
-        If z_bool.Flight_Day then z_sql = z_sql & z_sep & "Flight.Day='" & Replace(z_Flight_Day, "'", "''") & "'": z_sep = " and "
-        If z_bool.Flight_FromCode then z_sql = z_sql & z_sep & "Flight.FromCode='" & Replace(z_Flight_FromCode, "'", "''") & "'": z_sep = " and "
-        If z_bool.Flight_ToCode then z_sql = z_sql & z_sep & "Flight.ToCode='" & Replace(z_Flight_ToCode, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & """Seat"".""FlightNo"" AS ""A_FlightNo"""
+            z_sql = z_sql & ", ""Seat"".""Day"" AS ""A_Day"""
+            z_sql = z_sql & ", ""Seat"".""SeatNo"" AS ""A_SeatNo"""
+            z_sql = z_sql & ", ""Flight"".""FlightNo"" AS ""B_FlightNo"""
+            z_sql = z_sql & ", ""Flight"".""Day"" AS ""B_Day"""
+            z_sql = z_sql & ", ""Flight"".""FromCode"" AS ""B_FromCode"""
+            z_sql = z_sql & ", ""Flight"".""ToCode"" AS ""B_ToCode"""
+            z_sql = z_sql & " from ""Seat"",""Flight"""
+            z_sql = z_sql & z_sep & """Seat"".""FlightNo""=""Flight"".""FlightNo""": z_sep = " and "
+            z_sql = z_sql & z_sep & """Seat"".""Day""=""Flight"".""Day""": z_sep = " and "
+            If z_bool.Seat_FlightNo then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Seat"".""FlightNo""", z_Seat_FlightNo, DbType.String): z_sep = " and "
+            If z_bool.Seat_Day then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Seat"".""Day""", z_Seat_Day, DbType.Date): z_sep = " and "
+            If z_bool.Seat_SeatNo then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Seat"".""SeatNo""", z_Seat_SeatNo, DbType.String): z_sep = " and "
+            If z_bool.Flight_FlightNo then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Flight"".""FlightNo""", z_Flight_FlightNo, DbType.String): z_sep = " and "
+            If z_bool.Flight_Day then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Flight"".""Day""", z_Flight_Day, DbType.Date): z_sep = " and "
+            If z_bool.Flight_FromCode then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Flight"".""FromCode""", z_Flight_FromCode, DbType.String): z_sep = " and "
+            If z_bool.Flight_ToCode then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Flight"".""ToCode""", z_Flight_ToCode, DbType.String): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -6892,10 +7303,10 @@ Public Class Seat_Flight
             rdr = GetSeat_FlightReader()
             If rdr.Read() then
                 If Not IsDBNull(rdr("A_FlightNo")) Then z_Seat_FlightNo=rdr("A_FlightNo")
-                If Not IsDBNull(rdr("A_Day")) Then z_Seat_Day=rdr("A_Day")
+                If Not IsDBNull(rdr("A_Day")) Then z_Seat_Day=base_Ledger.Date_Read(rdr("A_Day"))
                 If Not IsDBNull(rdr("A_SeatNo")) Then z_Seat_SeatNo=rdr("A_SeatNo")
                 If Not IsDBNull(rdr("B_FlightNo")) Then z_Flight_FlightNo=rdr("B_FlightNo")
-                If Not IsDBNull(rdr("B_Day")) Then z_Flight_Day=rdr("B_Day")
+                If Not IsDBNull(rdr("B_Day")) Then z_Flight_Day=base_Ledger.Date_Read(rdr("B_Day"))
                 If Not IsDBNull(rdr("B_FromCode")) Then z_Flight_FromCode=rdr("B_FromCode")
                 If Not IsDBNull(rdr("B_ToCode")) Then z_Flight_ToCode=rdr("B_ToCode")
             Else
@@ -6917,10 +7328,10 @@ Public Class Seat_Flight
             While (rdr.Read())
                 y_Seat_Flight = New Seat_Flight()
                 If Not IsDBNull(rdr("A_FlightNo")) Then y_Seat_Flight.Seat_FlightNo=rdr("A_FlightNo")
-                If Not IsDBNull(rdr("A_Day")) Then y_Seat_Flight.Seat_Day=rdr("A_Day")
+                If Not IsDBNull(rdr("A_Day")) Then y_Seat_Flight.Seat_Day=base_Ledger.Date_Read(rdr("A_Day"))
                 If Not IsDBNull(rdr("A_SeatNo")) Then y_Seat_Flight.Seat_SeatNo=rdr("A_SeatNo")
                 If Not IsDBNull(rdr("B_FlightNo")) Then y_Seat_Flight.Flight_FlightNo=rdr("B_FlightNo")
-                If Not IsDBNull(rdr("B_Day")) Then y_Seat_Flight.Flight_Day=rdr("B_Day")
+                If Not IsDBNull(rdr("B_Day")) Then y_Seat_Flight.Flight_Day=base_Ledger.Date_Read(rdr("B_Day"))
                 If Not IsDBNull(rdr("B_FromCode")) Then y_Seat_Flight.Flight_FromCode=rdr("B_FromCode")
                 If Not IsDBNull(rdr("B_ToCode")) Then y_Seat_Flight.Flight_ToCode=rdr("B_ToCode")
                 liste.Add (y_Seat_Flight)
@@ -7089,18 +7500,18 @@ Public Class Umsätze_Date
         z_sql=""
         z_sep=" order by "
         For i = 1 To 6
-        if z_orderclause.Umsätze_Größe=i then z_sql = z_sql & z_sep & "Umsätze.Größe": z_sep=","
-        if z_orderclause.Umsätze_Größe=-i then z_sql = z_sql & z_sep & "Umsätze.Größe desc ": z_sep=","
-        if z_orderclause.Umsätze_Jahr=i then z_sql = z_sql & z_sep & "Umsätze.Jahr": z_sep=","
-        if z_orderclause.Umsätze_Jahr=-i then z_sql = z_sql & z_sep & "Umsätze.Jahr desc ": z_sep=","
-        if z_orderclause.Umsätze_Straße=i then z_sql = z_sql & z_sep & "Umsätze.Straße": z_sep=","
-        if z_orderclause.Umsätze_Straße=-i then z_sql = z_sql & z_sep & "Umsätze.Straße desc ": z_sep=","
-        if z_orderclause.Date_Date=i then z_sql = z_sql & z_sep & "Date.Date": z_sep=","
-        if z_orderclause.Date_Date=-i then z_sql = z_sql & z_sep & "Date.Date desc ": z_sep=","
-        if z_orderclause.Date_Next=i then z_sql = z_sql & z_sep & "Date.Next": z_sep=","
-        if z_orderclause.Date_Next=-i then z_sql = z_sql & z_sep & "Date.Next desc ": z_sep=","
-        if z_orderclause.Date_Order=i then z_sql = z_sql & z_sep & "Date.Order": z_sep=","
-        if z_orderclause.Date_Order=-i then z_sql = z_sql & z_sep & "Date.Order desc ": z_sep=","
+        if z_orderclause.Umsätze_Größe=i then z_sql = z_sql & z_sep & """Umsätze"".""Größe""": z_sep=","
+        if z_orderclause.Umsätze_Größe=-i then z_sql = z_sql & z_sep & """Umsätze"".""Größe"" desc ": z_sep=","
+        if z_orderclause.Umsätze_Jahr=i then z_sql = z_sql & z_sep & """Umsätze"".""Jahr""": z_sep=","
+        if z_orderclause.Umsätze_Jahr=-i then z_sql = z_sql & z_sep & """Umsätze"".""Jahr"" desc ": z_sep=","
+        if z_orderclause.Umsätze_Straße=i then z_sql = z_sql & z_sep & """Umsätze"".""Straße""": z_sep=","
+        if z_orderclause.Umsätze_Straße=-i then z_sql = z_sql & z_sep & """Umsätze"".""Straße"" desc ": z_sep=","
+        if z_orderclause.Date_Date=i then z_sql = z_sql & z_sep & """Date"".""Date""": z_sep=","
+        if z_orderclause.Date_Date=-i then z_sql = z_sql & z_sep & """Date"".""Date"" desc ": z_sep=","
+        if z_orderclause.Date_Next=i then z_sql = z_sql & z_sep & """Date"".""Next""": z_sep=","
+        if z_orderclause.Date_Next=-i then z_sql = z_sql & z_sep & """Date"".""Next"" desc ": z_sep=","
+        if z_orderclause.Date_Order=i then z_sql = z_sql & z_sep & """Date"".""Order""": z_sep=","
+        if z_orderclause.Date_Order=-i then z_sql = z_sql & z_sep & """Date"".""Order"" desc ": z_sep=","
         Next i
         Return z_sql
     End Function
@@ -7108,32 +7519,29 @@ Public Class Umsätze_Date
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = " where "
-        z_sql = "select "
-        z_sql = z_sql & "Umsätze.Größe AS A_Größe"
-        z_sql = z_sql & ", Umsätze.Jahr AS A_Jahr"
-        z_sql = z_sql & ", Umsätze.Straße AS A_Straße"
-        z_sql = z_sql & ", Date.Date AS B_Date"
-        z_sql = z_sql & ", Date.Next AS B_Next"
-        z_sql = z_sql & ", Date.Order AS B_Order"
-        z_sql = z_sql & " from Umsätze,Date"
-        z_sql = z_sql & z_sep & "Umsätze.Jahr=Date.Order": z_sep = " and "
-        If z_bool.Umsätze_Größe then z_sql = z_sql & z_sep & "Umsätze.Größe='" & Replace(z_Umsätze_Größe, "'", "''") & "'": z_sep = " and "
-        If z_bool.Umsätze_Jahr then z_sql = z_sql & z_sep & "Umsätze.Jahr='" & Replace(z_Umsätze_Jahr, "'", "''") & "'": z_sep = " and "
-        If z_bool.Umsätze_Straße then z_sql = z_sql & z_sep & "Umsätze.Straße='" & Replace(z_Umsätze_Straße, "'", "''") & "'": z_sep = " and "
-        If z_bool.Date_Date then z_sql = z_sql & z_sep & "Date.Date='" & Replace(z_Date_Date, "'", "''") & "'": z_sep = " and "
-        If z_bool.Date_Next then z_sql = z_sql & z_sep & "Date.Next='" & Replace(z_Date_Next, "'", "''") & "'": z_sep = " and "
-        If z_bool.Date_Order then z_sql = z_sql & z_sep & "Date.Order='" & Replace(z_Date_Order, "'", "''") & "'": z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = " where "
+            z_sql = "select "
+            z_sql = z_sql & """Umsätze"".""Größe"" AS ""A_Größe"""
+            z_sql = z_sql & ", ""Umsätze"".""Jahr"" AS ""A_Jahr"""
+            z_sql = z_sql & ", ""Umsätze"".""Straße"" AS ""A_Straße"""
+            z_sql = z_sql & ", ""Date"".""Date"" AS ""B_Date"""
+            z_sql = z_sql & ", ""Date"".""Next"" AS ""B_Next"""
+            z_sql = z_sql & ", ""Date"".""Order"" AS ""B_Order"""
+            z_sql = z_sql & " from ""Umsätze"",""Date"""
+            z_sql = z_sql & z_sep & """Umsätze"".""Jahr""=""Date"".""Order""": z_sep = " and "
+            If z_bool.Umsätze_Größe then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Umsätze"".""Größe""", z_Umsätze_Größe, DbType.Double): z_sep = " and "
+            If z_bool.Umsätze_Jahr then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Umsätze"".""Jahr""", z_Umsätze_Jahr, DbType.Int32): z_sep = " and "
+            If z_bool.Umsätze_Straße then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Umsätze"".""Straße""", z_Umsätze_Straße, DbType.String): z_sep = " and "
+            If z_bool.Date_Date then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Date"".""Date""", z_Date_Date, DbType.Date): z_sep = " and "
+            If z_bool.Date_Next then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Date"".""Next""", z_Date_Next, DbType.Date): z_sep = " and "
+            If z_bool.Date_Order then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """Date"".""Order""", z_Date_Order, DbType.Int32): z_sep = " and "
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
@@ -7143,12 +7551,12 @@ Public Class Umsätze_Date
         Try
             rdr = GetUmsätze_DateReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("A_Größe")) Then z_Umsätze_Größe=rdr("A_Größe")
-                If Not IsDBNull(rdr("A_Jahr")) Then z_Umsätze_Jahr=rdr("A_Jahr")
+                If Not IsDBNull(rdr("A_Größe")) Then z_Umsätze_Größe=base_Ledger.Number_Read(rdr("A_Größe"))
+                If Not IsDBNull(rdr("A_Jahr")) Then z_Umsätze_Jahr=base_Ledger.Number_Read(rdr("A_Jahr"))
                 If Not IsDBNull(rdr("A_Straße")) Then z_Umsätze_Straße=rdr("A_Straße")
-                If Not IsDBNull(rdr("B_Date")) Then z_Date_Date=rdr("B_Date")
-                If Not IsDBNull(rdr("B_Next")) Then z_Date_Next=rdr("B_Next")
-                If Not IsDBNull(rdr("B_Order")) Then z_Date_Order=rdr("B_Order")
+                If Not IsDBNull(rdr("B_Date")) Then z_Date_Date=base_Ledger.Date_Read(rdr("B_Date"))
+                If Not IsDBNull(rdr("B_Next")) Then z_Date_Next=base_Ledger.Date_Read(rdr("B_Next"))
+                If Not IsDBNull(rdr("B_Order")) Then z_Date_Order=base_Ledger.Number_Read(rdr("B_Order"))
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -7167,12 +7575,12 @@ Public Class Umsätze_Date
             rdr = GetUmsätze_DateReader()
             While (rdr.Read())
                 y_Umsätze_Date = New Umsätze_Date()
-                If Not IsDBNull(rdr("A_Größe")) Then y_Umsätze_Date.Umsätze_Größe=rdr("A_Größe")
-                If Not IsDBNull(rdr("A_Jahr")) Then y_Umsätze_Date.Umsätze_Jahr=rdr("A_Jahr")
+                If Not IsDBNull(rdr("A_Größe")) Then y_Umsätze_Date.Umsätze_Größe=base_Ledger.Number_Read(rdr("A_Größe"))
+                If Not IsDBNull(rdr("A_Jahr")) Then y_Umsätze_Date.Umsätze_Jahr=base_Ledger.Number_Read(rdr("A_Jahr"))
                 If Not IsDBNull(rdr("A_Straße")) Then y_Umsätze_Date.Umsätze_Straße=rdr("A_Straße")
-                If Not IsDBNull(rdr("B_Date")) Then y_Umsätze_Date.Date_Date=rdr("B_Date")
-                If Not IsDBNull(rdr("B_Next")) Then y_Umsätze_Date.Date_Next=rdr("B_Next")
-                If Not IsDBNull(rdr("B_Order")) Then y_Umsätze_Date.Date_Order=rdr("B_Order")
+                If Not IsDBNull(rdr("B_Date")) Then y_Umsätze_Date.Date_Date=base_Ledger.Date_Read(rdr("B_Date"))
+                If Not IsDBNull(rdr("B_Next")) Then y_Umsätze_Date.Date_Next=base_Ledger.Date_Read(rdr("B_Next"))
+                If Not IsDBNull(rdr("B_Order")) Then y_Umsätze_Date.Date_Order=base_Ledger.Number_Read(rdr("B_Order"))
                 liste.Add (y_Umsätze_Date)
             End While
         Finally

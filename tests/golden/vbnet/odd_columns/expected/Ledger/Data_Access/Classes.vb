@@ -43,6 +43,66 @@ Public Class base_Ledger
         Return My_Cnx
     End Function
 
+    'Values reach the database as bound parameters of the command, never inside the SQL text:
+    'ODBC and OLE DB take them in order ("?"), SqlClient and Oracle by name.
+    Public Shared Function Add_Parameter(ByVal cmd As IDbCommand, ByVal Value As Object, ByVal Type As DbType) As String
+        Dim Param As IDbDataParameter = cmd.CreateParameter()
+        Dim Marker As String = "?"
+        Select Case LCase(ConfigurationSettings.AppSettings("DBType"))
+            Case "sqlserver"
+                Param.ParameterName = "@p" & cmd.Parameters.Count
+                Marker = Param.ParameterName
+            Case "oracle"
+                Param.ParameterName = "p" & cmd.Parameters.Count
+                Marker = ":" & Param.ParameterName
+        End Select
+        Param.DbType = Type
+        If Value Is Nothing Then
+            Param.Value = DBNull.Value
+        ElseIf Type = DbType.Time AndAlso TypeOf Value Is Date Then
+            Param.Value = CType(Value, Date).TimeOfDay
+        Else
+            Param.Value = Value
+        End If
+        cmd.Parameters.Add(Param)
+        Return Marker
+    End Function
+
+    'A condition on a column: equal to the value, or null when the value is Nothing or null.
+    'Compare names a function both sides go through, so that they compare by what they stand for
+    '(julianday: SQLite keeps dates as text of more than one form).
+    Public Shared Function Condition(ByVal cmd As IDbCommand, ByVal Column As String, ByVal Value As Object, ByVal Type As DbType, Optional ByVal Compare As String = "") As String
+        If Value Is Nothing OrElse IsDBNull(Value) Then Return Column & " is null"
+        If Compare = "" Then Return Column & "=" & Add_Parameter(cmd, Value, Type)
+        Return Compare & "(" & Column & ")=" & Compare & "(" & Add_Parameter(cmd, Value, Type) & ")"
+    End Function
+
+    'A value read for a number or a date field: some drivers return such columns as text (SQLite's
+    'money and decimal), which is read in the invariant culture, never in the user's.
+    Public Shared Function Number_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Dim Number As Decimal
+        If Decimal.TryParse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture, Number) Then Return Number
+        Return Double.Parse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    Public Shared Function Date_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Return Date.Parse(CStr(Value), Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    'Runs a statement meant for one row of a table without a primary key, whose rows only their
+    'values tell apart: when it would change several rows, nothing is changed and it throws.
+    Public Shared Sub Execute_On_One_Row(ByVal cmd As IDbCommand)
+        Dim Transaction As IDbTransaction = cmd.Connection.BeginTransaction()
+        cmd.Transaction = Transaction
+        If cmd.ExecuteNonQuery() > 1 Then
+            Transaction.Rollback()
+            Throw New InvalidOperationException("The row matches several rows of a table without a primary key: nothing was changed")
+        End If
+        Transaction.Commit()
+    End Sub
+
 End Class
 
 NameSpace Common.Ledger
@@ -156,6 +216,7 @@ Public Class ACCOUNTS_Criteria
             z_COST_ = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -266,6 +327,8 @@ Public Class ACCOUNTS
         Public COST_ As Boolean
     End Structure
     Protected z_bool as IsDirty_ACCOUNTS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ID() As Integer
         Get
@@ -382,64 +445,87 @@ Private Function My_Order() As String
     if z_orderclause.ANYTHING=-i then z_sql = z_sql & z_sep & "ANYTHING desc ": z_sep=","
     if z_orderclause.MyWhere=i then z_sql = z_sql & z_sep & "MyWhere": z_sep=","
     if z_orderclause.MyWhere=-i then z_sql = z_sql & z_sep & "MyWhere desc ": z_sep=","
-    if z_orderclause.FULL_NAME=i then z_sql = z_sql & z_sep & "FULL NAME": z_sep=","
-    if z_orderclause.FULL_NAME=-i then z_sql = z_sql & z_sep & "FULL NAME desc ": z_sep=","
-    if z_orderclause.COST_=i then z_sql = z_sql & z_sep & "COST$": z_sep=","
-    if z_orderclause.COST_=-i then z_sql = z_sql & z_sep & "COST$ desc ": z_sep=","
+    if z_orderclause.FULL_NAME=i then z_sql = z_sql & z_sep & """FULL NAME""": z_sep=","
+    if z_orderclause.FULL_NAME=-i then z_sql = z_sql & z_sep & """FULL NAME"" desc ": z_sep=","
+    if z_orderclause.COST_=i then z_sql = z_sql & z_sep & """COST$""": z_sep=","
+    if z_orderclause.COST_=-i then z_sql = z_sql & z_sep & """COST$"" desc ": z_sep=","
     Next i
     Return z_sql
 End Function
-    Private Function GetACCOUNTSReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from ACCOUNTS"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.BALANCE then z_sql = z_sql & z_sep & "BALANCE='" & Replace(z_whereclause.BALANCE, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.STAMP then z_sql = z_sql & z_sep & "STAMP='" & Replace(z_whereclause.STAMP, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS='" & Replace(z_whereclause.TAGS, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING='" & Replace(z_whereclause.ANYTHING, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere='" & Replace(z_whereclause.MyWhere, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.FULL_NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_whereclause.FULL_NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.COST_ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_whereclause.COST_, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "ID", z_whereclause.ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.BALANCE then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "BALANCE", z_whereclause.BALANCE, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.STAMP then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "STAMP", z_whereclause.STAMP, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.TAGS then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "TAGS", z_whereclause.TAGS, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.ANYTHING then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "ANYTHING", z_whereclause.ANYTHING, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "MyWhere", z_whereclause.MyWhere, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.FULL_NAME then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """FULL NAME""", z_whereclause.FULL_NAME, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.COST_ then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, """COST$""", z_whereclause.COST_, DbType.Double): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("ACCOUNTS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, "ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, "BALANCE", My_Key(1), DbType.Decimal)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, "STAMP", My_Key(2), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, "TAGS", My_Key(3), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, "ANYTHING", My_Key(4), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, "MyWhere", My_Key(5), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """FULL NAME""", My_Key(6), DbType.String)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, """COST$""", My_Key(7), DbType.Double)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(7)
+        My_Key(0) = base_Ledger.Number_Read(rdr("ID"))
+        My_Key(1) = base_Ledger.Number_Read(rdr("BALANCE"))
+        My_Key(2) = rdr("STAMP")
+        My_Key(3) = rdr("TAGS")
+        My_Key(4) = rdr("ANYTHING")
+        My_Key(5) = rdr("MyWhere")
+        My_Key(6) = rdr("FULL NAME")
+        My_Key(7) = base_Ledger.Number_Read(rdr("COST$"))
+    End Sub
+    Private Function GetACCOUNTSReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ACCOUNTS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from ACCOUNTS"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.BALANCE then z_sql = z_sql & z_sep & "BALANCE='" & Replace(z_whereclause.BALANCE, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.STAMP then z_sql = z_sql & z_sep & "STAMP='" & Replace(z_whereclause.STAMP, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS='" & Replace(z_whereclause.TAGS, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING='" & Replace(z_whereclause.ANYTHING, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere='" & Replace(z_whereclause.MyWhere, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.FULL_NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_whereclause.FULL_NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.COST_ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_whereclause.COST_, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ACCOUNTS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ACCOUNTS" & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -447,33 +533,36 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update ACCOUNTS set "
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.BALANCE then z_sql = z_sql & z_sep & "BALANCE='" & Replace(z_BALANCE, "'", "''") & "'": z_sep = ", "
-        If z_bool.STAMP then z_sql = z_sql & z_sep & "STAMP='" & Replace(z_STAMP, "'", "''") & "'": z_sep = ", "
-        If z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS='" & Replace(z_TAGS, "'", "''") & "'": z_sep = ", "
-        If z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING='" & Replace(z_ANYTHING, "'", "''") & "'": z_sep = ", "
-        If z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere='" & Replace(z_MyWhere, "'", "''") & "'": z_sep = ", "
-        If z_bool.FULL_NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_FULL_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.COST_ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_COST_, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.BALANCE then z_sql = z_sql & z_sep & "BALANCE='" & Replace(z_whereclause.BALANCE, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.STAMP then z_sql = z_sql & z_sep & "STAMP='" & Replace(z_whereclause.STAMP, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS='" & Replace(z_whereclause.TAGS, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING='" & Replace(z_whereclause.ANYTHING, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere='" & Replace(z_whereclause.MyWhere, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.FULL_NAME then z_sql = z_sql & z_sep & "FULL NAME='" & Replace(z_whereclause.FULL_NAME, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.COST_ then z_sql = z_sql & z_sep & "COST$='" & Replace(z_whereclause.COST_, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ACCOUNTS set "
+            If z_bool.ID then z_sql = z_sql & z_sep & "ID=" & base_Ledger.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.BALANCE then z_sql = z_sql & z_sep & "BALANCE=" & base_Ledger.Add_Parameter(cmd, z_BALANCE, DbType.Decimal): z_sep = ", "
+            If z_bool.STAMP then z_sql = z_sql & z_sep & "STAMP=" & base_Ledger.Add_Parameter(cmd, z_STAMP, DbType.String): z_sep = ", "
+            If z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS=" & base_Ledger.Add_Parameter(cmd, z_TAGS, DbType.String): z_sep = ", "
+            If z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING=" & base_Ledger.Add_Parameter(cmd, z_ANYTHING, DbType.String): z_sep = ", "
+            If z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere=" & base_Ledger.Add_Parameter(cmd, z_MyWhere, DbType.String): z_sep = ", "
+            If z_bool.FULL_NAME then z_sql = z_sql & z_sep & """FULL NAME""=" & base_Ledger.Add_Parameter(cmd, z_FULL_NAME, DbType.String): z_sep = ", "
+            If z_bool.COST_ then z_sql = z_sql & z_sep & """COST$""=" & base_Ledger.Add_Parameter(cmd, z_COST_, DbType.Double): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                If z_bool.ID Then My_Key(0) = z_ID
+                If z_bool.BALANCE Then My_Key(1) = z_BALANCE
+                If z_bool.STAMP Then My_Key(2) = z_STAMP
+                If z_bool.TAGS Then My_Key(3) = z_TAGS
+                If z_bool.ANYTHING Then My_Key(4) = z_ANYTHING
+                If z_bool.MyWhere Then My_Key(5) = z_MyWhere
+                If z_bool.FULL_NAME Then My_Key(6) = z_FULL_NAME
+                If z_bool.COST_ Then My_Key(7) = z_COST_
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -481,34 +570,24 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into ACCOUNTS("
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_sep = ", "
-        If z_bool.BALANCE then z_sql = z_sql & z_sep & "BALANCE": z_sep = ", "
-        If z_bool.STAMP then z_sql = z_sql & z_sep & "STAMP": z_sep = ", "
-        If z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS": z_sep = ", "
-        If z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING": z_sep = ", "
-        If z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere": z_sep = ", "
-        If z_bool.FULL_NAME then z_sql = z_sql & z_sep & "FULL NAME": z_sep = ", "
-        If z_bool.COST_ then z_sql = z_sql & z_sep & "COST$": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ID then z_sql = z_sql & z_sep & "'" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.BALANCE then z_sql = z_sql & z_sep & "'" & Replace(z_BALANCE, "'", "''") & "'": z_sep = ", "
-        If z_bool.STAMP then z_sql = z_sql & z_sep & "'" & Replace(z_STAMP, "'", "''") & "'": z_sep = ", "
-        If z_bool.TAGS then z_sql = z_sql & z_sep & "'" & Replace(z_TAGS, "'", "''") & "'": z_sep = ", "
-        If z_bool.ANYTHING then z_sql = z_sql & z_sep & "'" & Replace(z_ANYTHING, "'", "''") & "'": z_sep = ", "
-        If z_bool.MyWhere then z_sql = z_sql & z_sep & "'" & Replace(z_MyWhere, "'", "''") & "'": z_sep = ", "
-        If z_bool.FULL_NAME then z_sql = z_sql & z_sep & "'" & Replace(z_FULL_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.COST_ then z_sql = z_sql & z_sep & "'" & Replace(z_COST_, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ACCOUNTS("
+            z_values = ""
+            If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.BALANCE then z_sql = z_sql & z_sep & "BALANCE": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_BALANCE, DbType.Decimal): z_sep = ", "
+            If z_bool.STAMP then z_sql = z_sql & z_sep & "STAMP": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_STAMP, DbType.String): z_sep = ", "
+            If z_bool.TAGS then z_sql = z_sql & z_sep & "TAGS": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_TAGS, DbType.String): z_sep = ", "
+            If z_bool.ANYTHING then z_sql = z_sql & z_sep & "ANYTHING": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_ANYTHING, DbType.String): z_sep = ", "
+            If z_bool.MyWhere then z_sql = z_sql & z_sep & "MyWhere": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_MyWhere, DbType.String): z_sep = ", "
+            If z_bool.FULL_NAME then z_sql = z_sql & z_sep & """FULL NAME""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_FULL_NAME, DbType.String): z_sep = ", "
+            If z_bool.COST_ then z_sql = z_sql & z_sep & """COST$""": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_COST_, DbType.Double): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -517,14 +596,15 @@ End Function
         Try
             rdr = GetACCOUNTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
-                If Not IsDBNull(rdr("BALANCE")) Then z_BALANCE=rdr("BALANCE")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("BALANCE")) Then z_BALANCE=base_Ledger.Number_Read(rdr("BALANCE"))
                 If Not IsDBNull(rdr("STAMP")) Then z_STAMP=rdr("STAMP")
                 If Not IsDBNull(rdr("TAGS")) Then z_TAGS=rdr("TAGS")
                 If Not IsDBNull(rdr("ANYTHING")) Then z_ANYTHING=rdr("ANYTHING")
                 If Not IsDBNull(rdr("MyWhere")) Then z_MyWhere=rdr("MyWhere")
                 If Not IsDBNull(rdr("FULL NAME")) Then z_FULL_NAME=rdr("FULL NAME")
-                If Not IsDBNull(rdr("COST$")) Then z_COST_=rdr("COST$")
+                If Not IsDBNull(rdr("COST$")) Then z_COST_=base_Ledger.Number_Read(rdr("COST$"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -536,19 +616,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetACCOUNTSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ACCOUNTS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -559,14 +646,15 @@ End Function
             rdr = GetACCOUNTSReader()
             While (rdr.Read())
                 y_ACCOUNTS = New ACCOUNTS()
-                If Not IsDBNull(rdr("ID")) Then y_ACCOUNTS.ID=rdr("ID")
-                If Not IsDBNull(rdr("BALANCE")) Then y_ACCOUNTS.BALANCE=rdr("BALANCE")
+                If Not IsDBNull(rdr("ID")) Then y_ACCOUNTS.ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("BALANCE")) Then y_ACCOUNTS.BALANCE=base_Ledger.Number_Read(rdr("BALANCE"))
                 If Not IsDBNull(rdr("STAMP")) Then y_ACCOUNTS.STAMP=rdr("STAMP")
                 If Not IsDBNull(rdr("TAGS")) Then y_ACCOUNTS.TAGS=rdr("TAGS")
                 If Not IsDBNull(rdr("ANYTHING")) Then y_ACCOUNTS.ANYTHING=rdr("ANYTHING")
                 If Not IsDBNull(rdr("MyWhere")) Then y_ACCOUNTS.MyWhere=rdr("MyWhere")
                 If Not IsDBNull(rdr("FULL NAME")) Then y_ACCOUNTS.FULL_NAME=rdr("FULL NAME")
-                If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST_=rdr("COST$")
+                If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST_=base_Ledger.Number_Read(rdr("COST$"))
+                y_ACCOUNTS.Take_Key(rdr)
                 liste.Add (y_ACCOUNTS)
             End While
         Finally
@@ -577,26 +665,34 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_ACCOUNTS as ACCOUNTS
-        While (rdr.Read())
-            y_ACCOUNTS = New ACCOUNTS()
-            If Not IsDBNull(rdr("ID")) Then y_ACCOUNTS.ID=rdr("ID")
-            If Not IsDBNull(rdr("BALANCE")) Then y_ACCOUNTS.BALANCE=rdr("BALANCE")
-            If Not IsDBNull(rdr("STAMP")) Then y_ACCOUNTS.STAMP=rdr("STAMP")
-            If Not IsDBNull(rdr("TAGS")) Then y_ACCOUNTS.TAGS=rdr("TAGS")
-            If Not IsDBNull(rdr("ANYTHING")) Then y_ACCOUNTS.ANYTHING=rdr("ANYTHING")
-            If Not IsDBNull(rdr("MyWhere")) Then y_ACCOUNTS.MyWhere=rdr("MyWhere")
-            If Not IsDBNull(rdr("FULL NAME")) Then y_ACCOUNTS.FULL_NAME=rdr("FULL NAME")
-            If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST_=rdr("COST$")
-            liste.Add (y_ACCOUNTS)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_ACCOUNTS = New ACCOUNTS()
+                    If Not IsDBNull(rdr("ID")) Then y_ACCOUNTS.ID=base_Ledger.Number_Read(rdr("ID"))
+                    If Not IsDBNull(rdr("BALANCE")) Then y_ACCOUNTS.BALANCE=base_Ledger.Number_Read(rdr("BALANCE"))
+                    If Not IsDBNull(rdr("STAMP")) Then y_ACCOUNTS.STAMP=rdr("STAMP")
+                    If Not IsDBNull(rdr("TAGS")) Then y_ACCOUNTS.TAGS=rdr("TAGS")
+                    If Not IsDBNull(rdr("ANYTHING")) Then y_ACCOUNTS.ANYTHING=rdr("ANYTHING")
+                    If Not IsDBNull(rdr("MyWhere")) Then y_ACCOUNTS.MyWhere=rdr("MyWhere")
+                    If Not IsDBNull(rdr("FULL NAME")) Then y_ACCOUNTS.FULL_NAME=rdr("FULL NAME")
+                    If Not IsDBNull(rdr("COST$")) Then y_ACCOUNTS.COST_=base_Ledger.Number_Read(rdr("COST$"))
+                    y_ACCOUNTS.Take_Key(rdr)
+                    liste.Add (y_ACCOUNTS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -611,6 +707,7 @@ Public Class BROKEN_Criteria
     End Structure
     Public z_bool as IsDirty_BROKEN
 #Region "Propriétés"
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -634,6 +731,8 @@ Public Class BROKEN
     Protected Structure IsDirty_BROKEN
     End Structure
     Protected z_bool as IsDirty_BROKEN
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property Where() As BROKEN_Criteria
         Get
@@ -671,41 +770,55 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetBROKENReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from BROKEN"
+        z_sql = ""
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("BROKEN: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+    End Sub
+    Private Function GetBROKENReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from BROKEN" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from BROKEN"
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from BROKEN" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from BROKEN" & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -713,17 +826,20 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update BROKEN set "
-        z_sep = " where "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update BROKEN set "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -731,18 +847,16 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into BROKEN("
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into BROKEN("
+            z_values = ""
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -751,6 +865,7 @@ End Function
         Try
             rdr = GetBROKENReader()
             If rdr.Read() then
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -762,19 +877,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetBROKENReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from BROKEN" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -785,6 +907,7 @@ End Function
             rdr = GetBROKENReader()
             While (rdr.Read())
                 y_BROKEN = New BROKEN()
+                y_BROKEN.Take_Key(rdr)
                 liste.Add (y_BROKEN)
             End While
         Finally
@@ -795,18 +918,26 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_BROKEN as BROKEN
-        While (rdr.Read())
-            y_BROKEN = New BROKEN()
-            liste.Add (y_BROKEN)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_BROKEN = New BROKEN()
+                    y_BROKEN.Take_Key(rdr)
+                    liste.Add (y_BROKEN)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -843,6 +974,7 @@ Public Class LOGS_Criteria
             z_UPDATED_BY_LOGIN = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -888,6 +1020,8 @@ Public Class LOGS
         Public UPDATED_BY_LOGIN As Boolean
     End Structure
     Protected z_bool as IsDirty_LOGS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ID() As Integer
         Get
@@ -947,45 +1081,62 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetLOGSReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from LOGS"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_whereclause.UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "ID", z_whereclause.ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "UPDATED_BY_LOGIN", z_whereclause.UPDATED_BY_LOGIN, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("LOGS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, "ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, "UPDATED_BY_LOGIN", My_Key(1), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(1)
+        My_Key(0) = base_Ledger.Number_Read(rdr("ID"))
+        My_Key(1) = base_Ledger.Number_Read(rdr("UPDATED_BY_LOGIN"))
+    End Sub
+    Private Function GetLOGSReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from LOGS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from LOGS"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_whereclause.UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from LOGS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from LOGS" & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -995,21 +1146,24 @@ End Function
         Dim z_sql As String
         z_bool.UPDATED_BY_LOGIN = True
         z_UPDATED_BY_LOGIN = val(HttpContext.Current.Session("userid_num"))
-        z_sep = ""
-        z_sql = "update LOGS set "
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_whereclause.UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update LOGS set "
+            If z_bool.ID then z_sql = z_sql & z_sep & "ID=" & base_Ledger.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN=" & base_Ledger.Add_Parameter(cmd, z_UPDATED_BY_LOGIN, DbType.Int32): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                If z_bool.ID Then My_Key(0) = z_ID
+                If z_bool.UPDATED_BY_LOGIN Then My_Key(1) = z_UPDATED_BY_LOGIN
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1017,24 +1171,20 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
+        Dim z_values As String
         z_bool.UPDATED_BY_LOGIN = True
         z_UPDATED_BY_LOGIN = val(HttpContext.Current.Session("userid_num"))
-        z_sep = ""
-        z_sql = "insert into LOGS("
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_sep = ", "
-        If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ID then z_sql = z_sql & z_sep & "'" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "'" & Replace(z_UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into LOGS("
+            z_values = ""
+            If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_UPDATED_BY_LOGIN, DbType.Int32): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -1043,8 +1193,9 @@ End Function
         Try
             rdr = GetLOGSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
-                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=base_Ledger.Number_Read(rdr("UPDATED_BY_LOGIN"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -1056,19 +1207,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetLOGSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from LOGS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -1079,8 +1237,9 @@ End Function
             rdr = GetLOGSReader()
             While (rdr.Read())
                 y_LOGS = New LOGS()
-                If Not IsDBNull(rdr("ID")) Then y_LOGS.ID=rdr("ID")
-                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_LOGS.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
+                If Not IsDBNull(rdr("ID")) Then y_LOGS.ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_LOGS.UPDATED_BY_LOGIN=base_Ledger.Number_Read(rdr("UPDATED_BY_LOGIN"))
+                y_LOGS.Take_Key(rdr)
                 liste.Add (y_LOGS)
             End While
         Finally
@@ -1091,20 +1250,28 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_LOGS as LOGS
-        While (rdr.Read())
-            y_LOGS = New LOGS()
-            If Not IsDBNull(rdr("ID")) Then y_LOGS.ID=rdr("ID")
-            If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_LOGS.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
-            liste.Add (y_LOGS)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_LOGS = New LOGS()
+                    If Not IsDBNull(rdr("ID")) Then y_LOGS.ID=base_Ledger.Number_Read(rdr("ID"))
+                    If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_LOGS.UPDATED_BY_LOGIN=base_Ledger.Number_Read(rdr("UPDATED_BY_LOGIN"))
+                    y_LOGS.Take_Key(rdr)
+                    liste.Add (y_LOGS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -1152,6 +1319,7 @@ Public Class NOTES_Criteria
             z_updated_by_login = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -1208,6 +1376,8 @@ Public Class NOTES
         Public updated_by_login As Boolean
     End Structure
     Protected z_bool as IsDirty_NOTES
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ID() As Integer
         Get
@@ -1278,47 +1448,65 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetNOTESReader() As IDataReader
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from NOTES"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.created_by_login then z_sql = z_sql & z_sep & "created_by_login='" & Replace(z_whereclause.created_by_login, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.updated_by_login then z_sql = z_sql & z_sep & "updated_by_login='" & Replace(z_whereclause.updated_by_login, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "ID", z_whereclause.ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.created_by_login then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "created_by_login", z_whereclause.created_by_login, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.updated_by_login then z_sql = z_sql & z_sep & base_Ledger.Condition(cmd, "updated_by_login", z_whereclause.updated_by_login, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("NOTES: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_Ledger.Condition(cmd, "ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, "created_by_login", My_Key(1), DbType.Int32)
+        z_sql = z_sql & " and " & base_Ledger.Condition(cmd, "updated_by_login", My_Key(2), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(2)
+        My_Key(0) = base_Ledger.Number_Read(rdr("ID"))
+        My_Key(1) = base_Ledger.Number_Read(rdr("created_by_login"))
+        My_Key(2) = base_Ledger.Number_Read(rdr("updated_by_login"))
+    End Sub
+    Private Function GetNOTESReader() As IDataReader
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from NOTES" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from NOTES"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.created_by_login then z_sql = z_sql & z_sep & "created_by_login='" & Replace(z_whereclause.created_by_login, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.updated_by_login then z_sql = z_sql & z_sep & "updated_by_login='" & Replace(z_whereclause.updated_by_login, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from NOTES" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from NOTES" & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1326,23 +1514,26 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update NOTES set "
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.created_by_login then z_sql = z_sql & z_sep & "created_by_login='" & Replace(z_created_by_login, "'", "''") & "'": z_sep = ", "
-        If z_bool.updated_by_login then z_sql = z_sql & z_sep & "updated_by_login='" & Replace(z_updated_by_login, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.created_by_login then z_sql = z_sql & z_sep & "created_by_login='" & Replace(z_whereclause.created_by_login, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.updated_by_login then z_sql = z_sql & z_sep & "updated_by_login='" & Replace(z_whereclause.updated_by_login, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update NOTES set "
+            If z_bool.ID then z_sql = z_sql & z_sep & "ID=" & base_Ledger.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.created_by_login then z_sql = z_sql & z_sep & "created_by_login=" & base_Ledger.Add_Parameter(cmd, z_created_by_login, DbType.Int32): z_sep = ", "
+            If z_bool.updated_by_login then z_sql = z_sql & z_sep & "updated_by_login=" & base_Ledger.Add_Parameter(cmd, z_updated_by_login, DbType.Int32): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_Ledger.Execute_On_One_Row(cmd)
+                If z_bool.ID Then My_Key(0) = z_ID
+                If z_bool.created_by_login Then My_Key(1) = z_created_by_login
+                If z_bool.updated_by_login Then My_Key(2) = z_updated_by_login
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1350,24 +1541,19 @@ End Function
         Dim cnx As IDbConnection = base_Ledger.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into NOTES("
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_sep = ", "
-        If z_bool.created_by_login then z_sql = z_sql & z_sep & "created_by_login": z_sep = ", "
-        If z_bool.updated_by_login then z_sql = z_sql & z_sep & "updated_by_login": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ID then z_sql = z_sql & z_sep & "'" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.created_by_login then z_sql = z_sql & z_sep & "'" & Replace(z_created_by_login, "'", "''") & "'": z_sep = ", "
-        If z_bool.updated_by_login then z_sql = z_sql & z_sep & "'" & Replace(z_updated_by_login, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into NOTES("
+            z_values = ""
+            If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.created_by_login then z_sql = z_sql & z_sep & "created_by_login": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_created_by_login, DbType.Int32): z_sep = ", "
+            If z_bool.updated_by_login then z_sql = z_sql & z_sep & "updated_by_login": z_values = z_values & z_sep & base_Ledger.Add_Parameter(cmd, z_updated_by_login, DbType.Int32): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -1376,9 +1562,10 @@ End Function
         Try
             rdr = GetNOTESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
-                If Not IsDBNull(rdr("created_by_login")) Then z_created_by_login=rdr("created_by_login")
-                If Not IsDBNull(rdr("updated_by_login")) Then z_updated_by_login=rdr("updated_by_login")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("created_by_login")) Then z_created_by_login=base_Ledger.Number_Read(rdr("created_by_login"))
+                If Not IsDBNull(rdr("updated_by_login")) Then z_updated_by_login=base_Ledger.Number_Read(rdr("updated_by_login"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -1390,19 +1577,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_Ledger.Get_Connection()
             Try
-                rdr = GetNOTESReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from NOTES" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -1413,9 +1607,10 @@ End Function
             rdr = GetNOTESReader()
             While (rdr.Read())
                 y_NOTES = New NOTES()
-                If Not IsDBNull(rdr("ID")) Then y_NOTES.ID=rdr("ID")
-                If Not IsDBNull(rdr("created_by_login")) Then y_NOTES.created_by_login=rdr("created_by_login")
-                If Not IsDBNull(rdr("updated_by_login")) Then y_NOTES.updated_by_login=rdr("updated_by_login")
+                If Not IsDBNull(rdr("ID")) Then y_NOTES.ID=base_Ledger.Number_Read(rdr("ID"))
+                If Not IsDBNull(rdr("created_by_login")) Then y_NOTES.created_by_login=base_Ledger.Number_Read(rdr("created_by_login"))
+                If Not IsDBNull(rdr("updated_by_login")) Then y_NOTES.updated_by_login=base_Ledger.Number_Read(rdr("updated_by_login"))
+                y_NOTES.Take_Key(rdr)
                 liste.Add (y_NOTES)
             End While
         Finally
@@ -1426,21 +1621,29 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_NOTES as NOTES
-        While (rdr.Read())
-            y_NOTES = New NOTES()
-            If Not IsDBNull(rdr("ID")) Then y_NOTES.ID=rdr("ID")
-            If Not IsDBNull(rdr("created_by_login")) Then y_NOTES.created_by_login=rdr("created_by_login")
-            If Not IsDBNull(rdr("updated_by_login")) Then y_NOTES.updated_by_login=rdr("updated_by_login")
-            liste.Add (y_NOTES)
-        End While
+        Dim cnx As IDbConnection = base_Ledger.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_NOTES = New NOTES()
+                    If Not IsDBNull(rdr("ID")) Then y_NOTES.ID=base_Ledger.Number_Read(rdr("ID"))
+                    If Not IsDBNull(rdr("created_by_login")) Then y_NOTES.created_by_login=base_Ledger.Number_Read(rdr("created_by_login"))
+                    If Not IsDBNull(rdr("updated_by_login")) Then y_NOTES.updated_by_login=base_Ledger.Number_Read(rdr("updated_by_login"))
+                    y_NOTES.Take_Key(rdr)
+                    liste.Add (y_NOTES)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 

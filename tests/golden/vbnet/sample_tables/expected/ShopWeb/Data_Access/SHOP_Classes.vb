@@ -43,6 +43,66 @@ Public Class base_ShopWeb
         Return My_Cnx
     End Function
 
+    'Values reach the database as bound parameters of the command, never inside the SQL text:
+    'ODBC and OLE DB take them in order ("?"), SqlClient and Oracle by name.
+    Public Shared Function Add_Parameter(ByVal cmd As IDbCommand, ByVal Value As Object, ByVal Type As DbType) As String
+        Dim Param As IDbDataParameter = cmd.CreateParameter()
+        Dim Marker As String = "?"
+        Select Case LCase(ConfigurationSettings.AppSettings("SHOP_DBType"))
+            Case "sqlserver"
+                Param.ParameterName = "@p" & cmd.Parameters.Count
+                Marker = Param.ParameterName
+            Case "oracle"
+                Param.ParameterName = "p" & cmd.Parameters.Count
+                Marker = ":" & Param.ParameterName
+        End Select
+        Param.DbType = Type
+        If Value Is Nothing Then
+            Param.Value = DBNull.Value
+        ElseIf Type = DbType.Time AndAlso TypeOf Value Is Date Then
+            Param.Value = CType(Value, Date).TimeOfDay
+        Else
+            Param.Value = Value
+        End If
+        cmd.Parameters.Add(Param)
+        Return Marker
+    End Function
+
+    'A condition on a column: equal to the value, or null when the value is Nothing or null.
+    'Compare names a function both sides go through, so that they compare by what they stand for
+    '(julianday: SQLite keeps dates as text of more than one form).
+    Public Shared Function Condition(ByVal cmd As IDbCommand, ByVal Column As String, ByVal Value As Object, ByVal Type As DbType, Optional ByVal Compare As String = "") As String
+        If Value Is Nothing OrElse IsDBNull(Value) Then Return Column & " is null"
+        If Compare = "" Then Return Column & "=" & Add_Parameter(cmd, Value, Type)
+        Return Compare & "(" & Column & ")=" & Compare & "(" & Add_Parameter(cmd, Value, Type) & ")"
+    End Function
+
+    'A value read for a number or a date field: some drivers return such columns as text (SQLite's
+    'money and decimal), which is read in the invariant culture, never in the user's.
+    Public Shared Function Number_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Dim Number As Decimal
+        If Decimal.TryParse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture, Number) Then Return Number
+        Return Double.Parse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    Public Shared Function Date_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Return Date.Parse(CStr(Value), Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    'Runs a statement meant for one row of a table without a primary key, whose rows only their
+    'values tell apart: when it would change several rows, nothing is changed and it throws.
+    Public Shared Sub Execute_On_One_Row(ByVal cmd As IDbCommand)
+        Dim Transaction As IDbTransaction = cmd.Connection.BeginTransaction()
+        cmd.Transaction = Transaction
+        If cmd.ExecuteNonQuery() > 1 Then
+            Transaction.Rollback()
+            Throw New InvalidOperationException("The row matches several rows of a table without a primary key: nothing was changed")
+        End If
+        Transaction.Commit()
+    End Sub
+
 End Class
 
 NameSpace Common.ShopWeb
@@ -104,6 +164,7 @@ Public Class CATEGORIES_Criteria
             z_DESCRIPTION = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -163,6 +224,8 @@ Public Class CATEGORIES
         Public PRODUCTS As Boolean
     End Structure
     Protected z_bool as IsDirty_CATEGORIES
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property CATEGORY_ID() As Integer
         Get
@@ -246,47 +309,61 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetCATEGORIESReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from CATEGORIES"
-        If z_whereclause.z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID='" & Replace(z_whereclause.CATEGORY_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.DESCRIPTION then z_sql = z_sql & z_sep & "DESCRIPTION='" & Replace(z_whereclause.DESCRIPTION, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CATEGORY_ID", z_whereclause.CATEGORY_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "NAME", z_whereclause.NAME, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.DESCRIPTION then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "DESCRIPTION", z_whereclause.DESCRIPTION, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("CATEGORIES: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "CATEGORY_ID", My_Key(0), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(0)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
+    End Sub
+    Private Function GetCATEGORIESReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from CATEGORIES" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from CATEGORIES"
-        If z_whereclause.z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID='" & Replace(z_whereclause.CATEGORY_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.DESCRIPTION then z_sql = z_sql & z_sep & "DESCRIPTION='" & Replace(z_whereclause.DESCRIPTION, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from CATEGORIES" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from CATEGORIES" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -294,23 +371,24 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update CATEGORIES set "
-        If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID='" & Replace(z_CATEGORY_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.DESCRIPTION then z_sql = z_sql & z_sep & "DESCRIPTION='" & Replace(z_DESCRIPTION, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID='" & Replace(z_whereclause.CATEGORY_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.DESCRIPTION then z_sql = z_sql & z_sep & "DESCRIPTION='" & Replace(z_whereclause.DESCRIPTION, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update CATEGORIES set "
+            If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID=" & base_ShopWeb.Add_Parameter(cmd, z_CATEGORY_ID, DbType.Int32): z_sep = ", "
+            If z_bool.NAME then z_sql = z_sql & z_sep & "NAME=" & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
+            If z_bool.DESCRIPTION then z_sql = z_sql & z_sep & "DESCRIPTION=" & base_ShopWeb.Add_Parameter(cmd, z_DESCRIPTION, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.CATEGORY_ID Then My_Key(0) = z_CATEGORY_ID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -318,24 +396,20 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into CATEGORIES("
-        If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "NAME": z_sep = ", "
-        If z_bool.DESCRIPTION then z_sql = z_sql & z_sep & "DESCRIPTION": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "'" & Replace(z_CATEGORY_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "'" & Replace(z_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.DESCRIPTION then z_sql = z_sql & z_sep & "'" & Replace(z_DESCRIPTION, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into CATEGORIES("
+            z_values = ""
+            If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CATEGORY_ID, DbType.Int32): z_sep = ", "
+            If z_bool.NAME then z_sql = z_sql & z_sep & "NAME": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
+            If z_bool.DESCRIPTION then z_sql = z_sql & z_sep & "DESCRIPTION": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_DESCRIPTION, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.CATEGORY_ID Then My_Key = New Object() {z_CATEGORY_ID}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -344,9 +418,10 @@ End Function
         Try
             rdr = GetCATEGORIESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
                 If Not IsDBNull(rdr("DESCRIPTION")) Then z_DESCRIPTION=rdr("DESCRIPTION")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -358,19 +433,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetCATEGORIESReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from CATEGORIES" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -381,9 +463,10 @@ End Function
             rdr = GetCATEGORIESReader()
             While (rdr.Read())
                 y_CATEGORIES = New CATEGORIES()
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_CATEGORIES.NAME=rdr("NAME")
                 If Not IsDBNull(rdr("DESCRIPTION")) Then y_CATEGORIES.DESCRIPTION=rdr("DESCRIPTION")
+                y_CATEGORIES.Take_Key(rdr)
                 liste.Add (y_CATEGORIES)
             End While
         Finally
@@ -394,21 +477,29 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_CATEGORIES as CATEGORIES
-        While (rdr.Read())
-            y_CATEGORIES = New CATEGORIES()
-            If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=rdr("CATEGORY_ID")
-            If Not IsDBNull(rdr("NAME")) Then y_CATEGORIES.NAME=rdr("NAME")
-            If Not IsDBNull(rdr("DESCRIPTION")) Then y_CATEGORIES.DESCRIPTION=rdr("DESCRIPTION")
-            liste.Add (y_CATEGORIES)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_CATEGORIES = New CATEGORIES()
+                    If Not IsDBNull(rdr("CATEGORY_ID")) Then y_CATEGORIES.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
+                    If Not IsDBNull(rdr("NAME")) Then y_CATEGORIES.NAME=rdr("NAME")
+                    If Not IsDBNull(rdr("DESCRIPTION")) Then y_CATEGORIES.DESCRIPTION=rdr("DESCRIPTION")
+                    y_CATEGORIES.Take_Key(rdr)
+                    liste.Add (y_CATEGORIES)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -489,6 +580,7 @@ Public Class CUSTOMERS_Criteria
             z_CREATED_AT = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -581,6 +673,8 @@ Public Class CUSTOMERS
         Public ORDERS As Boolean
     End Structure
     Protected z_bool as IsDirty_CUSTOMERS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property CUSTOMER_ID() As Integer
         Get
@@ -697,53 +791,64 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetCUSTOMERSReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from CUSTOMERS"
-        If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_whereclause.CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL='" & Replace(z_whereclause.EMAIL, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CITY then z_sql = z_sql & z_sep & "CITY='" & Replace(z_whereclause.CITY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & "CREDIT_LIMIT='" & Replace(z_whereclause.CREDIT_LIMIT, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CREATED_AT then z_sql = z_sql & z_sep & "CREATED_AT='" & Replace(z_whereclause.CREATED_AT, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMER_ID", z_whereclause.CUSTOMER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "NAME", z_whereclause.NAME, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.EMAIL then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMAIL", z_whereclause.EMAIL, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.CITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CITY", z_whereclause.CITY, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREDIT_LIMIT", z_whereclause.CREDIT_LIMIT, DbType.Double): z_sep = " and "
+        If z_whereclause.z_bool.CREATED_AT then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREATED_AT", z_whereclause.CREATED_AT, DbType.DateTime, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("CUSTOMERS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "CUSTOMER_ID", My_Key(0), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(0)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+    End Sub
+    Private Function GetCUSTOMERSReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from CUSTOMERS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from CUSTOMERS"
-        If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_whereclause.CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL='" & Replace(z_whereclause.EMAIL, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CITY then z_sql = z_sql & z_sep & "CITY='" & Replace(z_whereclause.CITY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & "CREDIT_LIMIT='" & Replace(z_whereclause.CREDIT_LIMIT, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CREATED_AT then z_sql = z_sql & z_sep & "CREATED_AT='" & Replace(z_whereclause.CREATED_AT, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from CUSTOMERS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from CUSTOMERS" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -751,29 +856,27 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update CUSTOMERS set "
-        If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_CUSTOMER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL='" & Replace(z_EMAIL, "'", "''") & "'": z_sep = ", "
-        If z_bool.CITY then z_sql = z_sql & z_sep & "CITY='" & Replace(z_CITY, "'", "''") & "'": z_sep = ", "
-        If z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & "CREDIT_LIMIT='" & Replace(z_CREDIT_LIMIT, "'", "''") & "'": z_sep = ", "
-        If z_bool.CREATED_AT then z_sql = z_sql & z_sep & "CREATED_AT='" & Replace(z_CREATED_AT, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_whereclause.CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL='" & Replace(z_whereclause.EMAIL, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CITY then z_sql = z_sql & z_sep & "CITY='" & Replace(z_whereclause.CITY, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & "CREDIT_LIMIT='" & Replace(z_whereclause.CREDIT_LIMIT, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CREATED_AT then z_sql = z_sql & z_sep & "CREATED_AT='" & Replace(z_whereclause.CREATED_AT, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update CUSTOMERS set "
+            If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_CUSTOMER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.NAME then z_sql = z_sql & z_sep & "NAME=" & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
+            If z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL=" & base_ShopWeb.Add_Parameter(cmd, z_EMAIL, DbType.String): z_sep = ", "
+            If z_bool.CITY then z_sql = z_sql & z_sep & "CITY=" & base_ShopWeb.Add_Parameter(cmd, z_CITY, DbType.String): z_sep = ", "
+            If z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & "CREDIT_LIMIT=" & base_ShopWeb.Add_Parameter(cmd, z_CREDIT_LIMIT, DbType.Double): z_sep = ", "
+            If z_bool.CREATED_AT then z_sql = z_sql & z_sep & "CREATED_AT=" & base_ShopWeb.Add_Parameter(cmd, z_CREATED_AT, DbType.DateTime): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.CUSTOMER_ID Then My_Key(0) = z_CUSTOMER_ID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -781,30 +884,23 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into CUSTOMERS("
-        If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "NAME": z_sep = ", "
-        If z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL": z_sep = ", "
-        If z_bool.CITY then z_sql = z_sql & z_sep & "CITY": z_sep = ", "
-        If z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & "CREDIT_LIMIT": z_sep = ", "
-        If z_bool.CREATED_AT then z_sql = z_sql & z_sep & "CREATED_AT": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_CUSTOMER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "'" & Replace(z_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.EMAIL then z_sql = z_sql & z_sep & "'" & Replace(z_EMAIL, "'", "''") & "'": z_sep = ", "
-        If z_bool.CITY then z_sql = z_sql & z_sep & "'" & Replace(z_CITY, "'", "''") & "'": z_sep = ", "
-        If z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & "'" & Replace(z_CREDIT_LIMIT, "'", "''") & "'": z_sep = ", "
-        If z_bool.CREATED_AT then z_sql = z_sql & z_sep & "'" & Replace(z_CREATED_AT, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into CUSTOMERS("
+            z_values = ""
+            If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CUSTOMER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.NAME then z_sql = z_sql & z_sep & "NAME": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
+            If z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_EMAIL, DbType.String): z_sep = ", "
+            If z_bool.CITY then z_sql = z_sql & z_sep & "CITY": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CITY, DbType.String): z_sep = ", "
+            If z_bool.CREDIT_LIMIT then z_sql = z_sql & z_sep & "CREDIT_LIMIT": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CREDIT_LIMIT, DbType.Double): z_sep = ", "
+            If z_bool.CREATED_AT then z_sql = z_sql & z_sep & "CREATED_AT": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CREATED_AT, DbType.DateTime): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.CUSTOMER_ID Then My_Key = New Object() {z_CUSTOMER_ID}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -813,12 +909,13 @@ End Function
         Try
             rdr = GetCUSTOMERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
                 If Not IsDBNull(rdr("EMAIL")) Then z_EMAIL=rdr("EMAIL")
                 If Not IsDBNull(rdr("CITY")) Then z_CITY=rdr("CITY")
-                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then z_CREDIT_LIMIT=rdr("CREDIT_LIMIT")
-                If Not IsDBNull(rdr("CREATED_AT")) Then z_CREATED_AT=rdr("CREATED_AT")
+                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then z_CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("CREDIT_LIMIT"))
+                If Not IsDBNull(rdr("CREATED_AT")) Then z_CREATED_AT=base_ShopWeb.Date_Read(rdr("CREATED_AT"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -830,19 +927,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetCUSTOMERSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from CUSTOMERS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -853,12 +957,13 @@ End Function
             rdr = GetCUSTOMERSReader()
             While (rdr.Read())
                 y_CUSTOMERS = New CUSTOMERS()
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
                 If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
                 If Not IsDBNull(rdr("CITY")) Then y_CUSTOMERS.CITY=rdr("CITY")
-                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=rdr("CREDIT_LIMIT")
-                If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=rdr("CREATED_AT")
+                If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("CREDIT_LIMIT"))
+                If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=base_ShopWeb.Date_Read(rdr("CREATED_AT"))
+                y_CUSTOMERS.Take_Key(rdr)
                 liste.Add (y_CUSTOMERS)
             End While
         Finally
@@ -869,24 +974,32 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_CUSTOMERS as CUSTOMERS
-        While (rdr.Read())
-            y_CUSTOMERS = New CUSTOMERS()
-            If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
-            If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
-            If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
-            If Not IsDBNull(rdr("CITY")) Then y_CUSTOMERS.CITY=rdr("CITY")
-            If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=rdr("CREDIT_LIMIT")
-            If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=rdr("CREATED_AT")
-            liste.Add (y_CUSTOMERS)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_CUSTOMERS = New CUSTOMERS()
+                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_CUSTOMERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                    If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
+                    If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
+                    If Not IsDBNull(rdr("CITY")) Then y_CUSTOMERS.CITY=rdr("CITY")
+                    If Not IsDBNull(rdr("CREDIT_LIMIT")) Then y_CUSTOMERS.CREDIT_LIMIT=base_ShopWeb.Number_Read(rdr("CREDIT_LIMIT"))
+                    If Not IsDBNull(rdr("CREATED_AT")) Then y_CUSTOMERS.CREATED_AT=base_ShopWeb.Date_Read(rdr("CREATED_AT"))
+                    y_CUSTOMERS.Take_Key(rdr)
+                    liste.Add (y_CUSTOMERS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -978,6 +1091,7 @@ Public Class EMPLOYEES_Criteria
             z_UPDATED_BY_LOGIN = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -1081,6 +1195,8 @@ Public Class EMPLOYEES
         Public ORDERS As Boolean
     End Structure
     Protected z_bool as IsDirty_EMPLOYEES
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property EMPLOYEE_ID() As Integer
         Get
@@ -1208,55 +1324,65 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetEMPLOYEESReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from EMPLOYEES"
-        If z_whereclause.z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID='" & Replace(z_whereclause.EMPLOYEE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID='" & Replace(z_whereclause.MANAGER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.FIRST_NAME then z_sql = z_sql & z_sep & "FIRST_NAME='" & Replace(z_whereclause.FIRST_NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LAST_NAME then z_sql = z_sql & z_sep & "LAST_NAME='" & Replace(z_whereclause.LAST_NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.HIRED_ON then z_sql = z_sql & z_sep & "HIRED_ON='" & Replace(z_whereclause.HIRED_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN='" & Replace(z_whereclause.CREATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_whereclause.UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEE_ID", z_whereclause.EMPLOYEE_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.MANAGER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "MANAGER_ID", z_whereclause.MANAGER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.FIRST_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "FIRST_NAME", z_whereclause.FIRST_NAME, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.LAST_NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LAST_NAME", z_whereclause.LAST_NAME, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.HIRED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "HIRED_ON", z_whereclause.HIRED_ON, DbType.Date, "julianday"): z_sep = " and "
+        If z_whereclause.z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREATED_BY_LOGIN", z_whereclause.CREATED_BY_LOGIN, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "UPDATED_BY_LOGIN", z_whereclause.UPDATED_BY_LOGIN, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("EMPLOYEES: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "EMPLOYEE_ID", My_Key(0), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(0)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+    End Sub
+    Private Function GetEMPLOYEESReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from EMPLOYEES" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from EMPLOYEES"
-        If z_whereclause.z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID='" & Replace(z_whereclause.EMPLOYEE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID='" & Replace(z_whereclause.MANAGER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.FIRST_NAME then z_sql = z_sql & z_sep & "FIRST_NAME='" & Replace(z_whereclause.FIRST_NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LAST_NAME then z_sql = z_sql & z_sep & "LAST_NAME='" & Replace(z_whereclause.LAST_NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.HIRED_ON then z_sql = z_sql & z_sep & "HIRED_ON='" & Replace(z_whereclause.HIRED_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN='" & Replace(z_whereclause.CREATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_whereclause.UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from EMPLOYEES" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from EMPLOYEES" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1266,31 +1392,28 @@ End Function
         Dim z_sql As String
         z_bool.UPDATED_BY_LOGIN = True
         z_UPDATED_BY_LOGIN = val(HttpContext.Current.Session("userid_num"))
-        z_sep = ""
-        z_sql = "update EMPLOYEES set "
-        If z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID='" & Replace(z_EMPLOYEE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID='" & Replace(z_MANAGER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.FIRST_NAME then z_sql = z_sql & z_sep & "FIRST_NAME='" & Replace(z_FIRST_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.LAST_NAME then z_sql = z_sql & z_sep & "LAST_NAME='" & Replace(z_LAST_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.HIRED_ON then z_sql = z_sql & z_sep & "HIRED_ON='" & Replace(z_HIRED_ON, "'", "''") & "'": z_sep = ", "
-        If z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN='" & Replace(z_CREATED_BY_LOGIN, "'", "''") & "'": z_sep = ", "
-        If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID='" & Replace(z_whereclause.EMPLOYEE_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID='" & Replace(z_whereclause.MANAGER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.FIRST_NAME then z_sql = z_sql & z_sep & "FIRST_NAME='" & Replace(z_whereclause.FIRST_NAME, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.LAST_NAME then z_sql = z_sql & z_sep & "LAST_NAME='" & Replace(z_whereclause.LAST_NAME, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.HIRED_ON then z_sql = z_sql & z_sep & "HIRED_ON='" & Replace(z_whereclause.HIRED_ON, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN='" & Replace(z_whereclause.CREATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_whereclause.UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update EMPLOYEES set "
+            If z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID=" & base_ShopWeb.Add_Parameter(cmd, z_EMPLOYEE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_MANAGER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.FIRST_NAME then z_sql = z_sql & z_sep & "FIRST_NAME=" & base_ShopWeb.Add_Parameter(cmd, z_FIRST_NAME, DbType.String): z_sep = ", "
+            If z_bool.LAST_NAME then z_sql = z_sql & z_sep & "LAST_NAME=" & base_ShopWeb.Add_Parameter(cmd, z_LAST_NAME, DbType.String): z_sep = ", "
+            If z_bool.HIRED_ON then z_sql = z_sql & z_sep & "HIRED_ON=" & base_ShopWeb.Add_Parameter(cmd, z_HIRED_ON, DbType.Date): z_sep = ", "
+            If z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN=" & base_ShopWeb.Add_Parameter(cmd, z_CREATED_BY_LOGIN, DbType.String): z_sep = ", "
+            If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN=" & base_ShopWeb.Add_Parameter(cmd, z_UPDATED_BY_LOGIN, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.EMPLOYEE_ID Then My_Key(0) = z_EMPLOYEE_ID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1298,36 +1421,28 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
+        Dim z_values As String
         z_bool.CREATED_BY_LOGIN = True
         z_CREATED_BY_LOGIN = val(HttpContext.Current.Session("userid_num"))
         z_bool.UPDATED_BY_LOGIN = True
         z_UPDATED_BY_LOGIN = val(HttpContext.Current.Session("userid_num"))
-        z_sep = ""
-        z_sql = "insert into EMPLOYEES("
-        If z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID": z_sep = ", "
-        If z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID": z_sep = ", "
-        If z_bool.FIRST_NAME then z_sql = z_sql & z_sep & "FIRST_NAME": z_sep = ", "
-        If z_bool.LAST_NAME then z_sql = z_sql & z_sep & "LAST_NAME": z_sep = ", "
-        If z_bool.HIRED_ON then z_sql = z_sql & z_sep & "HIRED_ON": z_sep = ", "
-        If z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN": z_sep = ", "
-        If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "'" & Replace(z_EMPLOYEE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_MANAGER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.FIRST_NAME then z_sql = z_sql & z_sep & "'" & Replace(z_FIRST_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.LAST_NAME then z_sql = z_sql & z_sep & "'" & Replace(z_LAST_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.HIRED_ON then z_sql = z_sql & z_sep & "'" & Replace(z_HIRED_ON, "'", "''") & "'": z_sep = ", "
-        If z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "'" & Replace(z_CREATED_BY_LOGIN, "'", "''") & "'": z_sep = ", "
-        If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "'" & Replace(z_UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into EMPLOYEES("
+            z_values = ""
+            If z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_EMPLOYEE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_MANAGER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.FIRST_NAME then z_sql = z_sql & z_sep & "FIRST_NAME": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_FIRST_NAME, DbType.String): z_sep = ", "
+            If z_bool.LAST_NAME then z_sql = z_sql & z_sep & "LAST_NAME": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LAST_NAME, DbType.String): z_sep = ", "
+            If z_bool.HIRED_ON then z_sql = z_sql & z_sep & "HIRED_ON": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_HIRED_ON, DbType.Date): z_sep = ", "
+            If z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CREATED_BY_LOGIN, DbType.String): z_sep = ", "
+            If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_UPDATED_BY_LOGIN, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.EMPLOYEE_ID Then My_Key = New Object() {z_EMPLOYEE_ID}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -1336,13 +1451,14 @@ End Function
         Try
             rdr = GetEMPLOYEESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("MANAGER_ID")) Then z_MANAGER_ID=rdr("MANAGER_ID")
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("MANAGER_ID")) Then z_MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
                 If Not IsDBNull(rdr("FIRST_NAME")) Then z_FIRST_NAME=rdr("FIRST_NAME")
                 If Not IsDBNull(rdr("LAST_NAME")) Then z_LAST_NAME=rdr("LAST_NAME")
-                If Not IsDBNull(rdr("HIRED_ON")) Then z_HIRED_ON=rdr("HIRED_ON")
+                If Not IsDBNull(rdr("HIRED_ON")) Then z_HIRED_ON=base_ShopWeb.Date_Read(rdr("HIRED_ON"))
                 If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then z_CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
                 If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -1354,19 +1470,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetEMPLOYEESReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from EMPLOYEES" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -1377,13 +1500,14 @@ End Function
             rdr = GetEMPLOYEESReader()
             While (rdr.Read())
                 y_EMPLOYEES = New EMPLOYEES()
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=rdr("MANAGER_ID")
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
                 If Not IsDBNull(rdr("FIRST_NAME")) Then y_EMPLOYEES.FIRST_NAME=rdr("FIRST_NAME")
                 If Not IsDBNull(rdr("LAST_NAME")) Then y_EMPLOYEES.LAST_NAME=rdr("LAST_NAME")
-                If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=rdr("HIRED_ON")
+                If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=base_ShopWeb.Date_Read(rdr("HIRED_ON"))
                 If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
                 If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
+                y_EMPLOYEES.Take_Key(rdr)
                 liste.Add (y_EMPLOYEES)
             End While
         Finally
@@ -1394,25 +1518,33 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_EMPLOYEES as EMPLOYEES
-        While (rdr.Read())
-            y_EMPLOYEES = New EMPLOYEES()
-            If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-            If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=rdr("MANAGER_ID")
-            If Not IsDBNull(rdr("FIRST_NAME")) Then y_EMPLOYEES.FIRST_NAME=rdr("FIRST_NAME")
-            If Not IsDBNull(rdr("LAST_NAME")) Then y_EMPLOYEES.LAST_NAME=rdr("LAST_NAME")
-            If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=rdr("HIRED_ON")
-            If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
-            If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
-            liste.Add (y_EMPLOYEES)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_EMPLOYEES = New EMPLOYEES()
+                    If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_EMPLOYEES.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                    If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
+                    If Not IsDBNull(rdr("FIRST_NAME")) Then y_EMPLOYEES.FIRST_NAME=rdr("FIRST_NAME")
+                    If Not IsDBNull(rdr("LAST_NAME")) Then y_EMPLOYEES.LAST_NAME=rdr("LAST_NAME")
+                    If Not IsDBNull(rdr("HIRED_ON")) Then y_EMPLOYEES.HIRED_ON=base_ShopWeb.Date_Read(rdr("HIRED_ON"))
+                    If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
+                    If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
+                    y_EMPLOYEES.Take_Key(rdr)
+                    liste.Add (y_EMPLOYEES)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -1482,6 +1614,7 @@ Public Class ORDER_LINES_Criteria
             z_LINE_PRICE = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -1565,6 +1698,8 @@ Public Class ORDER_LINES
         Public ORDERS As Boolean
     End Structure
     Protected z_bool as IsDirty_ORDER_LINES
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ORDER_ID() As Integer
         Get
@@ -1681,51 +1816,65 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetORDER_LINESReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from ORDER_LINES"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO='" & Replace(z_whereclause.LINE_NO, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY='" & Replace(z_whereclause.QUANTITY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE='" & Replace(z_whereclause.LINE_PRICE, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_ID", z_whereclause.ORDER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.LINE_NO then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LINE_NO", z_whereclause.LINE_NO, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCT_ID", z_whereclause.PRODUCT_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "QUANTITY", z_whereclause.QUANTITY, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.LINE_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LINE_PRICE", z_whereclause.LINE_PRICE, DbType.Double): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("ORDER_LINES: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "ORDER_ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "LINE_NO", My_Key(1), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(1)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("LINE_NO"))
+    End Sub
+    Private Function GetORDER_LINESReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ORDER_LINES" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from ORDER_LINES"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO='" & Replace(z_whereclause.LINE_NO, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY='" & Replace(z_whereclause.QUANTITY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE='" & Replace(z_whereclause.LINE_PRICE, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ORDER_LINES" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ORDER_LINES" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1733,27 +1882,27 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update ORDER_LINES set "
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO='" & Replace(z_LINE_NO, "'", "''") & "'": z_sep = ", "
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_PRODUCT_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY='" & Replace(z_QUANTITY, "'", "''") & "'": z_sep = ", "
-        If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE='" & Replace(z_LINE_PRICE, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO='" & Replace(z_whereclause.LINE_NO, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY='" & Replace(z_whereclause.QUANTITY, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE='" & Replace(z_whereclause.LINE_PRICE, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ORDER_LINES set "
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO=" & base_ShopWeb.Add_Parameter(cmd, z_LINE_NO, DbType.Int32): z_sep = ", "
+            If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID=" & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
+            If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY=" & base_ShopWeb.Add_Parameter(cmd, z_QUANTITY, DbType.Int32): z_sep = ", "
+            If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_LINE_PRICE, DbType.Double): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.ORDER_ID Then My_Key(0) = z_ORDER_ID
+                If z_bool.LINE_NO Then My_Key(1) = z_LINE_NO
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1761,28 +1910,22 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into ORDER_LINES("
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_sep = ", "
-        If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO": z_sep = ", "
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_sep = ", "
-        If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY": z_sep = ", "
-        If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.LINE_NO then z_sql = z_sql & z_sep & "'" & Replace(z_LINE_NO, "'", "''") & "'": z_sep = ", "
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "'" & Replace(z_PRODUCT_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.QUANTITY then z_sql = z_sql & z_sep & "'" & Replace(z_QUANTITY, "'", "''") & "'": z_sep = ", "
-        If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "'" & Replace(z_LINE_PRICE, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ORDER_LINES("
+            z_values = ""
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LINE_NO, DbType.Int32): z_sep = ", "
+            If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
+            If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_QUANTITY, DbType.Int32): z_sep = ", "
+            If z_bool.LINE_PRICE then z_sql = z_sql & z_sep & "LINE_PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LINE_PRICE, DbType.Double): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.ORDER_ID And z_bool.LINE_NO Then My_Key = New Object() {z_ORDER_ID, z_LINE_NO}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -1791,11 +1934,12 @@ End Function
         Try
             rdr = GetORDER_LINESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("LINE_NO")) Then z_LINE_NO=rdr("LINE_NO")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("LINE_PRICE")) Then z_LINE_PRICE=rdr("LINE_PRICE")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("LINE_NO")) Then z_LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("LINE_PRICE")) Then z_LINE_PRICE=base_ShopWeb.Number_Read(rdr("LINE_PRICE"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -1807,19 +1951,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetORDER_LINESReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ORDER_LINES" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -1830,11 +1981,12 @@ End Function
             rdr = GetORDER_LINESReader()
             While (rdr.Read())
                 y_ORDER_LINES = New ORDER_LINES()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=rdr("LINE_NO")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=rdr("LINE_PRICE")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=base_ShopWeb.Number_Read(rdr("LINE_PRICE"))
+                y_ORDER_LINES.Take_Key(rdr)
                 liste.Add (y_ORDER_LINES)
             End While
         Finally
@@ -1845,23 +1997,31 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_ORDER_LINES as ORDER_LINES
-        While (rdr.Read())
-            y_ORDER_LINES = New ORDER_LINES()
-            If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=rdr("ORDER_ID")
-            If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=rdr("LINE_NO")
-            If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=rdr("PRODUCT_ID")
-            If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=rdr("QUANTITY")
-            If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=rdr("LINE_PRICE")
-            liste.Add (y_ORDER_LINES)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_ORDER_LINES = New ORDER_LINES()
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_ORDER_LINES.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                    If Not IsDBNull(rdr("QUANTITY")) Then y_ORDER_LINES.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                    If Not IsDBNull(rdr("LINE_PRICE")) Then y_ORDER_LINES.LINE_PRICE=base_ShopWeb.Number_Read(rdr("LINE_PRICE"))
+                    y_ORDER_LINES.Take_Key(rdr)
+                    liste.Add (y_ORDER_LINES)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -1909,6 +2069,7 @@ Public Class ORDER_TOTALS_Criteria
             z_TOTAL = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -1965,6 +2126,8 @@ Public Class ORDER_TOTALS
         Public TOTAL As Boolean
     End Structure
     Protected z_bool as IsDirty_ORDER_TOTALS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ORDER_ID() As Integer
         Get
@@ -2035,47 +2198,65 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetORDER_TOTALSReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from ORDER_TOTALS"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_whereclause.CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL='" & Replace(z_whereclause.TOTAL, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_ID", z_whereclause.ORDER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMER_ID", z_whereclause.CUSTOMER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.TOTAL then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TOTAL", z_whereclause.TOTAL, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("ORDER_TOTALS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "ORDER_ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "CUSTOMER_ID", My_Key(1), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "TOTAL", My_Key(2), DbType.String)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(2)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+        My_Key(2) = rdr("TOTAL")
+    End Sub
+    Private Function GetORDER_TOTALSReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ORDER_TOTALS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from ORDER_TOTALS"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_whereclause.CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL='" & Replace(z_whereclause.TOTAL, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ORDER_TOTALS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ORDER_TOTALS" & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2083,23 +2264,26 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update ORDER_TOTALS set "
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_CUSTOMER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL='" & Replace(z_TOTAL, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_whereclause.CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL='" & Replace(z_whereclause.TOTAL, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ORDER_TOTALS set "
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_CUSTOMER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL=" & base_ShopWeb.Add_Parameter(cmd, z_TOTAL, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                If z_bool.ORDER_ID Then My_Key(0) = z_ORDER_ID
+                If z_bool.CUSTOMER_ID Then My_Key(1) = z_CUSTOMER_ID
+                If z_bool.TOTAL Then My_Key(2) = z_TOTAL
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2107,24 +2291,19 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into ORDER_TOTALS("
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_sep = ", "
-        If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID": z_sep = ", "
-        If z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_CUSTOMER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.TOTAL then z_sql = z_sql & z_sep & "'" & Replace(z_TOTAL, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ORDER_TOTALS("
+            z_values = ""
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CUSTOMER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_TOTAL, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -2133,9 +2312,10 @@ End Function
         Try
             rdr = GetORDER_TOTALSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("TOTAL")) Then z_TOTAL=rdr("TOTAL")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -2147,19 +2327,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetORDER_TOTALSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ORDER_TOTALS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -2170,9 +2357,10 @@ End Function
             rdr = GetORDER_TOTALSReader()
             While (rdr.Read())
                 y_ORDER_TOTALS = New ORDER_TOTALS()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=rdr("CUSTOMER_ID")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
                 If Not IsDBNull(rdr("TOTAL")) Then y_ORDER_TOTALS.TOTAL=rdr("TOTAL")
+                y_ORDER_TOTALS.Take_Key(rdr)
                 liste.Add (y_ORDER_TOTALS)
             End While
         Finally
@@ -2183,21 +2371,29 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_ORDER_TOTALS as ORDER_TOTALS
-        While (rdr.Read())
-            y_ORDER_TOTALS = New ORDER_TOTALS()
-            If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=rdr("ORDER_ID")
-            If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=rdr("CUSTOMER_ID")
-            If Not IsDBNull(rdr("TOTAL")) Then y_ORDER_TOTALS.TOTAL=rdr("TOTAL")
-            liste.Add (y_ORDER_TOTALS)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_ORDER_TOTALS = New ORDER_TOTALS()
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_TOTALS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDER_TOTALS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                    If Not IsDBNull(rdr("TOTAL")) Then y_ORDER_TOTALS.TOTAL=rdr("TOTAL")
+                    y_ORDER_TOTALS.Take_Key(rdr)
+                    liste.Add (y_ORDER_TOTALS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -2278,6 +2474,7 @@ Public Class ORDERS_Criteria
             z_NOTES = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -2374,6 +2571,8 @@ Public Class ORDERS
         Public ORDER_LINES As Boolean
     End Structure
     Protected z_bool as IsDirty_ORDERS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ORDER_ID() As Integer
         Get
@@ -2514,53 +2713,64 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetORDERSReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from ORDERS"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_whereclause.CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID='" & Replace(z_whereclause.EMPLOYEE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON='" & Replace(z_whereclause.ORDERED_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.STATUS then z_sql = z_sql & z_sep & "STATUS='" & Replace(z_whereclause.STATUS, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.NOTES then z_sql = z_sql & z_sep & "NOTES='" & Replace(z_whereclause.NOTES, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_ID", z_whereclause.ORDER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUSTOMER_ID", z_whereclause.CUSTOMER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMPLOYEE_ID", z_whereclause.EMPLOYEE_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERED_ON", z_whereclause.ORDERED_ON, DbType.Date, "julianday"): z_sep = " and "
+        If z_whereclause.z_bool.STATUS then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "STATUS", z_whereclause.STATUS, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.NOTES then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "NOTES", z_whereclause.NOTES, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("ORDERS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "ORDER_ID", My_Key(0), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(0)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+    End Sub
+    Private Function GetORDERSReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ORDERS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from ORDERS"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_whereclause.CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID='" & Replace(z_whereclause.EMPLOYEE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON='" & Replace(z_whereclause.ORDERED_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.STATUS then z_sql = z_sql & z_sep & "STATUS='" & Replace(z_whereclause.STATUS, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.NOTES then z_sql = z_sql & z_sep & "NOTES='" & Replace(z_whereclause.NOTES, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ORDERS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ORDERS" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2568,29 +2778,27 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update ORDERS set "
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_CUSTOMER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID='" & Replace(z_EMPLOYEE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON='" & Replace(z_ORDERED_ON, "'", "''") & "'": z_sep = ", "
-        If z_bool.STATUS then z_sql = z_sql & z_sep & "STATUS='" & Replace(z_STATUS, "'", "''") & "'": z_sep = ", "
-        If z_bool.NOTES then z_sql = z_sql & z_sep & "NOTES='" & Replace(z_NOTES, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID='" & Replace(z_whereclause.CUSTOMER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID='" & Replace(z_whereclause.EMPLOYEE_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON='" & Replace(z_whereclause.ORDERED_ON, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.STATUS then z_sql = z_sql & z_sep & "STATUS='" & Replace(z_whereclause.STATUS, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.NOTES then z_sql = z_sql & z_sep & "NOTES='" & Replace(z_whereclause.NOTES, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ORDERS set "
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_CUSTOMER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID=" & base_ShopWeb.Add_Parameter(cmd, z_EMPLOYEE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON=" & base_ShopWeb.Add_Parameter(cmd, z_ORDERED_ON, DbType.Date): z_sep = ", "
+            If z_bool.STATUS then z_sql = z_sql & z_sep & "STATUS=" & base_ShopWeb.Add_Parameter(cmd, z_STATUS, DbType.String): z_sep = ", "
+            If z_bool.NOTES then z_sql = z_sql & z_sep & "NOTES=" & base_ShopWeb.Add_Parameter(cmd, z_NOTES, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.ORDER_ID Then My_Key(0) = z_ORDER_ID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2598,30 +2806,23 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into ORDERS("
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_sep = ", "
-        If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID": z_sep = ", "
-        If z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID": z_sep = ", "
-        If z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON": z_sep = ", "
-        If z_bool.STATUS then z_sql = z_sql & z_sep & "STATUS": z_sep = ", "
-        If z_bool.NOTES then z_sql = z_sql & z_sep & "NOTES": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_CUSTOMER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "'" & Replace(z_EMPLOYEE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "'" & Replace(z_ORDERED_ON, "'", "''") & "'": z_sep = ", "
-        If z_bool.STATUS then z_sql = z_sql & z_sep & "'" & Replace(z_STATUS, "'", "''") & "'": z_sep = ", "
-        If z_bool.NOTES then z_sql = z_sql & z_sep & "'" & Replace(z_NOTES, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ORDERS("
+            z_values = ""
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.CUSTOMER_ID then z_sql = z_sql & z_sep & "CUSTOMER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CUSTOMER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.EMPLOYEE_ID then z_sql = z_sql & z_sep & "EMPLOYEE_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_EMPLOYEE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ORDERED_ON, DbType.Date): z_sep = ", "
+            If z_bool.STATUS then z_sql = z_sql & z_sep & "STATUS": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_STATUS, DbType.String): z_sep = ", "
+            If z_bool.NOTES then z_sql = z_sql & z_sep & "NOTES": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_NOTES, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.ORDER_ID Then My_Key = New Object() {z_ORDER_ID}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -2630,12 +2831,13 @@ End Function
         Try
             rdr = GetORDERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=rdr("CUSTOMER_ID")
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("ORDERED_ON")) Then z_ORDERED_ON=rdr("ORDERED_ON")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then z_CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then z_EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("ORDERED_ON")) Then z_ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                 If Not IsDBNull(rdr("STATUS")) Then z_STATUS=rdr("STATUS")
                 If Not IsDBNull(rdr("NOTES")) Then z_NOTES=rdr("NOTES")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -2647,19 +2849,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetORDERSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ORDERS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -2670,12 +2879,13 @@ End Function
             rdr = GetORDERSReader()
             While (rdr.Read())
                 y_ORDERS = New ORDERS()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
-                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-                If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=rdr("ORDERED_ON")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                 If Not IsDBNull(rdr("STATUS")) Then y_ORDERS.STATUS=rdr("STATUS")
                 If Not IsDBNull(rdr("NOTES")) Then y_ORDERS.NOTES=rdr("NOTES")
+                y_ORDERS.Take_Key(rdr)
                 liste.Add (y_ORDERS)
             End While
         Finally
@@ -2686,24 +2896,32 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_ORDERS as ORDERS
-        While (rdr.Read())
-            y_ORDERS = New ORDERS()
-            If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=rdr("ORDER_ID")
-            If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=rdr("CUSTOMER_ID")
-            If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=rdr("EMPLOYEE_ID")
-            If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=rdr("ORDERED_ON")
-            If Not IsDBNull(rdr("STATUS")) Then y_ORDERS.STATUS=rdr("STATUS")
-            If Not IsDBNull(rdr("NOTES")) Then y_ORDERS.NOTES=rdr("NOTES")
-            liste.Add (y_ORDERS)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_ORDERS = New ORDERS()
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("CUSTOMER_ID")) Then y_ORDERS.CUSTOMER_ID=base_ShopWeb.Number_Read(rdr("CUSTOMER_ID"))
+                    If Not IsDBNull(rdr("EMPLOYEE_ID")) Then y_ORDERS.EMPLOYEE_ID=base_ShopWeb.Number_Read(rdr("EMPLOYEE_ID"))
+                    If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
+                    If Not IsDBNull(rdr("STATUS")) Then y_ORDERS.STATUS=rdr("STATUS")
+                    If Not IsDBNull(rdr("NOTES")) Then y_ORDERS.NOTES=rdr("NOTES")
+                    y_ORDERS.Take_Key(rdr)
+                    liste.Add (y_ORDERS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -2795,6 +3013,7 @@ Public Class PRODUCTS_Criteria
             z_ADDED_ON = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -2902,6 +3121,8 @@ Public Class PRODUCTS
         Public TRANSFERS As Boolean
     End Structure
     Protected z_bool as IsDirty_PRODUCTS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property PRODUCT_ID() As Integer
         Get
@@ -3054,55 +3275,65 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetPRODUCTSReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from PRODUCTS"
-        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID='" & Replace(z_whereclause.CATEGORY_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE='" & Replace(z_whereclause.UNIT_PRICE, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG='" & Replace(z_whereclause.WEIGHT_KG, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK='" & Replace(z_whereclause.IN_STOCK, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON='" & Replace(z_whereclause.ADDED_ON, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCT_ID", z_whereclause.PRODUCT_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CATEGORY_ID", z_whereclause.CATEGORY_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "NAME", z_whereclause.NAME, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "UNIT_PRICE", z_whereclause.UNIT_PRICE, DbType.Double): z_sep = " and "
+        If z_whereclause.z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "WEIGHT_KG", z_whereclause.WEIGHT_KG, DbType.Double): z_sep = " and "
+        If z_whereclause.z_bool.IN_STOCK then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "IN_STOCK", z_whereclause.IN_STOCK, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.ADDED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ADDED_ON", z_whereclause.ADDED_ON, DbType.Date, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("PRODUCTS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "PRODUCT_ID", My_Key(0), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(0)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+    End Sub
+    Private Function GetPRODUCTSReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from PRODUCTS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from PRODUCTS"
-        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID='" & Replace(z_whereclause.CATEGORY_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE='" & Replace(z_whereclause.UNIT_PRICE, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG='" & Replace(z_whereclause.WEIGHT_KG, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK='" & Replace(z_whereclause.IN_STOCK, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON='" & Replace(z_whereclause.ADDED_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from PRODUCTS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from PRODUCTS" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3110,31 +3341,28 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update PRODUCTS set "
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_PRODUCT_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID='" & Replace(z_CATEGORY_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE='" & Replace(z_UNIT_PRICE, "'", "''") & "'": z_sep = ", "
-        If z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG='" & Replace(z_WEIGHT_KG, "'", "''") & "'": z_sep = ", "
-        If z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK='" & Replace(z_IN_STOCK, "'", "''") & "'": z_sep = ", "
-        If z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON='" & Replace(z_ADDED_ON, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID='" & Replace(z_whereclause.CATEGORY_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE='" & Replace(z_whereclause.UNIT_PRICE, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG='" & Replace(z_whereclause.WEIGHT_KG, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK='" & Replace(z_whereclause.IN_STOCK, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON='" & Replace(z_whereclause.ADDED_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update PRODUCTS set "
+            If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID=" & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
+            If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID=" & base_ShopWeb.Add_Parameter(cmd, z_CATEGORY_ID, DbType.Int32): z_sep = ", "
+            If z_bool.NAME then z_sql = z_sql & z_sep & "NAME=" & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
+            If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_UNIT_PRICE, DbType.Double): z_sep = ", "
+            If z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG=" & base_ShopWeb.Add_Parameter(cmd, z_WEIGHT_KG, DbType.Double): z_sep = ", "
+            If z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK=" & base_ShopWeb.Add_Parameter(cmd, z_IN_STOCK, DbType.Int32): z_sep = ", "
+            If z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON=" & base_ShopWeb.Add_Parameter(cmd, z_ADDED_ON, DbType.Date): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.PRODUCT_ID Then My_Key(0) = z_PRODUCT_ID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3142,32 +3370,24 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into PRODUCTS("
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_sep = ", "
-        If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "NAME": z_sep = ", "
-        If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE": z_sep = ", "
-        If z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG": z_sep = ", "
-        If z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK": z_sep = ", "
-        If z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "'" & Replace(z_PRODUCT_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "'" & Replace(z_CATEGORY_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "'" & Replace(z_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "'" & Replace(z_UNIT_PRICE, "'", "''") & "'": z_sep = ", "
-        If z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "'" & Replace(z_WEIGHT_KG, "'", "''") & "'": z_sep = ", "
-        If z_bool.IN_STOCK then z_sql = z_sql & z_sep & "'" & Replace(z_IN_STOCK, "'", "''") & "'": z_sep = ", "
-        If z_bool.ADDED_ON then z_sql = z_sql & z_sep & "'" & Replace(z_ADDED_ON, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into PRODUCTS("
+            z_values = ""
+            If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
+            If z_bool.CATEGORY_ID then z_sql = z_sql & z_sep & "CATEGORY_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CATEGORY_ID, DbType.Int32): z_sep = ", "
+            If z_bool.NAME then z_sql = z_sql & z_sep & "NAME": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
+            If z_bool.UNIT_PRICE then z_sql = z_sql & z_sep & "UNIT_PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_UNIT_PRICE, DbType.Double): z_sep = ", "
+            If z_bool.WEIGHT_KG then z_sql = z_sql & z_sep & "WEIGHT_KG": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_WEIGHT_KG, DbType.Double): z_sep = ", "
+            If z_bool.IN_STOCK then z_sql = z_sql & z_sep & "IN_STOCK": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_IN_STOCK, DbType.Int32): z_sep = ", "
+            If z_bool.ADDED_ON then z_sql = z_sql & z_sep & "ADDED_ON": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ADDED_ON, DbType.Date): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.PRODUCT_ID Then My_Key = New Object() {z_PRODUCT_ID}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -3176,13 +3396,14 @@ End Function
         Try
             rdr = GetPRODUCTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then z_CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
-                If Not IsDBNull(rdr("UNIT_PRICE")) Then z_UNIT_PRICE=rdr("UNIT_PRICE")
-                If Not IsDBNull(rdr("WEIGHT_KG")) Then z_WEIGHT_KG=rdr("WEIGHT_KG")
-                If Not IsDBNull(rdr("IN_STOCK")) Then z_IN_STOCK=rdr("IN_STOCK")
-                If Not IsDBNull(rdr("ADDED_ON")) Then z_ADDED_ON=rdr("ADDED_ON")
+                If Not IsDBNull(rdr("UNIT_PRICE")) Then z_UNIT_PRICE=base_ShopWeb.Number_Read(rdr("UNIT_PRICE"))
+                If Not IsDBNull(rdr("WEIGHT_KG")) Then z_WEIGHT_KG=base_ShopWeb.Number_Read(rdr("WEIGHT_KG"))
+                If Not IsDBNull(rdr("IN_STOCK")) Then z_IN_STOCK=base_ShopWeb.Number_Read(rdr("IN_STOCK"))
+                If Not IsDBNull(rdr("ADDED_ON")) Then z_ADDED_ON=base_ShopWeb.Date_Read(rdr("ADDED_ON"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -3194,19 +3415,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetPRODUCTSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from PRODUCTS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -3217,13 +3445,14 @@ End Function
             rdr = GetPRODUCTSReader()
             While (rdr.Read())
                 y_PRODUCTS = New PRODUCTS()
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=rdr("CATEGORY_ID")
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_PRODUCTS.NAME=rdr("NAME")
-                If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=rdr("UNIT_PRICE")
-                If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=rdr("WEIGHT_KG")
-                If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=rdr("IN_STOCK")
-                If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=rdr("ADDED_ON")
+                If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=base_ShopWeb.Number_Read(rdr("UNIT_PRICE"))
+                If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=base_ShopWeb.Number_Read(rdr("WEIGHT_KG"))
+                If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=base_ShopWeb.Number_Read(rdr("IN_STOCK"))
+                If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=base_ShopWeb.Date_Read(rdr("ADDED_ON"))
+                y_PRODUCTS.Take_Key(rdr)
                 liste.Add (y_PRODUCTS)
             End While
         Finally
@@ -3234,25 +3463,33 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_PRODUCTS as PRODUCTS
-        While (rdr.Read())
-            y_PRODUCTS = New PRODUCTS()
-            If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=rdr("PRODUCT_ID")
-            If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=rdr("CATEGORY_ID")
-            If Not IsDBNull(rdr("NAME")) Then y_PRODUCTS.NAME=rdr("NAME")
-            If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=rdr("UNIT_PRICE")
-            If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=rdr("WEIGHT_KG")
-            If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=rdr("IN_STOCK")
-            If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=rdr("ADDED_ON")
-            liste.Add (y_PRODUCTS)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_PRODUCTS = New PRODUCTS()
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                    If Not IsDBNull(rdr("CATEGORY_ID")) Then y_PRODUCTS.CATEGORY_ID=base_ShopWeb.Number_Read(rdr("CATEGORY_ID"))
+                    If Not IsDBNull(rdr("NAME")) Then y_PRODUCTS.NAME=rdr("NAME")
+                    If Not IsDBNull(rdr("UNIT_PRICE")) Then y_PRODUCTS.UNIT_PRICE=base_ShopWeb.Number_Read(rdr("UNIT_PRICE"))
+                    If Not IsDBNull(rdr("WEIGHT_KG")) Then y_PRODUCTS.WEIGHT_KG=base_ShopWeb.Number_Read(rdr("WEIGHT_KG"))
+                    If Not IsDBNull(rdr("IN_STOCK")) Then y_PRODUCTS.IN_STOCK=base_ShopWeb.Number_Read(rdr("IN_STOCK"))
+                    If Not IsDBNull(rdr("ADDED_ON")) Then y_PRODUCTS.ADDED_ON=base_ShopWeb.Date_Read(rdr("ADDED_ON"))
+                    y_PRODUCTS.Take_Key(rdr)
+                    liste.Add (y_PRODUCTS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -3333,6 +3570,7 @@ Public Class TRANSFERS_Criteria
             z_SENT_ON = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -3427,6 +3665,8 @@ Public Class TRANSFERS
         Public WAREHOUSES As Boolean
     End Structure
     Protected z_bool as IsDirty_TRANSFERS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property TRANSFER_ID() As Integer
         Get
@@ -3555,53 +3795,64 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetTRANSFERSReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from TRANSFERS"
-        If z_whereclause.z_bool.TRANSFER_ID then z_sql = z_sql & z_sep & "TRANSFER_ID='" & Replace(z_whereclause.TRANSFER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.FROM_WAREHOUSE_ID then z_sql = z_sql & z_sep & "FROM_WAREHOUSE_ID='" & Replace(z_whereclause.FROM_WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & "TO_WAREHOUSE_ID='" & Replace(z_whereclause.TO_WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY='" & Replace(z_whereclause.QUANTITY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.SENT_ON then z_sql = z_sql & z_sep & "SENT_ON='" & Replace(z_whereclause.SENT_ON, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.TRANSFER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TRANSFER_ID", z_whereclause.TRANSFER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.FROM_WAREHOUSE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "FROM_WAREHOUSE_ID", z_whereclause.FROM_WAREHOUSE_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TO_WAREHOUSE_ID", z_whereclause.TO_WAREHOUSE_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCT_ID", z_whereclause.PRODUCT_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "QUANTITY", z_whereclause.QUANTITY, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.SENT_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "SENT_ON", z_whereclause.SENT_ON, DbType.DateTime, "julianday"): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("TRANSFERS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "TRANSFER_ID", My_Key(0), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(0)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
+    End Sub
+    Private Function GetTRANSFERSReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from TRANSFERS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from TRANSFERS"
-        If z_whereclause.z_bool.TRANSFER_ID then z_sql = z_sql & z_sep & "TRANSFER_ID='" & Replace(z_whereclause.TRANSFER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.FROM_WAREHOUSE_ID then z_sql = z_sql & z_sep & "FROM_WAREHOUSE_ID='" & Replace(z_whereclause.FROM_WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & "TO_WAREHOUSE_ID='" & Replace(z_whereclause.TO_WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY='" & Replace(z_whereclause.QUANTITY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.SENT_ON then z_sql = z_sql & z_sep & "SENT_ON='" & Replace(z_whereclause.SENT_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from TRANSFERS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from TRANSFERS" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3609,29 +3860,27 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update TRANSFERS set "
-        If z_bool.TRANSFER_ID then z_sql = z_sql & z_sep & "TRANSFER_ID='" & Replace(z_TRANSFER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.FROM_WAREHOUSE_ID then z_sql = z_sql & z_sep & "FROM_WAREHOUSE_ID='" & Replace(z_FROM_WAREHOUSE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & "TO_WAREHOUSE_ID='" & Replace(z_TO_WAREHOUSE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_PRODUCT_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY='" & Replace(z_QUANTITY, "'", "''") & "'": z_sep = ", "
-        If z_bool.SENT_ON then z_sql = z_sql & z_sep & "SENT_ON='" & Replace(z_SENT_ON, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.TRANSFER_ID then z_sql = z_sql & z_sep & "TRANSFER_ID='" & Replace(z_whereclause.TRANSFER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.FROM_WAREHOUSE_ID then z_sql = z_sql & z_sep & "FROM_WAREHOUSE_ID='" & Replace(z_whereclause.FROM_WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & "TO_WAREHOUSE_ID='" & Replace(z_whereclause.TO_WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY='" & Replace(z_whereclause.QUANTITY, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.SENT_ON then z_sql = z_sql & z_sep & "SENT_ON='" & Replace(z_whereclause.SENT_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update TRANSFERS set "
+            If z_bool.TRANSFER_ID then z_sql = z_sql & z_sep & "TRANSFER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_TRANSFER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.FROM_WAREHOUSE_ID then z_sql = z_sql & z_sep & "FROM_WAREHOUSE_ID=" & base_ShopWeb.Add_Parameter(cmd, z_FROM_WAREHOUSE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & "TO_WAREHOUSE_ID=" & base_ShopWeb.Add_Parameter(cmd, z_TO_WAREHOUSE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID=" & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
+            If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY=" & base_ShopWeb.Add_Parameter(cmd, z_QUANTITY, DbType.Int32): z_sep = ", "
+            If z_bool.SENT_ON then z_sql = z_sql & z_sep & "SENT_ON=" & base_ShopWeb.Add_Parameter(cmd, z_SENT_ON, DbType.DateTime): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.TRANSFER_ID Then My_Key(0) = z_TRANSFER_ID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3639,30 +3888,23 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into TRANSFERS("
-        If z_bool.TRANSFER_ID then z_sql = z_sql & z_sep & "TRANSFER_ID": z_sep = ", "
-        If z_bool.FROM_WAREHOUSE_ID then z_sql = z_sql & z_sep & "FROM_WAREHOUSE_ID": z_sep = ", "
-        If z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & "TO_WAREHOUSE_ID": z_sep = ", "
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_sep = ", "
-        If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY": z_sep = ", "
-        If z_bool.SENT_ON then z_sql = z_sql & z_sep & "SENT_ON": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.TRANSFER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_TRANSFER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.FROM_WAREHOUSE_ID then z_sql = z_sql & z_sep & "'" & Replace(z_FROM_WAREHOUSE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & "'" & Replace(z_TO_WAREHOUSE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "'" & Replace(z_PRODUCT_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.QUANTITY then z_sql = z_sql & z_sep & "'" & Replace(z_QUANTITY, "'", "''") & "'": z_sep = ", "
-        If z_bool.SENT_ON then z_sql = z_sql & z_sep & "'" & Replace(z_SENT_ON, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into TRANSFERS("
+            z_values = ""
+            If z_bool.TRANSFER_ID then z_sql = z_sql & z_sep & "TRANSFER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_TRANSFER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.FROM_WAREHOUSE_ID then z_sql = z_sql & z_sep & "FROM_WAREHOUSE_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_FROM_WAREHOUSE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.TO_WAREHOUSE_ID then z_sql = z_sql & z_sep & "TO_WAREHOUSE_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_TO_WAREHOUSE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
+            If z_bool.QUANTITY then z_sql = z_sql & z_sep & "QUANTITY": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_QUANTITY, DbType.Int32): z_sep = ", "
+            If z_bool.SENT_ON then z_sql = z_sql & z_sep & "SENT_ON": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_SENT_ON, DbType.DateTime): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.TRANSFER_ID Then My_Key = New Object() {z_TRANSFER_ID}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -3671,12 +3913,13 @@ End Function
         Try
             rdr = GetTRANSFERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("TRANSFER_ID")) Then z_TRANSFER_ID=rdr("TRANSFER_ID")
-                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then z_FROM_WAREHOUSE_ID=rdr("FROM_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then z_TO_WAREHOUSE_ID=rdr("TO_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("SENT_ON")) Then z_SENT_ON=rdr("SENT_ON")
+                If Not IsDBNull(rdr("TRANSFER_ID")) Then z_TRANSFER_ID=base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
+                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then z_FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("FROM_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then z_TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("TO_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then z_QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("SENT_ON")) Then z_SENT_ON=base_ShopWeb.Date_Read(rdr("SENT_ON"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -3688,19 +3931,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetTRANSFERSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from TRANSFERS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -3711,12 +3961,13 @@ End Function
             rdr = GetTRANSFERSReader()
             While (rdr.Read())
                 y_TRANSFERS = New TRANSFERS()
-                If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=rdr("TRANSFER_ID")
-                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=rdr("FROM_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=rdr("TO_WAREHOUSE_ID")
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=rdr("PRODUCT_ID")
-                If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=rdr("QUANTITY")
-                If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=rdr("SENT_ON")
+                If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
+                If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("FROM_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("TO_WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=base_ShopWeb.Date_Read(rdr("SENT_ON"))
+                y_TRANSFERS.Take_Key(rdr)
                 liste.Add (y_TRANSFERS)
             End While
         Finally
@@ -3727,24 +3978,32 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_TRANSFERS as TRANSFERS
-        While (rdr.Read())
-            y_TRANSFERS = New TRANSFERS()
-            If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=rdr("TRANSFER_ID")
-            If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=rdr("FROM_WAREHOUSE_ID")
-            If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=rdr("TO_WAREHOUSE_ID")
-            If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=rdr("PRODUCT_ID")
-            If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=rdr("QUANTITY")
-            If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=rdr("SENT_ON")
-            liste.Add (y_TRANSFERS)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_TRANSFERS = New TRANSFERS()
+                    If Not IsDBNull(rdr("TRANSFER_ID")) Then y_TRANSFERS.TRANSFER_ID=base_ShopWeb.Number_Read(rdr("TRANSFER_ID"))
+                    If Not IsDBNull(rdr("FROM_WAREHOUSE_ID")) Then y_TRANSFERS.FROM_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("FROM_WAREHOUSE_ID"))
+                    If Not IsDBNull(rdr("TO_WAREHOUSE_ID")) Then y_TRANSFERS.TO_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("TO_WAREHOUSE_ID"))
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_TRANSFERS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                    If Not IsDBNull(rdr("QUANTITY")) Then y_TRANSFERS.QUANTITY=base_ShopWeb.Number_Read(rdr("QUANTITY"))
+                    If Not IsDBNull(rdr("SENT_ON")) Then y_TRANSFERS.SENT_ON=base_ShopWeb.Date_Read(rdr("SENT_ON"))
+                    y_TRANSFERS.Take_Key(rdr)
+                    liste.Add (y_TRANSFERS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -3781,6 +4040,7 @@ Public Class WAREHOUSES_Criteria
             z_CITY = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -3829,6 +4089,8 @@ Public Class WAREHOUSES
         Public TRANSFERS As Boolean
     End Structure
     Protected z_bool as IsDirty_WAREHOUSES
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property WAREHOUSE_ID() As Integer
         Get
@@ -3902,45 +4164,60 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetWAREHOUSESReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from WAREHOUSES"
-        If z_whereclause.z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID='" & Replace(z_whereclause.WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CITY then z_sql = z_sql & z_sep & "CITY='" & Replace(z_whereclause.CITY, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "WAREHOUSE_ID", z_whereclause.WAREHOUSE_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.CITY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CITY", z_whereclause.CITY, DbType.String): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by its primary key.
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("WAREHOUSES: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "WAREHOUSE_ID", My_Key(0), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(0)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
+    End Sub
+    Private Function GetWAREHOUSESReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from WAREHOUSES" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from WAREHOUSES"
-        If z_whereclause.z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID='" & Replace(z_whereclause.WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CITY then z_sql = z_sql & z_sep & "CITY='" & Replace(z_whereclause.CITY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from WAREHOUSES" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from WAREHOUSES" & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3948,21 +4225,23 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update WAREHOUSES set "
-        If z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID='" & Replace(z_WAREHOUSE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.CITY then z_sql = z_sql & z_sep & "CITY='" & Replace(z_CITY, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID='" & Replace(z_whereclause.WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CITY then z_sql = z_sql & z_sep & "CITY='" & Replace(z_whereclause.CITY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update WAREHOUSES set "
+            If z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID=" & base_ShopWeb.Add_Parameter(cmd, z_WAREHOUSE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.CITY then z_sql = z_sql & z_sep & "CITY=" & base_ShopWeb.Add_Parameter(cmd, z_CITY, DbType.String): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                cmd.ExecuteNonQuery()
+                If z_bool.WAREHOUSE_ID Then My_Key(0) = z_WAREHOUSE_ID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -3970,22 +4249,19 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into WAREHOUSES("
-        If z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID": z_sep = ", "
-        If z_bool.CITY then z_sql = z_sql & z_sep & "CITY": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "'" & Replace(z_WAREHOUSE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.CITY then z_sql = z_sql & z_sep & "'" & Replace(z_CITY, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into WAREHOUSES("
+            z_values = ""
+            If z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_WAREHOUSE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.CITY then z_sql = z_sql & z_sep & "CITY": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CITY, DbType.String): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
+            If z_bool.WAREHOUSE_ID Then My_Key = New Object() {z_WAREHOUSE_ID}
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -3994,8 +4270,9 @@ End Function
         Try
             rdr = GetWAREHOUSESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then z_WAREHOUSE_ID=rdr("WAREHOUSE_ID")
+                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then z_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
                 If Not IsDBNull(rdr("CITY")) Then z_CITY=rdr("CITY")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -4007,19 +4284,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetWAREHOUSESReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from WAREHOUSES" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -4030,8 +4314,9 @@ End Function
             rdr = GetWAREHOUSESReader()
             While (rdr.Read())
                 y_WAREHOUSES = New WAREHOUSES()
-                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=rdr("WAREHOUSE_ID")
+                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
                 If Not IsDBNull(rdr("CITY")) Then y_WAREHOUSES.CITY=rdr("CITY")
+                y_WAREHOUSES.Take_Key(rdr)
                 liste.Add (y_WAREHOUSES)
             End While
         Finally
@@ -4042,20 +4327,28 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_WAREHOUSES as WAREHOUSES
-        While (rdr.Read())
-            y_WAREHOUSES = New WAREHOUSES()
-            If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=rdr("WAREHOUSE_ID")
-            If Not IsDBNull(rdr("CITY")) Then y_WAREHOUSES.CITY=rdr("CITY")
-            liste.Add (y_WAREHOUSES)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_WAREHOUSES = New WAREHOUSES()
+                    If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_WAREHOUSES.WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
+                    If Not IsDBNull(rdr("CITY")) Then y_WAREHOUSES.CITY=rdr("CITY")
+                    y_WAREHOUSES.Take_Key(rdr)
+                    liste.Add (y_WAREHOUSES)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 

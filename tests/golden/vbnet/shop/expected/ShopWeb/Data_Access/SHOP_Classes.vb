@@ -43,6 +43,66 @@ Public Class base_ShopWeb
         Return My_Cnx
     End Function
 
+    'Values reach the database as bound parameters of the command, never inside the SQL text:
+    'ODBC and OLE DB take them in order ("?"), SqlClient and Oracle by name.
+    Public Shared Function Add_Parameter(ByVal cmd As IDbCommand, ByVal Value As Object, ByVal Type As DbType) As String
+        Dim Param As IDbDataParameter = cmd.CreateParameter()
+        Dim Marker As String = "?"
+        Select Case LCase(ConfigurationSettings.AppSettings("SHOP_DBType"))
+            Case "sqlserver"
+                Param.ParameterName = "@p" & cmd.Parameters.Count
+                Marker = Param.ParameterName
+            Case "oracle"
+                Param.ParameterName = "p" & cmd.Parameters.Count
+                Marker = ":" & Param.ParameterName
+        End Select
+        Param.DbType = Type
+        If Value Is Nothing Then
+            Param.Value = DBNull.Value
+        ElseIf Type = DbType.Time AndAlso TypeOf Value Is Date Then
+            Param.Value = CType(Value, Date).TimeOfDay
+        Else
+            Param.Value = Value
+        End If
+        cmd.Parameters.Add(Param)
+        Return Marker
+    End Function
+
+    'A condition on a column: equal to the value, or null when the value is Nothing or null.
+    'Compare names a function both sides go through, so that they compare by what they stand for
+    '(julianday: SQLite keeps dates as text of more than one form).
+    Public Shared Function Condition(ByVal cmd As IDbCommand, ByVal Column As String, ByVal Value As Object, ByVal Type As DbType, Optional ByVal Compare As String = "") As String
+        If Value Is Nothing OrElse IsDBNull(Value) Then Return Column & " is null"
+        If Compare = "" Then Return Column & "=" & Add_Parameter(cmd, Value, Type)
+        Return Compare & "(" & Column & ")=" & Compare & "(" & Add_Parameter(cmd, Value, Type) & ")"
+    End Function
+
+    'A value read for a number or a date field: some drivers return such columns as text (SQLite's
+    'money and decimal), which is read in the invariant culture, never in the user's.
+    Public Shared Function Number_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Dim Number As Decimal
+        If Decimal.TryParse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture, Number) Then Return Number
+        Return Double.Parse(CStr(Value), Globalization.NumberStyles.Float, Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    Public Shared Function Date_Read(ByVal Value As Object) As Object
+        If Not TypeOf Value Is String Then Return Value
+        Return Date.Parse(CStr(Value), Globalization.CultureInfo.InvariantCulture)
+    End Function
+
+    'Runs a statement meant for one row of a table without a primary key, whose rows only their
+    'values tell apart: when it would change several rows, nothing is changed and it throws.
+    Public Shared Sub Execute_On_One_Row(ByVal cmd As IDbCommand)
+        Dim Transaction As IDbTransaction = cmd.Connection.BeginTransaction()
+        cmd.Transaction = Transaction
+        If cmd.ExecuteNonQuery() > 1 Then
+            Transaction.Rollback()
+            Throw New InvalidOperationException("The row matches several rows of a table without a primary key: nothing was changed")
+        End If
+        Transaction.Commit()
+    End Sub
+
 End Class
 
 NameSpace Common.ShopWeb
@@ -115,6 +175,7 @@ Public Class CUSTOMERS_Criteria
             z_CREATED_ON = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -185,6 +246,8 @@ Public Class CUSTOMERS
         Public ORDERS As Boolean
     End Structure
     Protected z_bool as IsDirty_CUSTOMERS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ID() As Integer
         Get
@@ -279,49 +342,68 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetCUSTOMERSReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from CUSTOMERS"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL='" & Replace(z_whereclause.EMAIL, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CREATED_ON then z_sql = z_sql & z_sep & "CREATED_ON='" & Replace(z_whereclause.CREATED_ON, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ID", z_whereclause.ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "NAME", z_whereclause.NAME, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.EMAIL then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "EMAIL", z_whereclause.EMAIL, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.CREATED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREATED_ON", z_whereclause.CREATED_ON, DbType.DateTime): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("CUSTOMERS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "NAME", My_Key(1), DbType.String)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "EMAIL", My_Key(2), DbType.String)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "CREATED_ON", My_Key(3), DbType.DateTime)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(3)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ID"))
+        My_Key(1) = rdr("NAME")
+        My_Key(2) = rdr("EMAIL")
+        My_Key(3) = base_ShopWeb.Date_Read(rdr("CREATED_ON"))
+    End Sub
+    Private Function GetCUSTOMERSReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from CUSTOMERS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from CUSTOMERS"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL='" & Replace(z_whereclause.EMAIL, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CREATED_ON then z_sql = z_sql & z_sep & "CREATED_ON='" & Replace(z_whereclause.CREATED_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from CUSTOMERS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from CUSTOMERS" & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -329,25 +411,28 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update CUSTOMERS set "
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL='" & Replace(z_EMAIL, "'", "''") & "'": z_sep = ", "
-        If z_bool.CREATED_ON then z_sql = z_sql & z_sep & "CREATED_ON='" & Replace(z_CREATED_ON, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.NAME then z_sql = z_sql & z_sep & "NAME='" & Replace(z_whereclause.NAME, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL='" & Replace(z_whereclause.EMAIL, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CREATED_ON then z_sql = z_sql & z_sep & "CREATED_ON='" & Replace(z_whereclause.CREATED_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update CUSTOMERS set "
+            If z_bool.ID then z_sql = z_sql & z_sep & "ID=" & base_ShopWeb.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.NAME then z_sql = z_sql & z_sep & "NAME=" & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
+            If z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL=" & base_ShopWeb.Add_Parameter(cmd, z_EMAIL, DbType.String): z_sep = ", "
+            If z_bool.CREATED_ON then z_sql = z_sql & z_sep & "CREATED_ON=" & base_ShopWeb.Add_Parameter(cmd, z_CREATED_ON, DbType.DateTime): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                If z_bool.ID Then My_Key(0) = z_ID
+                If z_bool.NAME Then My_Key(1) = z_NAME
+                If z_bool.EMAIL Then My_Key(2) = z_EMAIL
+                If z_bool.CREATED_ON Then My_Key(3) = z_CREATED_ON
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -355,26 +440,20 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into CUSTOMERS("
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "NAME": z_sep = ", "
-        If z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL": z_sep = ", "
-        If z_bool.CREATED_ON then z_sql = z_sql & z_sep & "CREATED_ON": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ID then z_sql = z_sql & z_sep & "'" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.NAME then z_sql = z_sql & z_sep & "'" & Replace(z_NAME, "'", "''") & "'": z_sep = ", "
-        If z_bool.EMAIL then z_sql = z_sql & z_sep & "'" & Replace(z_EMAIL, "'", "''") & "'": z_sep = ", "
-        If z_bool.CREATED_ON then z_sql = z_sql & z_sep & "'" & Replace(z_CREATED_ON, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into CUSTOMERS("
+            z_values = ""
+            If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.NAME then z_sql = z_sql & z_sep & "NAME": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_NAME, DbType.String): z_sep = ", "
+            If z_bool.EMAIL then z_sql = z_sql & z_sep & "EMAIL": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_EMAIL, DbType.String): z_sep = ", "
+            If z_bool.CREATED_ON then z_sql = z_sql & z_sep & "CREATED_ON": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CREATED_ON, DbType.DateTime): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -383,10 +462,11 @@ End Function
         Try
             rdr = GetCUSTOMERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_ShopWeb.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("NAME")) Then z_NAME=rdr("NAME")
                 If Not IsDBNull(rdr("EMAIL")) Then z_EMAIL=rdr("EMAIL")
-                If Not IsDBNull(rdr("CREATED_ON")) Then z_CREATED_ON=rdr("CREATED_ON")
+                If Not IsDBNull(rdr("CREATED_ON")) Then z_CREATED_ON=base_ShopWeb.Date_Read(rdr("CREATED_ON"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -398,19 +478,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetCUSTOMERSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from CUSTOMERS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -421,10 +508,11 @@ End Function
             rdr = GetCUSTOMERSReader()
             While (rdr.Read())
                 y_CUSTOMERS = New CUSTOMERS()
-                If Not IsDBNull(rdr("ID")) Then y_CUSTOMERS.ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then y_CUSTOMERS.ID=base_ShopWeb.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
                 If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
-                If Not IsDBNull(rdr("CREATED_ON")) Then y_CUSTOMERS.CREATED_ON=rdr("CREATED_ON")
+                If Not IsDBNull(rdr("CREATED_ON")) Then y_CUSTOMERS.CREATED_ON=base_ShopWeb.Date_Read(rdr("CREATED_ON"))
+                y_CUSTOMERS.Take_Key(rdr)
                 liste.Add (y_CUSTOMERS)
             End While
         Finally
@@ -435,22 +523,30 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_CUSTOMERS as CUSTOMERS
-        While (rdr.Read())
-            y_CUSTOMERS = New CUSTOMERS()
-            If Not IsDBNull(rdr("ID")) Then y_CUSTOMERS.ID=rdr("ID")
-            If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
-            If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
-            If Not IsDBNull(rdr("CREATED_ON")) Then y_CUSTOMERS.CREATED_ON=rdr("CREATED_ON")
-            liste.Add (y_CUSTOMERS)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_CUSTOMERS = New CUSTOMERS()
+                    If Not IsDBNull(rdr("ID")) Then y_CUSTOMERS.ID=base_ShopWeb.Number_Read(rdr("ID"))
+                    If Not IsDBNull(rdr("NAME")) Then y_CUSTOMERS.NAME=rdr("NAME")
+                    If Not IsDBNull(rdr("EMAIL")) Then y_CUSTOMERS.EMAIL=rdr("EMAIL")
+                    If Not IsDBNull(rdr("CREATED_ON")) Then y_CUSTOMERS.CREATED_ON=base_ShopWeb.Date_Read(rdr("CREATED_ON"))
+                    y_CUSTOMERS.Take_Key(rdr)
+                    liste.Add (y_CUSTOMERS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -520,6 +616,7 @@ Public Class EMPLOYEES_Criteria
             z_CREATED_BY_LOGIN = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -601,6 +698,8 @@ Public Class EMPLOYEES
         Public ORDERS As Boolean
     End Structure
     Protected z_bool as IsDirty_EMPLOYEES
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ID() As Integer
         Get
@@ -707,51 +806,71 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetEMPLOYEESReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from EMPLOYEES"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LOGIN then z_sql = z_sql & z_sep & "LOGIN='" & Replace(z_whereclause.LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID='" & Replace(z_whereclause.MANAGER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_whereclause.UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN='" & Replace(z_whereclause.CREATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ID", z_whereclause.ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LOGIN", z_whereclause.LOGIN, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.MANAGER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "MANAGER_ID", z_whereclause.MANAGER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "UPDATED_BY_LOGIN", z_whereclause.UPDATED_BY_LOGIN, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CREATED_BY_LOGIN", z_whereclause.CREATED_BY_LOGIN, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("EMPLOYEES: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "LOGIN", My_Key(1), DbType.String)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "MANAGER_ID", My_Key(2), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "UPDATED_BY_LOGIN", My_Key(3), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "CREATED_BY_LOGIN", My_Key(4), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(4)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ID"))
+        My_Key(1) = rdr("LOGIN")
+        My_Key(2) = base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
+        My_Key(3) = base_ShopWeb.Number_Read(rdr("UPDATED_BY_LOGIN"))
+        My_Key(4) = base_ShopWeb.Number_Read(rdr("CREATED_BY_LOGIN"))
+    End Sub
+    Private Function GetEMPLOYEESReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from EMPLOYEES" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from EMPLOYEES"
-        If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LOGIN then z_sql = z_sql & z_sep & "LOGIN='" & Replace(z_whereclause.LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID='" & Replace(z_whereclause.MANAGER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_whereclause.UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN='" & Replace(z_whereclause.CREATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from EMPLOYEES" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from EMPLOYEES" & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -761,27 +880,30 @@ End Function
         Dim z_sql As String
         z_bool.UPDATED_BY_LOGIN = True
         z_UPDATED_BY_LOGIN = val(HttpContext.Current.Session("userid_num"))
-        z_sep = ""
-        z_sql = "update EMPLOYEES set "
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.LOGIN then z_sql = z_sql & z_sep & "LOGIN='" & Replace(z_LOGIN, "'", "''") & "'": z_sep = ", "
-        If z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID='" & Replace(z_MANAGER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = ", "
-        If z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN='" & Replace(z_CREATED_BY_LOGIN, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ID then z_sql = z_sql & z_sep & "ID='" & Replace(z_whereclause.ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.LOGIN then z_sql = z_sql & z_sep & "LOGIN='" & Replace(z_whereclause.LOGIN, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID='" & Replace(z_whereclause.MANAGER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN='" & Replace(z_whereclause.UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN='" & Replace(z_whereclause.CREATED_BY_LOGIN, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update EMPLOYEES set "
+            If z_bool.ID then z_sql = z_sql & z_sep & "ID=" & base_ShopWeb.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.LOGIN then z_sql = z_sql & z_sep & "LOGIN=" & base_ShopWeb.Add_Parameter(cmd, z_LOGIN, DbType.String): z_sep = ", "
+            If z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_MANAGER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN=" & base_ShopWeb.Add_Parameter(cmd, z_UPDATED_BY_LOGIN, DbType.Int32): z_sep = ", "
+            If z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN=" & base_ShopWeb.Add_Parameter(cmd, z_CREATED_BY_LOGIN, DbType.Int32): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                If z_bool.ID Then My_Key(0) = z_ID
+                If z_bool.LOGIN Then My_Key(1) = z_LOGIN
+                If z_bool.MANAGER_ID Then My_Key(2) = z_MANAGER_ID
+                If z_bool.UPDATED_BY_LOGIN Then My_Key(3) = z_UPDATED_BY_LOGIN
+                If z_bool.CREATED_BY_LOGIN Then My_Key(4) = z_CREATED_BY_LOGIN
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -789,32 +911,25 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
+        Dim z_values As String
         z_bool.UPDATED_BY_LOGIN = True
         z_UPDATED_BY_LOGIN = val(HttpContext.Current.Session("userid_num"))
         z_bool.CREATED_BY_LOGIN = True
         z_CREATED_BY_LOGIN = val(HttpContext.Current.Session("userid_num"))
-        z_sep = ""
-        z_sql = "insert into EMPLOYEES("
-        If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_sep = ", "
-        If z_bool.LOGIN then z_sql = z_sql & z_sep & "LOGIN": z_sep = ", "
-        If z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID": z_sep = ", "
-        If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN": z_sep = ", "
-        If z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ID then z_sql = z_sql & z_sep & "'" & Replace(z_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.LOGIN then z_sql = z_sql & z_sep & "'" & Replace(z_LOGIN, "'", "''") & "'": z_sep = ", "
-        If z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_MANAGER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "'" & Replace(z_UPDATED_BY_LOGIN, "'", "''") & "'": z_sep = ", "
-        If z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "'" & Replace(z_CREATED_BY_LOGIN, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into EMPLOYEES("
+            z_values = ""
+            If z_bool.ID then z_sql = z_sql & z_sep & "ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ID, DbType.Int32): z_sep = ", "
+            If z_bool.LOGIN then z_sql = z_sql & z_sep & "LOGIN": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LOGIN, DbType.String): z_sep = ", "
+            If z_bool.MANAGER_ID then z_sql = z_sql & z_sep & "MANAGER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_MANAGER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.UPDATED_BY_LOGIN then z_sql = z_sql & z_sep & "UPDATED_BY_LOGIN": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_UPDATED_BY_LOGIN, DbType.Int32): z_sep = ", "
+            If z_bool.CREATED_BY_LOGIN then z_sql = z_sql & z_sep & "CREATED_BY_LOGIN": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CREATED_BY_LOGIN, DbType.Int32): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -823,11 +938,12 @@ End Function
         Try
             rdr = GetEMPLOYEESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ID")) Then z_ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then z_ID=base_ShopWeb.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("LOGIN")) Then z_LOGIN=rdr("LOGIN")
-                If Not IsDBNull(rdr("MANAGER_ID")) Then z_MANAGER_ID=rdr("MANAGER_ID")
-                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
-                If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then z_CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
+                If Not IsDBNull(rdr("MANAGER_ID")) Then z_MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
+                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then z_UPDATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("UPDATED_BY_LOGIN"))
+                If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then z_CREATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("CREATED_BY_LOGIN"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -839,19 +955,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetEMPLOYEESReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from EMPLOYEES" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -862,11 +985,12 @@ End Function
             rdr = GetEMPLOYEESReader()
             While (rdr.Read())
                 y_EMPLOYEES = New EMPLOYEES()
-                If Not IsDBNull(rdr("ID")) Then y_EMPLOYEES.ID=rdr("ID")
+                If Not IsDBNull(rdr("ID")) Then y_EMPLOYEES.ID=base_ShopWeb.Number_Read(rdr("ID"))
                 If Not IsDBNull(rdr("LOGIN")) Then y_EMPLOYEES.LOGIN=rdr("LOGIN")
-                If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=rdr("MANAGER_ID")
-                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
-                If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
+                If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
+                If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("UPDATED_BY_LOGIN"))
+                If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("CREATED_BY_LOGIN"))
+                y_EMPLOYEES.Take_Key(rdr)
                 liste.Add (y_EMPLOYEES)
             End While
         Finally
@@ -877,23 +1001,31 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_EMPLOYEES as EMPLOYEES
-        While (rdr.Read())
-            y_EMPLOYEES = New EMPLOYEES()
-            If Not IsDBNull(rdr("ID")) Then y_EMPLOYEES.ID=rdr("ID")
-            If Not IsDBNull(rdr("LOGIN")) Then y_EMPLOYEES.LOGIN=rdr("LOGIN")
-            If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=rdr("MANAGER_ID")
-            If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=rdr("UPDATED_BY_LOGIN")
-            If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=rdr("CREATED_BY_LOGIN")
-            liste.Add (y_EMPLOYEES)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_EMPLOYEES = New EMPLOYEES()
+                    If Not IsDBNull(rdr("ID")) Then y_EMPLOYEES.ID=base_ShopWeb.Number_Read(rdr("ID"))
+                    If Not IsDBNull(rdr("LOGIN")) Then y_EMPLOYEES.LOGIN=rdr("LOGIN")
+                    If Not IsDBNull(rdr("MANAGER_ID")) Then y_EMPLOYEES.MANAGER_ID=base_ShopWeb.Number_Read(rdr("MANAGER_ID"))
+                    If Not IsDBNull(rdr("UPDATED_BY_LOGIN")) Then y_EMPLOYEES.UPDATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("UPDATED_BY_LOGIN"))
+                    If Not IsDBNull(rdr("CREATED_BY_LOGIN")) Then y_EMPLOYEES.CREATED_BY_LOGIN=base_ShopWeb.Number_Read(rdr("CREATED_BY_LOGIN"))
+                    y_EMPLOYEES.Take_Key(rdr)
+                    liste.Add (y_EMPLOYEES)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -985,6 +1117,7 @@ Public Class ORDERS_Criteria
             z_PAID = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -1092,6 +1225,8 @@ Public Class ORDERS
         Public ORDER_LINES As Boolean
     End Structure
     Protected z_bool as IsDirty_ORDERS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ORDER_ID() As Integer
         Get
@@ -1244,55 +1379,77 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetORDERSReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from ORDERS"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CUST_ID then z_sql = z_sql & z_sep & "CUST_ID='" & Replace(z_whereclause.CUST_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.SOLD_BY then z_sql = z_sql & z_sep & "SOLD_BY='" & Replace(z_whereclause.SOLD_BY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.APPROVED_BY then z_sql = z_sql & z_sep & "APPROVED_BY='" & Replace(z_whereclause.APPROVED_BY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID='" & Replace(z_whereclause.WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON='" & Replace(z_whereclause.ORDERED_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PAID then z_sql = z_sql & z_sep & "PAID='" & Replace(z_whereclause.PAID, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_ID", z_whereclause.ORDER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.CUST_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "CUST_ID", z_whereclause.CUST_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.SOLD_BY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "SOLD_BY", z_whereclause.SOLD_BY, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.APPROVED_BY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "APPROVED_BY", z_whereclause.APPROVED_BY, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "WAREHOUSE_ID", z_whereclause.WAREHOUSE_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDERED_ON", z_whereclause.ORDERED_ON, DbType.DateTime): z_sep = " and "
+        If z_whereclause.z_bool.PAID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PAID", z_whereclause.PAID, DbType.Boolean): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("ORDERS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "ORDER_ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "CUST_ID", My_Key(1), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "SOLD_BY", My_Key(2), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "APPROVED_BY", My_Key(3), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "WAREHOUSE_ID", My_Key(4), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "ORDERED_ON", My_Key(5), DbType.DateTime)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "PAID", My_Key(6), DbType.Boolean)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(6)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("CUST_ID"))
+        My_Key(2) = base_ShopWeb.Number_Read(rdr("SOLD_BY"))
+        My_Key(3) = base_ShopWeb.Number_Read(rdr("APPROVED_BY"))
+        My_Key(4) = base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
+        My_Key(5) = base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
+        My_Key(6) = rdr("PAID")
+    End Sub
+    Private Function GetORDERSReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ORDERS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from ORDERS"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.CUST_ID then z_sql = z_sql & z_sep & "CUST_ID='" & Replace(z_whereclause.CUST_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.SOLD_BY then z_sql = z_sql & z_sep & "SOLD_BY='" & Replace(z_whereclause.SOLD_BY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.APPROVED_BY then z_sql = z_sql & z_sep & "APPROVED_BY='" & Replace(z_whereclause.APPROVED_BY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID='" & Replace(z_whereclause.WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON='" & Replace(z_whereclause.ORDERED_ON, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PAID then z_sql = z_sql & z_sep & "PAID='" & Replace(z_whereclause.PAID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ORDERS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ORDERS" & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1300,31 +1457,34 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update ORDERS set "
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.CUST_ID then z_sql = z_sql & z_sep & "CUST_ID='" & Replace(z_CUST_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.SOLD_BY then z_sql = z_sql & z_sep & "SOLD_BY='" & Replace(z_SOLD_BY, "'", "''") & "'": z_sep = ", "
-        If z_bool.APPROVED_BY then z_sql = z_sql & z_sep & "APPROVED_BY='" & Replace(z_APPROVED_BY, "'", "''") & "'": z_sep = ", "
-        If z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID='" & Replace(z_WAREHOUSE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON='" & Replace(z_ORDERED_ON, "'", "''") & "'": z_sep = ", "
-        If z_bool.PAID then z_sql = z_sql & z_sep & "PAID='" & Replace(z_PAID, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.CUST_ID then z_sql = z_sql & z_sep & "CUST_ID='" & Replace(z_whereclause.CUST_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.SOLD_BY then z_sql = z_sql & z_sep & "SOLD_BY='" & Replace(z_whereclause.SOLD_BY, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.APPROVED_BY then z_sql = z_sql & z_sep & "APPROVED_BY='" & Replace(z_whereclause.APPROVED_BY, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID='" & Replace(z_whereclause.WAREHOUSE_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON='" & Replace(z_whereclause.ORDERED_ON, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.PAID then z_sql = z_sql & z_sep & "PAID='" & Replace(z_whereclause.PAID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ORDERS set "
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.CUST_ID then z_sql = z_sql & z_sep & "CUST_ID=" & base_ShopWeb.Add_Parameter(cmd, z_CUST_ID, DbType.Int32): z_sep = ", "
+            If z_bool.SOLD_BY then z_sql = z_sql & z_sep & "SOLD_BY=" & base_ShopWeb.Add_Parameter(cmd, z_SOLD_BY, DbType.Int32): z_sep = ", "
+            If z_bool.APPROVED_BY then z_sql = z_sql & z_sep & "APPROVED_BY=" & base_ShopWeb.Add_Parameter(cmd, z_APPROVED_BY, DbType.Int32): z_sep = ", "
+            If z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID=" & base_ShopWeb.Add_Parameter(cmd, z_WAREHOUSE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON=" & base_ShopWeb.Add_Parameter(cmd, z_ORDERED_ON, DbType.DateTime): z_sep = ", "
+            If z_bool.PAID then z_sql = z_sql & z_sep & "PAID=" & base_ShopWeb.Add_Parameter(cmd, z_PAID, DbType.Boolean): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                If z_bool.ORDER_ID Then My_Key(0) = z_ORDER_ID
+                If z_bool.CUST_ID Then My_Key(1) = z_CUST_ID
+                If z_bool.SOLD_BY Then My_Key(2) = z_SOLD_BY
+                If z_bool.APPROVED_BY Then My_Key(3) = z_APPROVED_BY
+                If z_bool.WAREHOUSE_ID Then My_Key(4) = z_WAREHOUSE_ID
+                If z_bool.ORDERED_ON Then My_Key(5) = z_ORDERED_ON
+                If z_bool.PAID Then My_Key(6) = z_PAID
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1332,32 +1492,23 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into ORDERS("
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_sep = ", "
-        If z_bool.CUST_ID then z_sql = z_sql & z_sep & "CUST_ID": z_sep = ", "
-        If z_bool.SOLD_BY then z_sql = z_sql & z_sep & "SOLD_BY": z_sep = ", "
-        If z_bool.APPROVED_BY then z_sql = z_sql & z_sep & "APPROVED_BY": z_sep = ", "
-        If z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID": z_sep = ", "
-        If z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON": z_sep = ", "
-        If z_bool.PAID then z_sql = z_sql & z_sep & "PAID": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.CUST_ID then z_sql = z_sql & z_sep & "'" & Replace(z_CUST_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.SOLD_BY then z_sql = z_sql & z_sep & "'" & Replace(z_SOLD_BY, "'", "''") & "'": z_sep = ", "
-        If z_bool.APPROVED_BY then z_sql = z_sql & z_sep & "'" & Replace(z_APPROVED_BY, "'", "''") & "'": z_sep = ", "
-        If z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "'" & Replace(z_WAREHOUSE_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "'" & Replace(z_ORDERED_ON, "'", "''") & "'": z_sep = ", "
-        If z_bool.PAID then z_sql = z_sql & z_sep & "'" & Replace(z_PAID, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ORDERS("
+            z_values = ""
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.CUST_ID then z_sql = z_sql & z_sep & "CUST_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_CUST_ID, DbType.Int32): z_sep = ", "
+            If z_bool.SOLD_BY then z_sql = z_sql & z_sep & "SOLD_BY": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_SOLD_BY, DbType.Int32): z_sep = ", "
+            If z_bool.APPROVED_BY then z_sql = z_sql & z_sep & "APPROVED_BY": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_APPROVED_BY, DbType.Int32): z_sep = ", "
+            If z_bool.WAREHOUSE_ID then z_sql = z_sql & z_sep & "WAREHOUSE_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_WAREHOUSE_ID, DbType.Int32): z_sep = ", "
+            If z_bool.ORDERED_ON then z_sql = z_sql & z_sep & "ORDERED_ON": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ORDERED_ON, DbType.DateTime): z_sep = ", "
+            If z_bool.PAID then z_sql = z_sql & z_sep & "PAID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PAID, DbType.Boolean): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -1366,13 +1517,14 @@ End Function
         Try
             rdr = GetORDERSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUST_ID")) Then z_CUST_ID=rdr("CUST_ID")
-                If Not IsDBNull(rdr("SOLD_BY")) Then z_SOLD_BY=rdr("SOLD_BY")
-                If Not IsDBNull(rdr("APPROVED_BY")) Then z_APPROVED_BY=rdr("APPROVED_BY")
-                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then z_WAREHOUSE_ID=rdr("WAREHOUSE_ID")
-                If Not IsDBNull(rdr("ORDERED_ON")) Then z_ORDERED_ON=rdr("ORDERED_ON")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUST_ID")) Then z_CUST_ID=base_ShopWeb.Number_Read(rdr("CUST_ID"))
+                If Not IsDBNull(rdr("SOLD_BY")) Then z_SOLD_BY=base_ShopWeb.Number_Read(rdr("SOLD_BY"))
+                If Not IsDBNull(rdr("APPROVED_BY")) Then z_APPROVED_BY=base_ShopWeb.Number_Read(rdr("APPROVED_BY"))
+                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then z_WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("ORDERED_ON")) Then z_ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                 If Not IsDBNull(rdr("PAID")) Then z_PAID=rdr("PAID")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -1384,19 +1536,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetORDERSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ORDERS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -1407,13 +1566,14 @@ End Function
             rdr = GetORDERSReader()
             While (rdr.Read())
                 y_ORDERS = New ORDERS()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("CUST_ID")) Then y_ORDERS.CUST_ID=rdr("CUST_ID")
-                If Not IsDBNull(rdr("SOLD_BY")) Then y_ORDERS.SOLD_BY=rdr("SOLD_BY")
-                If Not IsDBNull(rdr("APPROVED_BY")) Then y_ORDERS.APPROVED_BY=rdr("APPROVED_BY")
-                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_ORDERS.WAREHOUSE_ID=rdr("WAREHOUSE_ID")
-                If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=rdr("ORDERED_ON")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("CUST_ID")) Then y_ORDERS.CUST_ID=base_ShopWeb.Number_Read(rdr("CUST_ID"))
+                If Not IsDBNull(rdr("SOLD_BY")) Then y_ORDERS.SOLD_BY=base_ShopWeb.Number_Read(rdr("SOLD_BY"))
+                If Not IsDBNull(rdr("APPROVED_BY")) Then y_ORDERS.APPROVED_BY=base_ShopWeb.Number_Read(rdr("APPROVED_BY"))
+                If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_ORDERS.WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
+                If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
                 If Not IsDBNull(rdr("PAID")) Then y_ORDERS.PAID=rdr("PAID")
+                y_ORDERS.Take_Key(rdr)
                 liste.Add (y_ORDERS)
             End While
         Finally
@@ -1424,25 +1584,33 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_ORDERS as ORDERS
-        While (rdr.Read())
-            y_ORDERS = New ORDERS()
-            If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=rdr("ORDER_ID")
-            If Not IsDBNull(rdr("CUST_ID")) Then y_ORDERS.CUST_ID=rdr("CUST_ID")
-            If Not IsDBNull(rdr("SOLD_BY")) Then y_ORDERS.SOLD_BY=rdr("SOLD_BY")
-            If Not IsDBNull(rdr("APPROVED_BY")) Then y_ORDERS.APPROVED_BY=rdr("APPROVED_BY")
-            If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_ORDERS.WAREHOUSE_ID=rdr("WAREHOUSE_ID")
-            If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=rdr("ORDERED_ON")
-            If Not IsDBNull(rdr("PAID")) Then y_ORDERS.PAID=rdr("PAID")
-            liste.Add (y_ORDERS)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_ORDERS = New ORDERS()
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDERS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("CUST_ID")) Then y_ORDERS.CUST_ID=base_ShopWeb.Number_Read(rdr("CUST_ID"))
+                    If Not IsDBNull(rdr("SOLD_BY")) Then y_ORDERS.SOLD_BY=base_ShopWeb.Number_Read(rdr("SOLD_BY"))
+                    If Not IsDBNull(rdr("APPROVED_BY")) Then y_ORDERS.APPROVED_BY=base_ShopWeb.Number_Read(rdr("APPROVED_BY"))
+                    If Not IsDBNull(rdr("WAREHOUSE_ID")) Then y_ORDERS.WAREHOUSE_ID=base_ShopWeb.Number_Read(rdr("WAREHOUSE_ID"))
+                    If Not IsDBNull(rdr("ORDERED_ON")) Then y_ORDERS.ORDERED_ON=base_ShopWeb.Date_Read(rdr("ORDERED_ON"))
+                    If Not IsDBNull(rdr("PAID")) Then y_ORDERS.PAID=rdr("PAID")
+                    y_ORDERS.Take_Key(rdr)
+                    liste.Add (y_ORDERS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -1501,6 +1669,7 @@ Public Class ORDER_LINES_Criteria
             z_QTY = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -1573,6 +1742,8 @@ Public Class ORDER_LINES
         Public PRODUCTS_2 As Boolean
     End Structure
     Protected z_bool as IsDirty_ORDER_LINES
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ORDER_ID() As Integer
         Get
@@ -1678,49 +1849,68 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetORDER_LINESReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from ORDER_LINES"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO='" & Replace(z_whereclause.LINE_NO, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PRODUCTS then z_sql = z_sql & z_sep & "PRODUCTS='" & Replace(z_whereclause.PRODUCTS, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.QTY then z_sql = z_sql & z_sep & "QTY='" & Replace(z_whereclause.QTY, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_ID", z_whereclause.ORDER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.LINE_NO then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LINE_NO", z_whereclause.LINE_NO, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.PRODUCTS then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCTS", z_whereclause.PRODUCTS, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.QTY then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "QTY", z_whereclause.QTY, DbType.Int32): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("ORDER_LINES: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "ORDER_ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "LINE_NO", My_Key(1), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "PRODUCTS", My_Key(2), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "QTY", My_Key(3), DbType.Int32)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(3)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("LINE_NO"))
+        My_Key(2) = base_ShopWeb.Number_Read(rdr("PRODUCTS"))
+        My_Key(3) = base_ShopWeb.Number_Read(rdr("QTY"))
+    End Sub
+    Private Function GetORDER_LINESReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from ORDER_LINES" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from ORDER_LINES"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO='" & Replace(z_whereclause.LINE_NO, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PRODUCTS then z_sql = z_sql & z_sep & "PRODUCTS='" & Replace(z_whereclause.PRODUCTS, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.QTY then z_sql = z_sql & z_sep & "QTY='" & Replace(z_whereclause.QTY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from ORDER_LINES" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from ORDER_LINES" & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1728,25 +1918,28 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update ORDER_LINES set "
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO='" & Replace(z_LINE_NO, "'", "''") & "'": z_sep = ", "
-        If z_bool.PRODUCTS then z_sql = z_sql & z_sep & "PRODUCTS='" & Replace(z_PRODUCTS, "'", "''") & "'": z_sep = ", "
-        If z_bool.QTY then z_sql = z_sql & z_sep & "QTY='" & Replace(z_QTY, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO='" & Replace(z_whereclause.LINE_NO, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.PRODUCTS then z_sql = z_sql & z_sep & "PRODUCTS='" & Replace(z_whereclause.PRODUCTS, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.QTY then z_sql = z_sql & z_sep & "QTY='" & Replace(z_whereclause.QTY, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update ORDER_LINES set "
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO=" & base_ShopWeb.Add_Parameter(cmd, z_LINE_NO, DbType.Int32): z_sep = ", "
+            If z_bool.PRODUCTS then z_sql = z_sql & z_sep & "PRODUCTS=" & base_ShopWeb.Add_Parameter(cmd, z_PRODUCTS, DbType.Int32): z_sep = ", "
+            If z_bool.QTY then z_sql = z_sql & z_sep & "QTY=" & base_ShopWeb.Add_Parameter(cmd, z_QTY, DbType.Int32): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                If z_bool.ORDER_ID Then My_Key(0) = z_ORDER_ID
+                If z_bool.LINE_NO Then My_Key(1) = z_LINE_NO
+                If z_bool.PRODUCTS Then My_Key(2) = z_PRODUCTS
+                If z_bool.QTY Then My_Key(3) = z_QTY
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -1754,26 +1947,20 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into ORDER_LINES("
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_sep = ", "
-        If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO": z_sep = ", "
-        If z_bool.PRODUCTS then z_sql = z_sql & z_sep & "PRODUCTS": z_sep = ", "
-        If z_bool.QTY then z_sql = z_sql & z_sep & "QTY": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.LINE_NO then z_sql = z_sql & z_sep & "'" & Replace(z_LINE_NO, "'", "''") & "'": z_sep = ", "
-        If z_bool.PRODUCTS then z_sql = z_sql & z_sep & "'" & Replace(z_PRODUCTS, "'", "''") & "'": z_sep = ", "
-        If z_bool.QTY then z_sql = z_sql & z_sep & "'" & Replace(z_QTY, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into ORDER_LINES("
+            z_values = ""
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.LINE_NO then z_sql = z_sql & z_sep & "LINE_NO": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LINE_NO, DbType.Int32): z_sep = ", "
+            If z_bool.PRODUCTS then z_sql = z_sql & z_sep & "PRODUCTS": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PRODUCTS, DbType.Int32): z_sep = ", "
+            If z_bool.QTY then z_sql = z_sql & z_sep & "QTY": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_QTY, DbType.Int32): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -1782,10 +1969,11 @@ End Function
         Try
             rdr = GetORDER_LINESReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("LINE_NO")) Then z_LINE_NO=rdr("LINE_NO")
-                If Not IsDBNull(rdr("PRODUCTS")) Then z_PRODUCTS=rdr("PRODUCTS")
-                If Not IsDBNull(rdr("QTY")) Then z_QTY=rdr("QTY")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("LINE_NO")) Then z_LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                If Not IsDBNull(rdr("PRODUCTS")) Then z_PRODUCTS=base_ShopWeb.Number_Read(rdr("PRODUCTS"))
+                If Not IsDBNull(rdr("QTY")) Then z_QTY=base_ShopWeb.Number_Read(rdr("QTY"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -1797,19 +1985,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetORDER_LINESReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from ORDER_LINES" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -1820,10 +2015,11 @@ End Function
             rdr = GetORDER_LINESReader()
             While (rdr.Read())
                 y_ORDER_LINES = New ORDER_LINES()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=rdr("LINE_NO")
-                If Not IsDBNull(rdr("PRODUCTS")) Then y_ORDER_LINES.PRODUCTS=rdr("PRODUCTS")
-                If Not IsDBNull(rdr("QTY")) Then y_ORDER_LINES.QTY=rdr("QTY")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                If Not IsDBNull(rdr("PRODUCTS")) Then y_ORDER_LINES.PRODUCTS=base_ShopWeb.Number_Read(rdr("PRODUCTS"))
+                If Not IsDBNull(rdr("QTY")) Then y_ORDER_LINES.QTY=base_ShopWeb.Number_Read(rdr("QTY"))
+                y_ORDER_LINES.Take_Key(rdr)
                 liste.Add (y_ORDER_LINES)
             End While
         Finally
@@ -1834,22 +2030,30 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_ORDER_LINES as ORDER_LINES
-        While (rdr.Read())
-            y_ORDER_LINES = New ORDER_LINES()
-            If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=rdr("ORDER_ID")
-            If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=rdr("LINE_NO")
-            If Not IsDBNull(rdr("PRODUCTS")) Then y_ORDER_LINES.PRODUCTS=rdr("PRODUCTS")
-            If Not IsDBNull(rdr("QTY")) Then y_ORDER_LINES.QTY=rdr("QTY")
-            liste.Add (y_ORDER_LINES)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_ORDER_LINES = New ORDER_LINES()
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_ORDER_LINES.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("LINE_NO")) Then y_ORDER_LINES.LINE_NO=base_ShopWeb.Number_Read(rdr("LINE_NO"))
+                    If Not IsDBNull(rdr("PRODUCTS")) Then y_ORDER_LINES.PRODUCTS=base_ShopWeb.Number_Read(rdr("PRODUCTS"))
+                    If Not IsDBNull(rdr("QTY")) Then y_ORDER_LINES.QTY=base_ShopWeb.Number_Read(rdr("QTY"))
+                    y_ORDER_LINES.Take_Key(rdr)
+                    liste.Add (y_ORDER_LINES)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -1908,6 +2112,7 @@ Public Class PRODUCTS_Criteria
             z_PHOTO = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -1978,6 +2183,8 @@ Public Class PRODUCTS
         Public ORDER_LINES As Boolean
     End Structure
     Protected z_bool as IsDirty_PRODUCTS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property PRODUCT_ID() As Integer
         Get
@@ -2072,49 +2279,68 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetPRODUCTSReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from PRODUCTS"
-        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LABEL then z_sql = z_sql & z_sep & "LABEL='" & Replace(z_whereclause.LABEL, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PRICE then z_sql = z_sql & z_sep & "PRICE='" & Replace(z_whereclause.PRICE, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PHOTO then z_sql = z_sql & z_sep & "PHOTO='" & Replace(z_whereclause.PHOTO, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRODUCT_ID", z_whereclause.PRODUCT_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.LABEL then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "LABEL", z_whereclause.LABEL, DbType.String): z_sep = " and "
+        If z_whereclause.z_bool.PRICE then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PRICE", z_whereclause.PRICE, DbType.Decimal): z_sep = " and "
+        If z_whereclause.z_bool.PHOTO then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "PHOTO", z_whereclause.PHOTO, DbType.Binary): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("PRODUCTS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "PRODUCT_ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "LABEL", My_Key(1), DbType.String)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "PRICE", My_Key(2), DbType.Decimal)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "PHOTO", My_Key(3), DbType.Binary)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(3)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+        My_Key(1) = rdr("LABEL")
+        My_Key(2) = base_ShopWeb.Number_Read(rdr("PRICE"))
+        My_Key(3) = rdr("PHOTO")
+    End Sub
+    Private Function GetPRODUCTSReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from PRODUCTS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from PRODUCTS"
-        If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.LABEL then z_sql = z_sql & z_sep & "LABEL='" & Replace(z_whereclause.LABEL, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PRICE then z_sql = z_sql & z_sep & "PRICE='" & Replace(z_whereclause.PRICE, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.PHOTO then z_sql = z_sql & z_sep & "PHOTO='" & Replace(z_whereclause.PHOTO, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from PRODUCTS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from PRODUCTS" & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2122,25 +2348,28 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update PRODUCTS set "
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_PRODUCT_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.LABEL then z_sql = z_sql & z_sep & "LABEL='" & Replace(z_LABEL, "'", "''") & "'": z_sep = ", "
-        If z_bool.PRICE then z_sql = z_sql & z_sep & "PRICE='" & Replace(z_PRICE, "'", "''") & "'": z_sep = ", "
-        If z_bool.PHOTO then z_sql = z_sql & z_sep & "PHOTO='" & Replace(z_PHOTO, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID='" & Replace(z_whereclause.PRODUCT_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.LABEL then z_sql = z_sql & z_sep & "LABEL='" & Replace(z_whereclause.LABEL, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.PRICE then z_sql = z_sql & z_sep & "PRICE='" & Replace(z_whereclause.PRICE, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.PHOTO then z_sql = z_sql & z_sep & "PHOTO='" & Replace(z_whereclause.PHOTO, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update PRODUCTS set "
+            If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID=" & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
+            If z_bool.LABEL then z_sql = z_sql & z_sep & "LABEL=" & base_ShopWeb.Add_Parameter(cmd, z_LABEL, DbType.String): z_sep = ", "
+            If z_bool.PRICE then z_sql = z_sql & z_sep & "PRICE=" & base_ShopWeb.Add_Parameter(cmd, z_PRICE, DbType.Decimal): z_sep = ", "
+            If z_bool.PHOTO then z_sql = z_sql & z_sep & "PHOTO=" & base_ShopWeb.Add_Parameter(cmd, z_PHOTO, DbType.Binary): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                If z_bool.PRODUCT_ID Then My_Key(0) = z_PRODUCT_ID
+                If z_bool.LABEL Then My_Key(1) = z_LABEL
+                If z_bool.PRICE Then My_Key(2) = z_PRICE
+                If z_bool.PHOTO Then My_Key(3) = z_PHOTO
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2148,26 +2377,20 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into PRODUCTS("
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_sep = ", "
-        If z_bool.LABEL then z_sql = z_sql & z_sep & "LABEL": z_sep = ", "
-        If z_bool.PRICE then z_sql = z_sql & z_sep & "PRICE": z_sep = ", "
-        If z_bool.PHOTO then z_sql = z_sql & z_sep & "PHOTO": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "'" & Replace(z_PRODUCT_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.LABEL then z_sql = z_sql & z_sep & "'" & Replace(z_LABEL, "'", "''") & "'": z_sep = ", "
-        If z_bool.PRICE then z_sql = z_sql & z_sep & "'" & Replace(z_PRICE, "'", "''") & "'": z_sep = ", "
-        If z_bool.PHOTO then z_sql = z_sql & z_sep & "'" & Replace(z_PHOTO, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into PRODUCTS("
+            z_values = ""
+            If z_bool.PRODUCT_ID then z_sql = z_sql & z_sep & "PRODUCT_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PRODUCT_ID, DbType.Int32): z_sep = ", "
+            If z_bool.LABEL then z_sql = z_sql & z_sep & "LABEL": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_LABEL, DbType.String): z_sep = ", "
+            If z_bool.PRICE then z_sql = z_sql & z_sep & "PRICE": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PRICE, DbType.Decimal): z_sep = ", "
+            If z_bool.PHOTO then z_sql = z_sql & z_sep & "PHOTO": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_PHOTO, DbType.Binary): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -2176,10 +2399,11 @@ End Function
         Try
             rdr = GetPRODUCTSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=rdr("PRODUCT_ID")
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then z_PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
                 If Not IsDBNull(rdr("LABEL")) Then z_LABEL=rdr("LABEL")
-                If Not IsDBNull(rdr("PRICE")) Then z_PRICE=rdr("PRICE")
+                If Not IsDBNull(rdr("PRICE")) Then z_PRICE=base_ShopWeb.Number_Read(rdr("PRICE"))
                 If Not IsDBNull(rdr("PHOTO")) Then z_PHOTO=rdr("PHOTO")
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -2191,19 +2415,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetPRODUCTSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from PRODUCTS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -2214,10 +2445,11 @@ End Function
             rdr = GetPRODUCTSReader()
             While (rdr.Read())
                 y_PRODUCTS = New PRODUCTS()
-                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=rdr("PRODUCT_ID")
+                If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
                 If Not IsDBNull(rdr("LABEL")) Then y_PRODUCTS.LABEL=rdr("LABEL")
-                If Not IsDBNull(rdr("PRICE")) Then y_PRODUCTS.PRICE=rdr("PRICE")
+                If Not IsDBNull(rdr("PRICE")) Then y_PRODUCTS.PRICE=base_ShopWeb.Number_Read(rdr("PRICE"))
                 If Not IsDBNull(rdr("PHOTO")) Then y_PRODUCTS.PHOTO=rdr("PHOTO")
+                y_PRODUCTS.Take_Key(rdr)
                 liste.Add (y_PRODUCTS)
             End While
         Finally
@@ -2228,22 +2460,30 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_PRODUCTS as PRODUCTS
-        While (rdr.Read())
-            y_PRODUCTS = New PRODUCTS()
-            If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=rdr("PRODUCT_ID")
-            If Not IsDBNull(rdr("LABEL")) Then y_PRODUCTS.LABEL=rdr("LABEL")
-            If Not IsDBNull(rdr("PRICE")) Then y_PRODUCTS.PRICE=rdr("PRICE")
-            If Not IsDBNull(rdr("PHOTO")) Then y_PRODUCTS.PHOTO=rdr("PHOTO")
-            liste.Add (y_PRODUCTS)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_PRODUCTS = New PRODUCTS()
+                    If Not IsDBNull(rdr("PRODUCT_ID")) Then y_PRODUCTS.PRODUCT_ID=base_ShopWeb.Number_Read(rdr("PRODUCT_ID"))
+                    If Not IsDBNull(rdr("LABEL")) Then y_PRODUCTS.LABEL=rdr("LABEL")
+                    If Not IsDBNull(rdr("PRICE")) Then y_PRODUCTS.PRICE=base_ShopWeb.Number_Read(rdr("PRICE"))
+                    If Not IsDBNull(rdr("PHOTO")) Then y_PRODUCTS.PHOTO=rdr("PHOTO")
+                    y_PRODUCTS.Take_Key(rdr)
+                    liste.Add (y_PRODUCTS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 
@@ -2280,6 +2520,7 @@ Public Class V_ORDER_TOTALS_Criteria
             z_TOTAL = Value
         End Set
     End Property
+    'MyWhere is SQL text and goes into the statement as it is: never build it from what a user typed.
     Public Property MyWhere() As String
         Get
             Return z_MyWhere
@@ -2325,6 +2566,8 @@ Public Class V_ORDER_TOTALS
         Public TOTAL As Boolean
     End Structure
     Protected z_bool as IsDirty_V_ORDER_TOTALS
+    'The key of the row this object was read from, so that Update, Delete and Save act on that row
+    Private My_Key() As Object
 #Region "Propriétés"
     Public Property ORDER_ID() As Integer
         Get
@@ -2384,45 +2627,62 @@ Private Function My_Order() As String
     Next i
     Return z_sql
 End Function
-    Private Function GetV_ORDER_TOTALSReader() As IDataReader
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+    'The conditions set on the criteria object, each value a parameter of cmd;
+    'MyWhere is SQL text and goes into the statement as it is.
+    Private Function My_Where(ByVal cmd As IDbCommand) As String
         Dim z_sep As String
         Dim z_sql As String
         z_sep = " where "
-        z_sql = "select * from V_ORDER_TOTALS"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL='" & Replace(z_whereclause.TOTAL, "'", "''") & "'": z_sep = " and "
+        z_sql = ""
+        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "ORDER_ID", z_whereclause.ORDER_ID, DbType.Int32): z_sep = " and "
+        If z_whereclause.z_bool.TOTAL then z_sql = z_sql & z_sep & base_ShopWeb.Condition(cmd, "TOTAL", z_whereclause.TOTAL, DbType.Decimal): z_sep = " and "
         If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        z_sql = z_sql & My_Order
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
+        Return z_sql
+    End Function
+    'The row this object was read from, found again by the values of all its columns (no primary key).
+    Private Function My_Key_Where(ByVal cmd As IDbCommand) As String
+        If My_Key Is Nothing Then Throw New InvalidOperationException("V_ORDER_TOTALS: Update and Delete need a criterion or an object read by List or Search; they never act on the whole table")
+        Dim z_sql As String
+        z_sql = " where " & base_ShopWeb.Condition(cmd, "ORDER_ID", My_Key(0), DbType.Int32)
+        z_sql = z_sql & " and " & base_ShopWeb.Condition(cmd, "TOTAL", My_Key(1), DbType.Decimal)
+        Return z_sql
+    End Function
+    'Keeps the key of the row rdr stands on.
+    Private Sub Take_Key(ByVal rdr As IDataReader)
+        ReDim My_Key(1)
+        My_Key(0) = base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+        My_Key(1) = base_ShopWeb.Number_Read(rdr("TOTAL"))
+    End Sub
+    Private Function GetV_ORDER_TOTALSReader() As IDataReader
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Dim z_sql As String
         Try
-            rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
-            Return rdr
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sql = "select * from V_ORDER_TOTALS" & My_Where(cmd)
+            z_sql = z_sql & My_Order
+            cmd.CommandText = z_sql
+            Return cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Catch
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
             Throw
         End Try
     End Function
 
     Public Sub Delete()
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim z_sep As String
-        Dim z_sql As String
-        z_sep = " where "
-        z_sql = "Delete from V_ORDER_TOTALS"
-        If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL='" & Replace(z_whereclause.TOTAL, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = "Delete from V_ORDER_TOTALS" & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = "Delete from V_ORDER_TOTALS" & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                My_Key = Nothing
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2430,21 +2690,24 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "update V_ORDER_TOTALS set "
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL='" & Replace(z_TOTAL, "'", "''") & "'": z_sep = ", "
-        z_sep = " where "
-            If z_whereclause.z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID='" & Replace(z_whereclause.ORDER_ID, "'", "''") & "'": z_sep = " and "
-            If z_whereclause.z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL='" & Replace(z_whereclause.TOTAL, "'", "''") & "'": z_sep = " and "
-        If z_whereclause.z_bool.MyWhere then z_sql = z_sql & z_sep & z_whereclause.MyWhere: z_sep = " and "
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
         Try
-            cmd.ExecuteNonQuery()
-        Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "update V_ORDER_TOTALS set "
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID=" & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL=" & base_ShopWeb.Add_Parameter(cmd, z_TOTAL, DbType.Decimal): z_sep = ", "
+            Dim z_where As String = My_Where(cmd)
+            If z_where <> "" Then
+                cmd.CommandText = z_sql & z_where
+                cmd.ExecuteNonQuery()
+            Else
+                cmd.CommandText = z_sql & My_Key_Where(cmd)
+                base_ShopWeb.Execute_On_One_Row(cmd)
+                If z_bool.ORDER_ID Then My_Key(0) = z_ORDER_ID
+                If z_bool.TOTAL Then My_Key(1) = z_TOTAL
             End If
+        Finally
+            cnx.Close()
         End Try
     End Sub
 
@@ -2452,22 +2715,18 @@ End Function
         Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
         Dim z_sep As String
         Dim z_sql As String
-        z_sep = ""
-        z_sql = "insert into V_ORDER_TOTALS("
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_sep = ", "
-        If z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL": z_sep = ", "
-        z_sql = z_sql & ") values ("
-            z_sep = ""
-        If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "'" & Replace(z_ORDER_ID, "'", "''") & "'": z_sep = ", "
-        If z_bool.TOTAL then z_sql = z_sql & z_sep & "'" & Replace(z_TOTAL, "'", "''") & "'": z_sep = ", "
-        z_sql = z_sql & ")"
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+        Dim z_values As String
         Try
+            Dim cmd As IDbCommand = cnx.CreateCommand()
+            z_sep = ""
+            z_sql = "insert into V_ORDER_TOTALS("
+            z_values = ""
+            If z_bool.ORDER_ID then z_sql = z_sql & z_sep & "ORDER_ID": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_ORDER_ID, DbType.Int32): z_sep = ", "
+            If z_bool.TOTAL then z_sql = z_sql & z_sep & "TOTAL": z_values = z_values & z_sep & base_ShopWeb.Add_Parameter(cmd, z_TOTAL, DbType.Decimal): z_sep = ", "
+            cmd.CommandText = z_sql & ") values (" & z_values & ")"
             cmd.ExecuteNonQuery()
         Finally
-            If Not cnx Is Nothing Then
-                cnx.Close()
-            End If
+            cnx.Close()
         End Try
     End Sub
 
@@ -2476,8 +2735,9 @@ End Function
         Try
             rdr = GetV_ORDER_TOTALSReader()
             If rdr.Read() then
-                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("TOTAL")) Then z_TOTAL=rdr("TOTAL")
+                If Not IsDBNull(rdr("ORDER_ID")) Then z_ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("TOTAL")) Then z_TOTAL=base_ShopWeb.Number_Read(rdr("TOTAL"))
+                Take_Key(rdr)
             Else
                 'Throw New ApplicationException("No record found")
             End If
@@ -2489,19 +2749,26 @@ End Function
     End Sub
 
         Public Sub Save()
-            Dim rdr As IDataReader
+            Dim z_found As Boolean = False
+            Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
             Try
-                rdr = GetV_ORDER_TOTALSReader()
-                If rdr.Read() Then
-                    Update()
-                    Else
-                    Insert()
-                End If
-            Finally
-                If Not rdr Is Nothing Then
+                Dim cmd As IDbCommand = cnx.CreateCommand()
+                Dim z_where As String = My_Where(cmd)
+                If z_where = "" And Not My_Key Is Nothing Then z_where = My_Key_Where(cmd)
+                If z_where <> "" Then
+                    cmd.CommandText = "select * from V_ORDER_TOTALS" & z_where
+                    Dim rdr As IDataReader = cmd.ExecuteReader()
+                    z_found = rdr.Read()
                     rdr.Close()
                 End If
+            Finally
+                cnx.Close()
             End Try
+            If z_found Then
+                Update()
+            Else
+                Insert()
+            End If
         End Sub
 
     Public Function List() As ArrayList
@@ -2512,8 +2779,9 @@ End Function
             rdr = GetV_ORDER_TOTALSReader()
             While (rdr.Read())
                 y_V_ORDER_TOTALS = New V_ORDER_TOTALS()
-                If Not IsDBNull(rdr("ORDER_ID")) Then y_V_ORDER_TOTALS.ORDER_ID=rdr("ORDER_ID")
-                If Not IsDBNull(rdr("TOTAL")) Then y_V_ORDER_TOTALS.TOTAL=rdr("TOTAL")
+                If Not IsDBNull(rdr("ORDER_ID")) Then y_V_ORDER_TOTALS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                If Not IsDBNull(rdr("TOTAL")) Then y_V_ORDER_TOTALS.TOTAL=base_ShopWeb.Number_Read(rdr("TOTAL"))
+                y_V_ORDER_TOTALS.Take_Key(rdr)
                 liste.Add (y_V_ORDER_TOTALS)
             End While
         Finally
@@ -2524,20 +2792,28 @@ End Function
         Return liste
     End Function
 
+    'z_sql is SQL text and runs as it is: never build it from what a user typed.
     Public Function List_free(ByVal z_sql As String) As ArrayList
-        On Error Resume Next
-        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
-        Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
-        Dim rdr As IDataReader
-        rdr = cmd.ExecuteReader(CommandBehavior.CloseConnection)
         Dim liste As New ArrayList
         dim y_V_ORDER_TOTALS as V_ORDER_TOTALS
-        While (rdr.Read())
-            y_V_ORDER_TOTALS = New V_ORDER_TOTALS()
-            If Not IsDBNull(rdr("ORDER_ID")) Then y_V_ORDER_TOTALS.ORDER_ID=rdr("ORDER_ID")
-            If Not IsDBNull(rdr("TOTAL")) Then y_V_ORDER_TOTALS.TOTAL=rdr("TOTAL")
-            liste.Add (y_V_ORDER_TOTALS)
-        End While
+        Dim cnx As IDbConnection = base_ShopWeb.Get_Connection()
+        Try
+            Dim cmd As IDbCommand = cnx.CreateCommand() : cmd.CommandText = z_sql
+            Dim rdr As IDataReader = cmd.ExecuteReader()
+            Try
+                While (rdr.Read())
+                    y_V_ORDER_TOTALS = New V_ORDER_TOTALS()
+                    If Not IsDBNull(rdr("ORDER_ID")) Then y_V_ORDER_TOTALS.ORDER_ID=base_ShopWeb.Number_Read(rdr("ORDER_ID"))
+                    If Not IsDBNull(rdr("TOTAL")) Then y_V_ORDER_TOTALS.TOTAL=base_ShopWeb.Number_Read(rdr("TOTAL"))
+                    y_V_ORDER_TOTALS.Take_Key(rdr)
+                    liste.Add (y_V_ORDER_TOTALS)
+                End While
+            Finally
+                rdr.Close()
+            End Try
+        Finally
+            cnx.Close()
+        End Try
         Return liste
     End Function
 

@@ -1,0 +1,48 @@
+<%@ Page Language="vb" AutoEventWireup="false" Codebehind="edit_Seat.aspx.vb" Inherits="Ledger.edit_Seat"%>
+<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">
+<HTML>
+    <HEAD>
+        <title>Edit_Seat</title>
+        <meta name="GENERATOR" content="Microsoft Visual Studio.NET 7.0">
+        <meta name="CODE_LANGUAGE" content="Visual Basic 7.0">
+        <meta name="vs_defaultClientScript" content="JavaScript">
+        <meta name="vs_targetSchema" content="http://schemas.microsoft.com/intellisense/ie5">
+        <LINK href="..\Styles.css" type="text/css" rel="stylesheet">
+    </HEAD>
+    <body MS_POSITIONING="FlowLayout">
+        <form id="Edit_Seat" method="post" runat="server">
+            <A name="Top"></A>
+            <asp:Panel id="header" runat="server" BorderStyle="None"></asp:Panel>
+                <TABLE id="Seat" cellSpacing="1" cellPadding="1" width="595" border="0">
+                    <TR><TD CssClass="dbn_lb">FlightNo</TD><TD><asp:dropdownlist id="DdlFlightNo" runat="server" AutoPostBack="True" CssClass="dbn_dl"></asp:dropdownlist></TD></TR><TR>
+                    <TR><TD CssClass="dbn_lb">Day</TD><TD><asp:dropdownlist id="DdlDay" runat="server" AutoPostBack="True" CssClass="dbn_dl"></asp:dropdownlist></TD></TR><TR>
+                    <TR><TD CssClass="dbn_lb">SeatNo</TD><TD><asp:dropdownlist id="DdlSeatNo" runat="server" AutoPostBack="True" CssClass="dbn_dl"></asp:dropdownlist></TD></TR><TR>
+                </TABLE>
+            <H2>Seat Form</H2>
+                <TABLE>
+                    <TR><TD CssClass="dbn_lb">FlightNo</TD><TD><asp:TextBox id="TxtFlightNo" runat="server" CssClass="dbn_tb" Width="120px"></asp:TextBox></TD><TD><asp:dropdownlist id="Ddl_f_FlightNo" runat="server" AutoPostBack="True" CssClass="dbn_dl"></asp:dropdownlist></TD></TR><TR>
+                    <TR><TD CssClass="dbn_lb">Day</TD><TD><asp:TextBox id="TxtDay" runat="server" CssClass="dbn_tb"></asp:TextBox></TD><TD><asp:dropdownlist id="Ddl_f_Day" runat="server" AutoPostBack="True" CssClass="dbn_dl"></asp:dropdownlist></TD></TR><TR>
+                    <TR><TD CssClass="dbn_lb">SeatNo</TD><TD><asp:TextBox id="TxtSeatNo" runat="server" CssClass="dbn_tb" Width="60px"></asp:TextBox></TD><TD></TD></TR><TR>
+                </TABLE>
+                <TABLE id="Seat1" cellSpacing="1" cellPadding="1" width="300" border="0">
+                    <TR>
+                        <TD><asp:ImageButton id="Ok" runat="server" ImageUrl="../Ressources/pic/ok.gif" BackColor="Transparent"></asp:ImageButton></TD>
+                        <TD><asp:ImageButton id="Cancel" runat="server" ImageUrl="../Ressources/pic/cancel.gif" BackColor="Transparent"></asp:ImageButton></TD>
+                        <TD><asp:ImageButton id="Delete" runat="server" ImageUrl="../Ressources/pic/delete.gif" BackColor="Transparent"></asp:ImageButton></TD>
+                    </TR>
+                </TABLE>
+            <H2>Seat List</H2>
+            <asp:datagrid id="DtgSeat" runat="server" EnableViewState="True" AutoGenerateColumns="False" BorderColor="SteelBlue" CellPadding="2" GridLines="Both">
+                    <ItemStyle CssClass="dbn_gi" Wrap="False"></ItemStyle>
+                    <AlternatingItemStyle CssClass="dbn_ga" Wrap="False"></AlternatingItemStyle>
+                    <HeaderStyle CssClass="dbn_gh"></HeaderStyle>
+                    <Columns>
+                        <asp:ButtonColumn Text="Select" CommandName="Select"></asp:ButtonColumn>
+                        <asp:BoundColumn DataField="FlightNo" HeaderText="FlightNo"><ItemStyle Wrap="False"></ItemStyle></asp:BoundColumn>
+                        <asp:BoundColumn DataField="Day" HeaderText="Day"><ItemStyle Wrap="False"></ItemStyle></asp:BoundColumn>
+                        <asp:BoundColumn DataField="SeatNo" HeaderText="SeatNo"><ItemStyle Wrap="False"></ItemStyle></asp:BoundColumn>
+                    </Columns>
+                </asp:datagrid>
+        </form>
+    </body>
+</HTML>
