@@ -99,8 +99,12 @@ std::optional<QStringList> askedTables(const QCommandLineParser &parser, const Q
         printText(err, QStringLiteral("orvala: cannot read the table list %1\n").arg(path));
         return std::nullopt;
     }
-    lines->removeAll(QString());
-    return lines;
+    // The program writes its lists with CR LF; a list typed here ends its lines with LF.
+    QStringList names;
+    for (const QString &line : *lines)
+        names += line.split(QLatin1Char('\n'));
+    names.removeAll(QString());
+    return names;
 }
 
 QString withTrailingSeparator(const QString &typed)

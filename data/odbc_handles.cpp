@@ -85,6 +85,10 @@ SQLHENV OdbcEnvironment::handle()
 
 OdbcConnection::OdbcConnection()
 {
+    // The driver manager settles how it converts a connection's text when the
+    // handle is made; something may have set the locale back since the
+    // environment was made.
+    useUtf8CharacterType();
     if (!odbcSucceeded(SQLAllocHandle(SQL_HANDLE_DBC, OdbcEnvironment::handle(), &dbc_)))
         dbc_ = SQL_NULL_HDBC;
 }

@@ -316,6 +316,14 @@ TEST_F(GenerateCommand, TablesFileRepeatsTheSelectionOfARun)
     EXPECT_TRUE(stale.err.contains(QStringLiteral("no table \"GONE\" in the catalogue"))) << stale.err.toStdString();
     EXPECT_EQ(bytesOf(list), "ORDERS\r\n");
 
+    // A list typed on this system, with LF line ends.
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    edited.write("ORDERS\nCUSTOMERS\n");
+    edited.close();
+    const CliRun typed = generate(base() + QStringList{QStringLiteral("--tables-file"), list});
+    EXPECT_EQ(typed.exit, 0) << typed.err.toStdString();
+    EXPECT_EQ(bytesOf(list), "CUSTOMERS\r\nORDERS\r\n");
+
     const CliRun missing = generate(base() + QStringList{QStringLiteral("--tables-file"), work.filePath(QStringLiteral("none.txt"))});
     EXPECT_EQ(missing.exit, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot read the table list"))) << missing.err.toStdString();
