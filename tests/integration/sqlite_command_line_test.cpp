@@ -26,7 +26,8 @@ QString accentedDatabase(const QTemporaryDir &dir)
 {
     const QString connection = QStringLiteral("Driver=SQLite3;Database=") + dir.filePath(QStringLiteral("a.sqlite"));
     SettingsStore settings;
-    auto db = openDatabase(settings, connection);
+    // The driver is asked to make the file.
+    auto db = openDatabase(settings, connection + QStringLiteral(";NoCreat=0"));
     data::OdbcStatement statement(db->connection());
     data::DataError error;
     EXPECT_TRUE(statement.executeDirect(
