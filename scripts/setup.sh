@@ -19,8 +19,8 @@ packages=(
   sqlite3 postgresql mariadb-server python3
   # reading exported spreadsheets back in the tests (and the export benchmark's Python peers)
   unzip python3-openpyxl python3-xlsxwriter
-  # spreadsheet export: deflate for the streamed sheet, libxlsxwriter for the counts workbook
-  zlib1g-dev libxlsxwriter-dev
+  # spreadsheet workbooks: deflate for the streamed sheets
+  zlib1g-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts so that offscreen windows render text

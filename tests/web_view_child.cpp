@@ -28,7 +28,8 @@ void report(const char *what, orvala::ui::WebViewFrame *frame)
     bool loaded = false;
     if (QWebEngineView *view = frame->view())
         QObject::connect(view, &QWebEngineView::loadFinished, [&](bool ok) { loaded = loaded || ok; });
-    QTest::qWaitFor([&] { return loaded || frame->showsNotice(); }, 60000);
+    // What came of the wait is read from the frame below.
+    (void)QTest::qWaitFor([&] { return loaded || frame->showsNotice(); }, 60000);
     if (frame->showsNotice())
         std::printf("%s: notice %s\n", what, qPrintable(frame->notice()->text()));
     else

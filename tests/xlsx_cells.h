@@ -20,14 +20,37 @@ if 'xl/sharedStrings.xml' in z.namelist():
     for si in ET.fromstring(z.read('xl/sharedStrings.xml')).iter(ns + 'si'):
         shared.append(''.join(t.text or '' for t in si.iter(ns + 't')))
 book = ET.fromstring(z.read('xl/workbook.xml'))
+
+def column_name(n):
+    name = ''
+    while n:
+        n, rest = divmod(n - 1, 26)
+        name = chr(65 + rest) + name
+    return name
+
+def column_number(ref):
+    n = 0
+    for ch in re.match('[A-Z]+', ref).group(0):
+        n = n * 26 + ord(ch) - 64
+    return n
+
 for i, sheet in enumerate(book.iter(ns + 'sheet'), 1):
     name = sheet.get('name')
-    for c in ET.fromstring(z.read('xl/worksheets/sheet%d.xml' % i)).iter(ns + 'c'):
-        v = c.find(ns + 'v')
-        if v is None:
-            continue
-        value = shared[int(v.text)] if c.get('t') == 's' else 'n:' + v.text
-        print('%s!%s=%s' % (name, c.get('r'), value))
+    row_number = 0
+    # A row or cell without its reference follows the one before it.
+    for row in ET.fromstring(z.read('xl/worksheets/sheet%d.xml' % i)).iter(ns + 'row'):
+        row_number = int(row.get('r')) if row.get('r') else row_number + 1
+        column = 0
+        for c in row.iter(ns + 'c'):
+            column = column_number(c.get('r')) if c.get('r') else column + 1
+            if c.get('t') == 'inlineStr':
+                value = ''.join(t.text or '' for t in c.iter(ns + 't'))
+            else:
+                v = c.find(ns + 'v')
+                if v is None:
+                    continue
+                value = shared[int(v.text)] if c.get('t') == 's' else 'n:' + v.text
+            print('%s!%s%d=%s' % (name, column_name(column), row_number, value))
 )PY";
     QProcess p;
     p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});

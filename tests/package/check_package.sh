@@ -35,7 +35,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fault "Version $(field Version), the program says $version"
 [ "$(field Architecture)" = amd64 ] || fault "Architecture: $(field Architecture)"
 depends="$(field Depends)"
-for package in libc6 libqt6core6 libqt6widgets6 libqt6webenginewidgets6 libqt6keychain libodbc libxlsxwriter libmdb; do
+for package in libc6 libqt6core6 libqt6widgets6 libqt6webenginewidgets6 libqt6keychain libodbc zlib1g libmdb; do
   grep -q "\b$package" <<<"$depends" || fault "Depends lacks $package: $depends"
 done
 recommends="$(field Recommends)"
