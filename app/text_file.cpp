@@ -19,16 +19,21 @@ constexpr qsizetype kChunkSize = 1 << 20;
 
 void TextFileWriter::writeLine(const QString &line)
 {
-    if (chunk_.capacity() < kChunkSize)
-        chunk_.reserve(kChunkSize + 4096);
-    const qsizetype end = chunk_.size() + line.size();
-    appendWindows1252(chunk_, line);
-    chunk_.resize(end + 2);
-    char *ending = chunk_.data() + end;
-    ending[0] = '\r';
-    ending[1] = '\n';
-    if (chunk_.size() >= kChunkSize)
+    encodeWindows1252(line, lineBytes(line.size()));
+}
+
+char *TextFileWriter::lineBytes(qsizetype size)
+{
+    if (chunk_.size() + size + 2 > kChunkSize)
         flush();
+    if (chunk_.capacity() < kChunkSize)
+        chunk_.reserve(kChunkSize);
+    const qsizetype start = chunk_.size();
+    chunk_.resize(start + size + 2);
+    char *line = chunk_.data() + start;
+    line[size] = '\r';
+    line[size + 1] = '\n';
+    return line;
 }
 
 void TextFileWriter::flush()

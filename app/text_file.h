@@ -19,6 +19,9 @@ public:
 
     bool open();
     void writeLine(const QString &line);
+    // Room for a line of `size` bytes, already encoded, which the caller fills
+    // before the next call; the line end follows it.
+    char *lineBytes(qsizetype size);
     bool commit();
     bool isOpen() const { return file_.isOpen(); }
     QString errorString() const { return file_.errorString(); }

@@ -93,7 +93,9 @@ TEST(TextFile, LargeFileKeepsEveryLineInOrder)
     ASSERT_TRUE(writer.open());
     QByteArray expected;
     for (int i = 0; i < 200'000; ++i) {
-        const QString line = QStringLiteral("    Private z_COLUMN_%1 As String ' é").arg(i);
+        // One line, halfway, is longer than the writer's chunk of 1 MiB.
+        const QString line = i == 100'000 ? QString(3 << 20, QLatin1Char('x')) + QStringLiteral("é")
+                                          : QStringLiteral("    Private z_COLUMN_%1 As String ' é").arg(i);
         writer.writeLine(line);
         expected += toWindows1252(line) + "\r\n";
     }
