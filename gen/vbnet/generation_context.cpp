@@ -41,7 +41,27 @@ VbName GenerationContext::columnName(const QString &table, const QString &column
         }
         names = columnNames_.insert(table, distinctVbNames(list));
     }
-    return names->value(column, vbName(column));
+    const auto it = names->constFind(column);
+    return it != names->constEnd() ? *it : vbName(column);
+}
+
+QList<ClassColumn> GenerationContext::classColumns(const QString &table)
+{
+    if (table == lastTable_ && !lastTable_.isNull())
+        return lastColumns_;
+    QList<ClassColumn> result;
+    if (const auto &cols = columns(table)) {
+        result.reserve(cols->size());
+        const QString connectionClass = QStringLiteral("base_") + options_.projectName;
+        for (const data::CatalogueColumn &c : *cols) {
+            const auto type = netType(c.type);
+            result.append({c.name, columnName(table, c.name), type, sqlText(c.name), dbType(c.type),
+                           compareArgument(c.type), readExpression(connectionClass, type, vbStringText(c.name))});
+        }
+    }
+    lastTable_ = table;
+    lastColumns_ = result;
+    return result;
 }
 
 Navigations GenerationContext::navigations(const QString &table, const QStringList &columnParts)

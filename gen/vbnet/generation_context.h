@@ -2,6 +2,7 @@
 
 #include "app/column_type_tables.h"
 #include "data/catalogue.h"
+#include "gen/vbnet/class_column.h"
 #include "gen/vbnet/foreign_key_pairs.h"
 #include "gen/vbnet/vb_names.h"
 #include "gen/vbnet/vbnet_options.h"
@@ -56,6 +57,11 @@ public:
         return *it;
     }
 
+    // ColumnList of a table for the class writers. A table whose columns cannot be
+    // read gives an empty list, so its classes come out without column members.
+    // The last table's list is kept: its classes are written one after the other.
+    QList<ClassColumn> classColumns(const QString &table);
+
     // NetTypeName of a type code; nullopt when the code has no slot, in which case
     // the line that needed it is skipped.
     std::optional<QString> netType(int code) const { return types_.lookup(ColumnTypeTable::NetTypeName, code); }
@@ -97,6 +103,8 @@ private:
     QHash<QString, VbName> tableNames_;
     QHash<QString, QHash<QString, VbName>> columnNames_;
     QHash<QString, QString> sqlTexts_;
+    QString lastTable_;
+    QList<ClassColumn> lastColumns_;
 };
 
 } // namespace orvala::gen::vbnet

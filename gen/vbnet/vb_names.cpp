@@ -101,4 +101,19 @@ Navigations navigationNames(const QStringList &columnParts, const QList<std::pai
     return result;
 }
 
+NameVariables::NameVariables(QStringView variable)
+    : part(variable),
+      id(QLatin1String("[") + variable.toString() + QLatin1String("]")),
+      text(QLatin1String("text:") + variable.toString())
+{
+}
+
+NameScope::NameScope(LineTableWriter &w, const NameVariables &variables, const VbName &name)
+    : LineTableWriter::Scope(w), name_(name)
+{
+    bind(variables.part, name_.part);
+    bind(variables.id, name_.id);
+    bind(variables.text, name_.text);
+}
+
 } // namespace orvala::gen::vbnet
