@@ -26,6 +26,10 @@ TEST(VbNames, ThreeFormsOfAName)
         {u"say \"hi\"", u"say__hi_", u"say__hi_", u"say \"\"hi\"\""},
         // Only whole keywords are bracketed.
         {u"OrderDate", u"OrderDate", u"OrderDate", u"OrderDate"},
+        // The longest keyword, in any case; a Kelvin sign lower-cases to k.
+        {u"GETXMLNAMESPACE", u"GETXMLNAMESPACE", u"[GETXMLNAMESPACE]", u"GETXMLNAMESPACE"},
+        {u"LI\u212AE", u"LI\u212AE", u"[LI\u212AE]", u"LI\u212AE"},
+        {u"GetXmlNamespaces", u"GetXmlNamespaces", u"GetXmlNamespaces", u"GetXmlNamespaces"},
     };
     for (const Case &c : cases) {
         const VbName n = vbName(QString::fromUtf16(c.name));
