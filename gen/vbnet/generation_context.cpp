@@ -29,7 +29,7 @@ const VbName &GenerationContext::tableName(const QString &table)
     return *it;
 }
 
-VbName GenerationContext::columnName(const QString &table, const QString &column)
+const QList<VbName> &GenerationContext::columnNames(const QString &table)
 {
     auto names = columnNames_.find(table);
     if (names == columnNames_.end()) {
@@ -39,10 +39,20 @@ VbName GenerationContext::columnName(const QString &table, const QString &column
             for (const data::CatalogueColumn &c : *cols)
                 list.append(c.name);
         }
-        names = columnNames_.insert(table, distinctVbNames(list));
+        names = columnNames_.insert(table, distinctVbNameList(list));
     }
-    const auto it = names->constFind(column);
-    return it != names->constEnd() ? *it : vbName(column);
+    return *names;
+}
+
+VbName GenerationContext::columnName(const QString &table, const QString &column)
+{
+    const QList<VbName> &names = columnNames(table);
+    if (const auto &cols = columns(table)) {
+        for (qsizetype i = 0; i < cols->size() && i < names.size(); ++i)
+            if ((*cols)[i].name == column)
+                return names[i];
+    }
+    return vbName(column);
 }
 
 QList<ClassColumn> GenerationContext::classColumns(const QString &table)
@@ -53,9 +63,11 @@ QList<ClassColumn> GenerationContext::classColumns(const QString &table)
     if (const auto &cols = columns(table)) {
         result.reserve(cols->size());
         const QString connectionClass = QStringLiteral("base_") + options_.projectName;
-        for (const data::CatalogueColumn &c : *cols) {
+        const QList<VbName> &names = columnNames(table);
+        for (qsizetype i = 0; i < cols->size(); ++i) {
+            const data::CatalogueColumn &c = (*cols)[i];
             const auto type = netType(c.type);
-            result.append({c.name, columnName(table, c.name), type, sqlText(c.name), dbType(c.type),
+            result.append({c.name, names[i], type, sqlText(c.name), dbType(c.type),
                            compareArgument(c.type), readExpression(connectionClass, type, vbStringText(c.name))});
         }
     }

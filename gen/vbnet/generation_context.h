@@ -93,6 +93,9 @@ public:
     RowKey rowKey(const QString &table);
 
 private:
+    // The VB names of a table's columns, in column order.
+    const QList<VbName> &columnNames(const QString &table);
+
     const VbNetOptions &options_;
     data::Catalogue &catalogue_;
     const ColumnTypeTables &types_;
@@ -101,7 +104,7 @@ private:
     QHash<QString, QList<ForeignKeyPair>> pairsIndex_;
     QHash<QString, std::optional<QList<data::CatalogueColumn>>> columns_;
     QHash<QString, VbName> tableNames_;
-    QHash<QString, QHash<QString, VbName>> columnNames_;
+    QHash<QString, QList<VbName>> columnNames_; // a list, not a hash, per table: 20 000 tables are held at once
     QHash<QString, QString> sqlTexts_;
     QString lastTable_;
     QList<ClassColumn> lastColumns_;

@@ -96,25 +96,28 @@ VbName vbName(const QString &name, const QString &part)
     return {part, isVbKeyword(part) ? QLatin1Char('[') + part + QLatin1Char(']') : part, vbStringText(name)};
 }
 
-QHash<QString, VbName> distinctVbNames(const QStringList &names)
+QList<VbName> distinctVbNameList(const QStringList &names)
 {
-    QHash<QString, VbName> result;
-    QList<QString> bases;
+    QList<VbName> result;
+    result.reserve(names.size());
     QList<QString> lowerBases;
-    bases.reserve(names.size());
     lowerBases.reserve(names.size());
     QSet<QString> own;
     for (const QString &name : names) {
-        bases.append(vbNamePart(name));
-        lowerBases.append(bases.back().toLower());
+        result.append({vbNamePart(name), {}, {}});
+        lowerBases.append(result.back().part.toLower());
         own.insert(lowerBases.back());
     }
+    QHash<QString, qsizetype> first; // a name listed before, by its place
     QSet<QString> taken;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString &name = names[i];
-        if (result.contains(name))
+        if (const auto it = first.constFind(name); it != first.constEnd()) {
+            result[i] = result[*it];
             continue;
-        const QString &base = bases[i];
+        }
+        first.insert(name, i);
+        const QString base = result[i].part;
         QString part = base;
         QString lower = lowerBases[i];
         for (int n = 2; taken.contains(lower) || (part != base && own.contains(lower)); ++n) {
@@ -122,8 +125,18 @@ QHash<QString, VbName> distinctVbNames(const QStringList &names)
             lower = part.toLower();
         }
         taken.insert(lower);
-        result.insert(name, vbName(name, part));
+        result[i] = vbName(name, part);
     }
+    return result;
+}
+
+QHash<QString, VbName> distinctVbNames(const QStringList &names)
+{
+    const QList<VbName> list = distinctVbNameList(names);
+    QHash<QString, VbName> result;
+    result.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        result.insert(names[i], list[i]);
     return result;
 }
 

@@ -31,6 +31,8 @@ inline VbName vbName(const QString &name) { return vbName(name, vbNamePart(name)
 // (VB does not tell case apart): the later ones get "_2", "_3", ... A suffix
 // never takes the name of another entry of the list.
 QHash<QString, VbName> distinctVbNames(const QStringList &names);
+// The same, one a name in list order (a name listed twice gets the same VB name).
+QList<VbName> distinctVbNameList(const QStringList &names);
 
 // A member of a table class that leads along a foreign key: the table it leads
 // to and the member's own name.

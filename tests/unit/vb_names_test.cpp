@@ -71,3 +71,15 @@ TEST(VbNames, NamesEqualButForCaseAreSetApartInListOrder)
     EXPECT_EQ(column("End").id, QStringLiteral("End_2"));
     EXPECT_EQ(column("End").text, QStringLiteral("End"));
 }
+
+TEST(VbNames, ListOrderNamesRepeatTheirFirstPlace)
+{
+    const QList<VbName> names = distinctVbNameList(
+        {QStringLiteral("Code"), QStringLiteral("CODE"), QStringLiteral("Code"), QStringLiteral("code_2")});
+    QStringList ids;
+    for (const VbName &n : names)
+        ids.append(n.id);
+    // The repeated "Code" is the first one again and takes no suffix of its own.
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("Code"), QStringLiteral("CODE_3"), QStringLiteral("Code"),
+                                QStringLiteral("code_2")}));
+}
