@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace orvala {
 
 TextFileWriter::TextFileWriter(const QString &path) : file_(path) {}
@@ -24,13 +26,13 @@ void TextFileWriter::writeLine(const QString &line)
 
 char *TextFileWriter::lineBytes(qsizetype size)
 {
-    if (chunk_.size() + size + 2 > kChunkSize)
+    if (used_ + size + 2 > chunk_.size()) {
         flush();
-    if (chunk_.capacity() < kChunkSize)
-        chunk_.reserve(kChunkSize);
-    const qsizetype start = chunk_.size();
-    chunk_.resize(start + size + 2);
-    char *line = chunk_.data() + start;
+        // A line longer than a chunk gets a chunk of its own size.
+        chunk_.resize(std::max(kChunkSize, size + 2));
+    }
+    char *line = chunk_.data() + used_;
+    used_ += size + 2;
     line[size] = '\r';
     line[size + 1] = '\n';
     return line;
@@ -39,9 +41,9 @@ char *TextFileWriter::lineBytes(qsizetype size)
 void TextFileWriter::flush()
 {
     // A failed write is remembered by the file, and commit() then reports it.
-    if (!chunk_.isEmpty() && file_.isOpen())
-        file_.write(chunk_);
-    chunk_.resize(0);
+    if (used_ > 0 && file_.isOpen())
+        file_.write(chunk_.constData(), used_);
+    used_ = 0;
 }
 
 bool TextFileWriter::commit()

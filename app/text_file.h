@@ -31,8 +31,10 @@ private:
 
     QSaveFile file_;
     // Lines are encoded into one chunk and written in large pieces: a generated
-    // file runs to millions of short lines.
+    // file runs to millions of short lines. The chunk keeps its size; `used_`
+    // bytes of it hold lines.
     QByteArray chunk_;
+    qsizetype used_ = 0;
 };
 
 // Writes all lines at once; false when the file could not be written.
