@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "ui/application.h"
+#include "ui/web_view.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
         return orvala::cli::run(arguments);
     }
 
+    orvala::ui::prepareWebViews();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // required by the embedded browser
     QApplication app(argc, argv);
     return orvala::ui::runMainWindow(app);

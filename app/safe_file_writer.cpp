@@ -75,7 +75,10 @@ bool writeAll(int fd, const char *data, qsizetype size, int &error)
 
 } // namespace
 
-SafeFileWriter::SafeFileWriter(const QString &target) : requested_(target) {}
+SafeFileWriter::SafeFileWriter(const QString &target, Durability durability)
+    : requested_(target), durability_(durability)
+{
+}
 
 SafeFileWriter::~SafeFileWriter()
 {
@@ -87,7 +90,8 @@ void SafeFileWriter::fail(const QString &what, int error)
     if (failed_)
         return; // the first failure is the one to report
     failed_ = true;
-    error_ = QStringLiteral("cannot %1 %2: %3").arg(what, QDir::toNativeSeparators(requested_), systemErrorText(error));
+    reason_ = systemErrorText(error);
+    error_ = QStringLiteral("cannot %1 %2: %3").arg(what, QDir::toNativeSeparators(requested_), reason_);
 }
 
 bool SafeFileWriter::open()
@@ -101,10 +105,19 @@ bool SafeFileWriter::open()
     target_ = resolvedTarget(requested_);
     const QByteArray target = QFile::encodeName(target_);
     struct stat existing {};
-    if (::stat(target.constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        failed_ = true;
-        error_ = QStringLiteral("cannot write %1: it is not a regular file").arg(QDir::toNativeSeparators(requested_));
-        return false;
+    if (::stat(target.constData(), &existing) == 0) {
+        // A file its owner made read-only stays as it is, even where the
+        // folder would let it be replaced.
+        const char *refused = !S_ISREG(existing.st_mode) ? "it is not a regular file"
+                              : (existing.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0
+                                  ? "it is read-only"
+                                  : nullptr;
+        if (refused) {
+            failed_ = true;
+            reason_ = QString::fromLatin1(refused);
+            error_ = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(requested_), reason_);
+            return false;
+        }
     }
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(slash);
@@ -137,6 +150,8 @@ bool SafeFileWriter::flushBuffer()
         return !failed_;
     int error = 0;
     const bool written = writeAll(fd_, buffer_.constData(), buffer_.size(), error);
+    if (written)
+        written_ += buffer_.size();
     buffer_.resize(0);
     if (!written)
         fail(QStringLiteral("write"), error);
@@ -163,10 +178,33 @@ bool SafeFileWriter::write(QByteArrayView bytes)
             fail(QStringLiteral("write"), error);
             return false;
         }
+        written_ += bytes.size();
         return true;
     }
     buffer_.append(bytes);
     return true;
+}
+
+bool SafeFileWriter::truncate(qint64 size)
+{
+    if (failed_ || fd_ < 0 || size < 0 || size > this->size())
+        return false;
+    if (size >= written_) {
+        buffer_.resize(size - written_);
+        return true;
+    }
+    buffer_.resize(0);
+    if (::ftruncate(fd_, size) != 0 || ::lseek(fd_, size, SEEK_SET) != size) {
+        fail(QStringLiteral("write"), errno);
+        return false;
+    }
+    written_ = size;
+    return true;
+}
+
+QString SafeFileWriter::temporaryPath() const
+{
+    return fd_ >= 0 ? QFile::decodeName(temporary_) : QString();
 }
 
 bool SafeFileWriter::commit()
@@ -181,15 +219,14 @@ bool SafeFileWriter::commit()
         if (::stat(target.constData(), &old) == 0) {
             // Keeping the owner needs privileges the process may not have; the
             // file then belongs to whoever wrote it, as any new file does.
-            if (::fchown(fd_, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
-            }
+            [[maybe_unused]] const int owned = ::fchown(fd_, old.st_uid, old.st_gid);
             if (::fchmod(fd_, old.st_mode & 07777) != 0)
                 fail(QStringLiteral("write"), errno);
         } else if (::fchmod(fd_, newFileMode()) != 0) {
             fail(QStringLiteral("write"), errno);
         }
     }
-    if (!failed_ && ::fsync(fd_) != 0)
+    if (!failed_ && durability_ != Durability::Scratch && ::fsync(fd_) != 0)
         fail(QStringLiteral("write"), errno);
     if (fd_ >= 0) {
         const int closed = ::close(fd_);
@@ -206,13 +243,11 @@ bool SafeFileWriter::commit()
         return false;
     }
     temporary_.clear();
+    if (durability_ != Durability::Synced)
+        return true;
     // The rename itself reaches the disk with the folder's entry.
     const qsizetype slash = target.lastIndexOf('/');
-    const int folder = ::open(slash <= 0 ? "/" : target.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolder(QFile::decodeName(slash <= 0 ? QByteArray("/") : target.left(slash)));
     return true;
 }
 
@@ -227,6 +262,7 @@ void SafeFileWriter::discard()
         temporary_.clear();
     }
     buffer_.clear();
+    written_ = 0;
 }
 
 bool writeFileSafely(const QString &path, QByteArrayView bytes, QString *error)
@@ -236,6 +272,16 @@ bool writeFileSafely(const QString &path, QByteArrayView bytes, QString *error)
     if (!written && error)
         *error = writer.errorString();
     return written;
+}
+
+bool syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 int removeStaleTemporaries(const QString &folder)

@@ -20,13 +20,21 @@ namespace orvala {
 // file another run is still writing.
 class SafeFileWriter {
 public:
-    explicit SafeFileWriter(const QString &target);
+    // How far a commit waits for the disk. Synced: the new content, then the
+    // folder's entry. FileSynced: the content only; the caller, replacing many
+    // files in one folder, syncs the folder once after them (syncFolder()), so a
+    // crash leaves each file old or new, never partial. Scratch: a file rebuilt
+    // at will (a preview) is still replaced whole, by rename, but not pushed to
+    // disk: waiting for the disk on every keystroke gains nothing.
+    enum class Durability { Synced, FileSynced, Scratch };
+
+    explicit SafeFileWriter(const QString &target, Durability durability = Durability::Synced);
     SafeFileWriter(const SafeFileWriter &) = delete;
     SafeFileWriter &operator=(const SafeFileWriter &) = delete;
     ~SafeFileWriter();
 
     // Creates the temporary; false when it cannot be made (a missing or read-only
-    // folder, a target that is not a regular file).
+    // folder) or the target may not be replaced (not a regular file, read-only).
     bool open();
     bool isOpen() const { return fd_ >= 0; }
 
@@ -34,6 +42,15 @@ public:
     // returned; commit() then reports the failure.
     bool write(QByteArrayView bytes);
     bool write(const char *data, qsizetype size) { return write(QByteArrayView(data, size)); }
+
+    // Bytes written so far.
+    qint64 size() const { return written_ + buffer_.size(); }
+    // Drops what was written after the first `size` bytes.
+    bool truncate(qint64 size);
+
+    // The open temporary, for a library that can only write a file by name: it
+    // may replace the temporary's content; commit() then syncs and renames it.
+    QString temporaryPath() const;
 
     // Flushes, syncs and renames over the target; false (and the target untouched)
     // when any step failed, now or in an earlier write.
@@ -44,6 +61,8 @@ public:
     bool failed() const { return failed_; }
     // What went wrong, naming the target: "cannot write /p/x.vb: No space left on device".
     QString errorString() const { return error_; }
+    // The same without the file's name: "No space left on device".
+    QString reason() const { return reason_; }
     // The path the bytes finally land at (a symbolic link already followed).
     QString targetPath() const { return target_; }
 
@@ -52,17 +71,23 @@ private:
     void fail(const QString &what, int error);
 
     QString requested_;
+    Durability durability_;
     QString target_;
     QByteArray temporary_; // encoded path of the temporary file
     int fd_ = -1;
     bool failed_ = false;
     QString error_;
+    QString reason_;
     // Small writes are gathered into large ones.
     QByteArray buffer_;
+    qint64 written_ = 0; // bytes already handed to the system
 };
 
 // Writes all bytes at once through a SafeFileWriter; false with `error` set on failure.
 bool writeFileSafely(const QString &path, QByteArrayView bytes, QString *error = nullptr);
+
+// Pushes a folder's entries (the renames of FileSynced writers) to disk.
+bool syncFolder(const QString &folder);
 
 // Removes the temporaries that a killed run left in `folder` (those no live
 // writer holds locked); returns how many were removed.

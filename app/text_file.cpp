@@ -8,11 +8,11 @@
 
 namespace orvala {
 
-TextFileWriter::TextFileWriter(const QString &path) : file_(path) {}
+TextFileWriter::TextFileWriter(const QString &path, SafeFileWriter::Durability durability) : file_(path, durability) {}
 
 bool TextFileWriter::open()
 {
-    return file_.open(QIODevice::WriteOnly);
+    return file_.open();
 }
 
 namespace {
@@ -40,7 +40,7 @@ char *TextFileWriter::lineBytes(qsizetype size)
 
 void TextFileWriter::flush()
 {
-    // A failed write is remembered by the file, and commit() then reports it.
+    // A failed write is remembered by the writer, and commit() then reports it.
     if (used_ > 0 && file_.isOpen())
         file_.write(chunk_.constData(), used_);
     used_ = 0;
@@ -49,17 +49,21 @@ void TextFileWriter::flush()
 bool TextFileWriter::commit()
 {
     flush();
-    return file_.isOpen() && file_.commit();
+    return file_.commit();
 }
 
-bool writeTextFile(const QString &path, const QStringList &lines)
+bool writeTextFile(const QString &path, const QStringList &lines, QString *error)
 {
     TextFileWriter writer(path);
-    if (!writer.open())
-        return false;
-    for (const QString &line : lines)
-        writer.writeLine(line);
-    return writer.commit();
+    if (writer.open()) {
+        for (const QString &line : lines)
+            writer.writeLine(line);
+        if (writer.commit())
+            return true;
+    }
+    if (error)
+        *error = writer.errorString();
+    return false;
 }
 
 QStringList splitLines(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSaveFile>
+#include "app/safe_file_writer.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,12 +9,13 @@
 
 namespace orvala {
 
-// Writes a text file in Windows-1252 with every line ended by CR LF. The new
-// content replaces an existing file only when commit() succeeds, so a failed
-// write never leaves a half-written file behind.
+// Writes a text file in Windows-1252 with every line ended by CR LF, through the
+// safe writer: the new content replaces an existing file only when commit()
+// succeeds, so a failed write never leaves a half-written file behind.
 class TextFileWriter {
 public:
-    explicit TextFileWriter(const QString &path);
+    explicit TextFileWriter(const QString &path,
+                            SafeFileWriter::Durability durability = SafeFileWriter::Durability::Synced);
     TextFileWriter(const TextFileWriter &) = delete;
     TextFileWriter &operator=(const TextFileWriter &) = delete;
 
@@ -24,12 +26,13 @@ public:
     char *lineBytes(qsizetype size);
     bool commit();
     bool isOpen() const { return file_.isOpen(); }
+    // What went wrong, naming the file.
     QString errorString() const { return file_.errorString(); }
 
 private:
     void flush();
 
-    QSaveFile file_;
+    SafeFileWriter file_;
     // Lines are encoded into one chunk and written in large pieces: a generated
     // file runs to millions of short lines. The chunk keeps its size; `used_`
     // bytes of it hold lines.
@@ -37,8 +40,9 @@ private:
     qsizetype used_ = 0;
 };
 
-// Writes all lines at once; false when the file could not be written.
-bool writeTextFile(const QString &path, const QStringList &lines);
+// Writes all lines at once; false (with the reason in *error) when the file
+// could not be written.
+bool writeTextFile(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 // A line ends at CR or CR LF; a lone LF stays inside the line. A final line
 // without an end is still a line; text that ends with a line end has no empty

@@ -5,6 +5,7 @@
 // (scripts/test_server_postgres.sh start DIR).
 #include "benchmark_schemas.h"
 #include "data/connection_translation.h"
+#include "data/login_timeout.h"
 #include "tools/browser/grid_model.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ void openBig(benchmark::State &state, const QString &connection)
         state.PauseTiming();
         const double before = residentMb();
         auto model = std::make_unique<tools::browser::GridModel>();
-        model->setConnection(odbc);
+        model->setConnection(odbc, data::loginTimeoutSeconds(settings));
         QEventLoop loop;
         QObject::connect(model.get(), &tools::browser::GridModel::queryOpened, &loop, &QEventLoop::quit);
         QObject::connect(model.get(), &tools::browser::GridModel::queryFailed, &loop, [&](const QString &m) {

@@ -2,6 +2,7 @@
 
 #include "app/settings_store.h"
 #include "data/connection_translation.h"
+#include "data/login_timeout.h"
 #include "data/streaming_connection.h"
 #include "tools/browser/browser_connection.h"
 #include "tools/browser/grid_export.h"
@@ -157,7 +158,8 @@ int runExportCommand(const QStringList &arguments, std::FILE *in, std::FILE *out
     // The rows are read on a connection of their own that streams them.
     data::OdbcConnection rows;
     data::DataError error;
-    if (!data::connectForStreaming(rows, *data::toOdbcConnectionString(connectionText, settings), &error))
+    if (!data::connectForStreaming(rows, *data::toOdbcConnectionString(connectionText, settings),
+                                   data::loginTimeoutSeconds(settings), &error))
         return failure(err, QStringLiteral("cannot connect: %1").arg(error.text()), kExitDatabase);
     using Status = tools::browser::ExportOutcome::Status;
     const tools::browser::ExportOutcome outcome =

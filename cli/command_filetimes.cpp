@@ -1,3 +1,4 @@
+#include "cli/command_options.h"
 #include "cli/commands.h"
 
 #include "tools/filedates/file_times.h"
@@ -9,8 +10,6 @@
 namespace orvala::cli {
 
 namespace {
-
-constexpr int kExitUsage = 2;
 
 QString shown(std::optional<std::time_t> t)
 {
@@ -57,14 +56,14 @@ int runFileTimesCommand(const QStringList &arguments, std::FILE *out, std::FILE 
         wanted[i] = t.universal;
     }
 
-    int status = 0;
+    int status = kExitDone;
     bool creationRefused = false;
     for (const QString &file : files) {
         QString reason;
         const std::optional<filedates::FileTimes> times = filedates::readFileTimes(file, &reason);
         if (!times) {
             printText(err, QStringLiteral("orvala filetimes: %1: %2\n").arg(filedates::fileErrorMessage(file), reason));
-            status = 1;
+            status = kExitIncomplete;
             continue;
         }
         if (!setting) {
@@ -76,15 +75,16 @@ int runFileTimesCommand(const QStringList &arguments, std::FILE *out, std::FILE 
             if (filedates::setFileTimes(file, wanted[1], wanted[2], &reason) != filedates::SetStatus::Done) {
                 printText(err,
                           QStringLiteral("orvala filetimes: %1: %2\n").arg(filedates::fileErrorMessage(file), reason));
-                status = 1;
+                status = kExitIncomplete;
                 continue;
             }
         }
         if (wanted[0] && times->created != wanted[0]) {
             if (!creationRefused)
-                printText(err, QStringLiteral("orvala filetimes: %1\n").arg(QString::fromLatin1(filedates::kCreationTimeMessage)));
+                printText(err, QStringLiteral("orvala filetimes: %1\n")
+                                   .arg(filedates::creationTimeMessage(wanted[1].has_value(), wanted[2].has_value())));
             creationRefused = true;
-            status = 1;
+            status = kExitIncomplete;
         }
     }
     return status;

@@ -9,6 +9,7 @@
 #include "data/database.h"
 #include "data/memory_catalogue.h"
 #include "gen/generate_run.h"
+#include "gen/safe_file_name.h"
 
 #include "app/settings_store.h"
 #include "data/odbc_database.h"
@@ -65,11 +66,23 @@ bool openSource(const QCommandLineParser &parser, const QString &connection, Sou
     return true;
 }
 
+// What `orvala tables` lists: tables and linked tables, not views (nor an
+// Access file's saved queries, which it reports as views).
+QStringList plainTables(const QList<data::CatalogueTable> &tables)
+{
+    QStringList names;
+    for (const data::CatalogueTable &table : tables)
+        if (table.type == QLatin1String("TABLE") || table.type == QLatin1String("LINK"))
+            names.append(table.name);
+    return names;
+}
+
 // The table names a run asked for: --all, --tables or the lines of --tables-file.
-std::optional<QStringList> askedTables(const QCommandLineParser &parser, const QStringList &known, std::FILE *err)
+std::optional<QStringList> askedTables(const QCommandLineParser &parser, const QList<data::CatalogueTable> &tables,
+                                       std::FILE *err)
 {
     if (parser.isSet(QStringLiteral("all")))
-        return known;
+        return plainTables(tables);
     if (parser.isSet(QStringLiteral("tables")))
         return parser.value(QStringLiteral("tables")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (!parser.isSet(QStringLiteral("tables-file")))
@@ -80,8 +93,12 @@ std::optional<QStringList> askedTables(const QCommandLineParser &parser, const Q
         printText(err, QStringLiteral("orvala: cannot read the table list %1\n").arg(path));
         return std::nullopt;
     }
-    lines->removeAll(QString());
-    return lines;
+    // The program writes its lists with CR LF; a list typed here ends its lines with LF.
+    QStringList names;
+    for (const QString &line : *lines)
+        names += line.split(QLatin1Char('\n'));
+    names.removeAll(QString());
+    return names;
 }
 
 QString withTrailingSeparator(const QString &typed)
@@ -172,8 +189,14 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
         problem = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front());
     else if (fromDatabase == parser.isSet(QStringLiteral("catalog")))
         problem = QStringLiteral("give either --connection or --catalog");
-    else if (!parser.isSet(QStringLiteral("prefix")))
+    else if (parser.value(QStringLiteral("prefix")).isEmpty())
         problem = QStringLiteral("--prefix is required");
+    else if (!gen::isSafeFileNamePart(parser.value(QStringLiteral("prefix"))))
+        problem = QStringLiteral("--prefix '%1' is not a plain file-name part (no '/', '\\' or '..')")
+                      .arg(parser.value(QStringLiteral("prefix")));
+    else if (parser.isSet(QStringLiteral("project")) && !gen::isSafeFileNamePart(parser.value(QStringLiteral("project"))))
+        problem = QStringLiteral("--project '%1' is not a plain folder name (no '/', '\\' or '..')")
+                      .arg(parser.value(QStringLiteral("project")));
     else if (parser.value(QStringLiteral("path")).isEmpty())
         problem = QStringLiteral("--path is required");
     else if (tableChoices > 1)
@@ -197,10 +220,11 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
         return kExitDatabase;
     }
 
+    const QList<data::CatalogueTable> tables = source.catalogue->tables();
     QStringList known;
-    for (const data::CatalogueTable &table : source.catalogue->tables())
+    for (const data::CatalogueTable &table : tables)
         known.append(table.name);
-    const std::optional<QStringList> asked = askedTables(parser, known, err);
+    const std::optional<QStringList> asked = askedTables(parser, tables, err);
     if (!asked)
         return kExitIncomplete;
     const TableSelection selection = selectTables(known, *asked);

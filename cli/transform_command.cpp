@@ -1,5 +1,6 @@
 #include "cli/transform_command.h"
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "tools/transform/counts_sheet.h"
 #include "tools/transform/source_list.h"
@@ -24,9 +25,6 @@ const char kTransformUsage[] =
     "      when a file was skipped\n";
 
 namespace {
-
-constexpr int kExitSkipped = 1;
-constexpr int kExitUsage = 2;
 
 int usageError(std::FILE *err, const QString &text)
 {
@@ -55,7 +53,7 @@ QJsonObject jsonResult(const transform::RunResult &r, const QList<transform::Rul
     QJsonArray skipped;
     for (const transform::SkippedFile &s : r.skipped)
         skipped.append(QJsonObject{{QStringLiteral("file"), s.file}, {QStringLiteral("reason"), s.reason}});
-    return QJsonObject{{QStringLiteral("files"), r.divisor},
+    return QJsonObject{{QStringLiteral("files"), r.fileCount},
                        {QStringLiteral("linesBefore"), double(r.linesBefore)},
                        {QStringLiteral("linesAfter"), double(r.linesAfter)},
                        {QStringLiteral("averageBefore"), r.averageBefore()},
@@ -93,17 +91,23 @@ int runTransform(const QStringList &arguments, std::FILE *out, std::FILE *err)
     const QString dir = parser.value(QStringLiteral("dir"));
     if (!QFileInfo(dir).isDir())
         return usageError(err, QStringLiteral("no such folder '%1'").arg(dir));
+    // Patterns name files directly in DIR: a path in one would reach elsewhere, or nothing.
+    const QString patterns = parser.value(QStringLiteral("pattern"));
+    if (patterns.contains(QLatin1Char('/')))
+        return usageError(err, QStringLiteral("a pattern names files in DIR and holds no '/': '%1'").arg(patterns));
     const QString rulesPath = parser.value(QStringLiteral("rules"));
-    const auto rules = transform::readRuleFile(rulesPath);
-    if (!rules || QFileInfo(rulesPath).isDir()) {
-        printText(err, QStringLiteral("orvala transform: cannot read the rule file '%1'\n").arg(rulesPath));
+    QString rulesError;
+    const auto rules = transform::readRuleFile(rulesPath, &rulesError);
+    if (!rules) {
+        printText(err,
+                  QStringLiteral("orvala transform: cannot read the rule file '%1': %2\n").arg(rulesPath, rulesError));
         return kExitUsage;
     }
 
     transform::RunOptions options;
     options.rules = *rules;
     options.folder = dir;
-    options.files = transform::matchingFiles(dir, parser.value(QStringLiteral("pattern")));
+    options.files = transform::matchingFiles(dir, patterns);
     options.resultsName = parser.value(QStringLiteral("results"));
     options.ltrim = parser.isSet(QStringLiteral("ltrim"));
     options.rtrim = parser.isSet(QStringLiteral("rtrim"));
@@ -121,22 +125,24 @@ int runTransform(const QStringList &arguments, std::FILE *out, std::FILE *err)
     };
     const transform::RunResult result = transform::runTransformation(options, hooks);
 
-    int status = 0;
+    int status = kExitDone;
+    if (result.noRules)
+        printText(err, QStringLiteral("orvala transform: the rule file holds no rules: nothing to do\n"));
     for (const transform::SkippedFile &s : result.skipped) {
         printText(err, QStringLiteral("orvala transform: skipped %1: %2\n").arg(s.file, s.reason));
-        status = kExitSkipped;
+        status = kExitIncomplete;
     }
     if (!result.resultsError.isEmpty()) {
         printText(err, QStringLiteral("orvala transform: cannot write the results file '%1': %2\n")
                            .arg(options.resultsName, result.resultsError));
-        status = kExitSkipped;
+        status = kExitIncomplete;
     }
     const QString countsPath = parser.value(QStringLiteral("counts"));
     if (!countsPath.isEmpty()) {
         const auto sheet = transform::writeCountsSheet(countsPath, result.files, options.rules, &result.counts);
         if (!sheet.written) {
             printText(err, QStringLiteral("orvala transform: %1\n").arg(sheet.error));
-            status = kExitSkipped;
+            status = kExitIncomplete;
         }
     }
 
@@ -151,7 +157,7 @@ int runTransform(const QStringList &arguments, std::FILE *out, std::FILE *err)
                                       "Nb Lines after changes : %3\n"
                                       "Average Lines / File before changes : %4\n"
                                       "Average Lines / File after changes : %5\n")
-                           .arg(result.divisor)
+                           .arg(result.fileCount)
                            .arg(result.linesBefore)
                            .arg(result.linesAfter)
                            .arg(transform::figureText(result.averageBefore()),

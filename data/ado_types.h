@@ -28,6 +28,7 @@ enum AdoType : int {
     adChar = 129,
     adWChar = 130,
     adNumeric = 131,
+    adVarNumeric = 139,
     adDBDate = 133,
     adDBTime = 134,
     adDBTimeStamp = 135,

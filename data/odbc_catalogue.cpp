@@ -39,12 +39,12 @@ std::optional<QList<CatalogueColumn>> describeResult(const OdbcStatement &statem
         SQLWCHAR unused[64] = {};
         SQLColAttributeW(statement.handle(), static_cast<SQLUSMALLINT>(i), SQL_DESC_UNSIGNED, unused, sizeof(unused),
                          nullptr, &isUnsigned);
-        const QString type = odbcString(typeName, std::min<qsizetype>(typeNameBytes / 2, std::size(typeName) - 1));
+        const QString type = odbcName(typeName, typeNameBytes / 2, std::size(typeName));
         // Character and integer columns only: the driver flags every non-numeric type unsigned.
         const bool unsignedInteger = isUnsigned == SQL_TRUE
                                      && (sqlType == SQL_TINYINT || sqlType == SQL_SMALLINT || sqlType == SQL_INTEGER
                                          || sqlType == SQL_BIGINT);
-        columns.append({odbcString(name, std::min<qsizetype>(nameLength, std::size(name) - 1)),
+        columns.append({odbcName(name, nameLength, std::size(name)),
                         adoTypeCode(sqlType, type, unsignedInteger), static_cast<qint64>(size)});
     }
     return columns;

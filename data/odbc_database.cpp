@@ -1,27 +1,13 @@
 #include "data/odbc_database.h"
 
 #include "data/connection_translation.h"
+#include "data/login_timeout.h"
 #include "data/schema_rowsets.h"
-
-#include "app/settings_index.h"
-#include "app/settings_store.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace orvala::data {
-
-namespace {
-
-// The login timeout setting; a value that is not a number of seconds gives the default.
-int loginTimeoutSeconds(const SettingsStore &settings)
-{
-    bool ok = false;
-    const int seconds = settings.read(settings::kLoginTimeout).trimmed().toInt(&ok);
-    return ok && seconds >= 0 ? seconds : QString::fromLatin1(settings::kLoginTimeout.defaultValue).toInt();
-}
-
-} // namespace
 
 OdbcDatabase::OdbcDatabase(const SettingsStore &settings)
     : settings_(settings), connection_(std::make_unique<OdbcConnection>()), catalogue_(*connection_, dbms_)

@@ -21,7 +21,7 @@ QString bufferText(Call &&call)
     Length bytes = 0;
     if (!odbcSucceeded(call(buffer, static_cast<Length>(sizeof(buffer)), &bytes)))
         return {};
-    return odbcString(buffer, std::min<qsizetype>(bytes / 2, Units - 1));
+    return odbcName(buffer, bytes / 2, Units);
 }
 
 } // namespace
@@ -37,14 +37,23 @@ DataError odbcDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle, const QString
     if (!odbcSucceeded(rc))
         return {QString(), fallback.isEmpty() ? QStringLiteral("The ODBC call failed without a diagnostic") : fallback};
     const qsizetype shown = std::min<qsizetype>(length, static_cast<qsizetype>(std::size(message)) - 1);
-    return {odbcString(state, 5), odbcString(message, shown).trimmed()};
+    // A driver may leave NUL characters in what it reports (MDBTools starts its
+    // SQLSTATE with one): they would cut or garble every line that shows it. A
+    // state that is not five characters is no state at all.
+    QString text = odbcString(message, shown);
+    text.remove(QChar(0));
+    QString code = odbcName(state, 5, std::size(state));
+    if (code.size() != 5)
+        code.clear();
+    return {code, text.trimmed()};
 }
 
 namespace {
 
-// The driver manager hands SQL text and wide values to a driver without wide
-// functions (the SQLite driver) as narrow text in the C library's character
-// type. Under the C locale a character outside ASCII is cut to its low byte:
+// The driver manager converts between UTF-16 and the text of an 8-bit driver
+// (SQLite's, MDBTools') by the C library's character type. Under the plain C
+// locale each byte of a UTF-8 name read becomes a character of its own ("café"
+// read as "cafÃ©"), and a character outside ASCII sent is cut to its low byte:
 // "Ч" becomes an apostrophe, which turns a value into SQL. Every driver here
 // takes UTF-8, so the character type is made UTF-8 whatever the locale says.
 void useUtf8CharacterType()
@@ -76,6 +85,10 @@ SQLHENV OdbcEnvironment::handle()
 
 OdbcConnection::OdbcConnection()
 {
+    // The driver manager settles how it converts a connection's text when the
+    // handle is made; something may have set the locale back since the
+    // environment was made.
+    useUtf8CharacterType();
     if (!odbcSucceeded(SQLAllocHandle(SQL_HANDLE_DBC, OdbcEnvironment::handle(), &dbc_)))
         dbc_ = SQL_NULL_HDBC;
 }
@@ -224,7 +237,7 @@ QStringList OdbcStatement::resultColumnNames(DataError *error) const
         SQLWCHAR name[512] = {};
         SQLSMALLINT length = 0;
         SQLColAttributeW(stmt_, static_cast<SQLUSMALLINT>(i), SQL_DESC_LABEL, name, sizeof(name), &length, nullptr);
-        names.append(odbcString(name, std::min<qsizetype>(length / 2, std::size(name) - 1)));
+        names.append(odbcName(name, length / 2, std::size(name)));
     }
     return names;
 }

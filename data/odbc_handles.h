@@ -8,6 +8,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <type_traits>
@@ -28,6 +29,18 @@ inline SQLWCHAR *odbcText(const QString &text)
 inline QString odbcString(const SQLWCHAR *text, qsizetype length)
 {
     return QString(reinterpret_cast<const QChar *>(text), length);
+}
+
+// A name the driver wrote into a buffer of `capacity` units, `reported` of them
+// by its own count. The terminator is trusted over the count: SQLite's driver
+// counts the bytes of the UTF-8 name, so "café" would come back as "café\0".
+inline QString odbcName(const SQLWCHAR *buffer, qsizetype reported, qsizetype capacity)
+{
+    const qsizetype limit = std::clamp<qsizetype>(reported, 0, capacity - 1);
+    qsizetype length = 0;
+    while (length < limit && buffer[length] != 0)
+        ++length;
+    return odbcString(buffer, length);
 }
 
 // Reads a column of the current row piece by piece while the driver has more
@@ -75,8 +88,9 @@ public:
     OdbcConnection(const OdbcConnection &) = delete;
     OdbcConnection &operator=(const OdbcConnection &) = delete;
 
-    // loginTimeoutSeconds: how long the driver may wait for the server to answer (0: the driver's own limit).
-    bool connect(const QString &odbcConnectionString, DataError *error, int loginTimeoutSeconds = 0);
+    // loginTimeoutSeconds: how long the driver may wait for the server to answer; 0 waits
+    // without end, so every caller passes the setting (loginTimeoutSeconds() of login_timeout.h).
+    bool connect(const QString &odbcConnectionString, DataError *error, int loginTimeoutSeconds);
     void disconnect();
     bool isConnected() const { return connected_; }
     // Counts the connections made, so that a reader that let events run can

@@ -12,21 +12,6 @@
 
 namespace orvala::data {
 
-namespace {
-
-// A name the driver wrote into a buffer of N units: `length` units, or fewer
-// when the terminator comes first (the SQLite driver counts the bytes of its
-// UTF-8 text, so a non-ASCII name would otherwise end in NULs).
-template<size_t N>
-QString terminatedText(const SQLWCHAR (&buffer)[N], qsizetype length)
-{
-    const qsizetype limit = std::clamp<qsizetype>(length, 0, static_cast<qsizetype>(N) - 1);
-    const auto *end = std::find(buffer, buffer + limit, SQLWCHAR(0));
-    return odbcString(buffer, end - buffer);
-}
-
-} // namespace
-
 bool ResultColumn::isNumber() const
 {
     switch (sqlType) {
@@ -265,11 +250,11 @@ bool QueryCursor::execute(const QString &sql, const QList<QueryParameter> &param
         SQLWCHAR typeName[256] = {};
         SQLSMALLINT typeNameBytes = 0;
         SQLColAttributeW(stmt_, i, SQL_DESC_TYPE_NAME, typeName, sizeof(typeName), &typeNameBytes, nullptr);
-        const QString type = terminatedText(typeName, typeNameBytes / 2);
+        const QString type = odbcName(typeName, typeNameBytes / 2, std::size(typeName));
         SQLLEN isUnsigned = SQL_FALSE;
         SQLColAttributeW(stmt_, i, SQL_DESC_UNSIGNED, nullptr, 0, nullptr, &isUnsigned);
         ResultColumn column;
-        column.name = terminatedText(name, nameLength);
+        column.name = odbcName(name, nameLength, std::size(name));
         column.sqlType = sqlType;
         column.isUnsigned = isUnsigned == SQL_TRUE;
         column.adoType = adoTypeCode(sqlType, type, false);

@@ -1,5 +1,7 @@
 #include "data/schema_browser_model.h"
 
+#include <algorithm>
+
 namespace orvala::data {
 
 QStringList schemaRowsetNames()
@@ -26,7 +28,6 @@ QStringList criteriaChoices(const Rowset &rowset, const QStringList &restriction
         earlierColumns.append(rowset.column(restrictions.at(i)));
     const int column = rowset.column(restrictions.at(k));
 
-    QString last;
     for (const auto &row : rowset.rows) {
         bool qualifies = true;
         for (int i = 0; i < k && qualifies; ++i) {
@@ -41,12 +42,13 @@ QStringList criteriaChoices(const Rowset &rowset, const QStringList &restriction
         }
         if (!qualifies || column < 0 || column >= row.size() || !row.at(column))
             continue;
-        const QString &value = *row.at(column);
-        if (value != last) {
-            choices.append(value);
-            last = value;
-        }
+        choices.append(*row.at(column));
     }
+    std::sort(choices.begin(), choices.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    choices.erase(std::unique(choices.begin(), choices.end()), choices.end());
     return choices;
 }
 

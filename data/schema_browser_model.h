@@ -18,7 +18,8 @@ QStringList restrictionColumns(int code);
 
 // The values a criteria drop-down offers: column k of every row that agrees with
 // the non-empty texts of the earlier criteria (a Null there agrees; a column that
-// cannot be read does not), Nulls left out and consecutive repeats dropped.
+// cannot be read does not), Nulls left out, each value once, in alphabetical
+// order (case set aside, then upper case first).
 QStringList criteriaChoices(const Rowset &rowset, const QStringList &restrictions, int k,
                             const QStringList &earlierTexts);
 

@@ -19,9 +19,10 @@ QString streamingAttributes(const QString &dbmsName)
 
 } // namespace
 
-bool connectForStreaming(OdbcConnection &connection, const QString &odbcConnectionString, DataError *error)
+bool connectForStreaming(OdbcConnection &connection, const QString &odbcConnectionString, int loginTimeoutSeconds,
+                         DataError *error)
 {
-    if (!connection.connect(odbcConnectionString, error))
+    if (!connection.connect(odbcConnectionString, error, loginTimeoutSeconds))
         return false;
     const QString extra = streamingAttributes(connection.infoText(SQL_DBMS_NAME));
     const QString key = extra.section(QLatin1Char('='), 0, 0);
@@ -31,10 +32,10 @@ bool connectForStreaming(OdbcConnection &connection, const QString &odbcConnecti
     if (!streaming.trimmed().endsWith(QLatin1Char(';')))
         streaming += QLatin1Char(';');
     DataError retry;
-    if (connection.connect(streaming + extra, &retry))
+    if (connection.connect(streaming + extra, &retry, loginTimeoutSeconds))
         return true;
     // The plain connection still works, only with the whole result in memory.
-    return connection.connect(odbcConnectionString, error);
+    return connection.connect(odbcConnectionString, error, loginTimeoutSeconds);
 }
 
 } // namespace orvala::data

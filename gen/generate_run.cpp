@@ -1,5 +1,6 @@
 #include "gen/generate_run.h"
 
+#include "gen/safe_file_name.h"
 #include "gen/vb6/vb6_generator.h"
 #include "gen/vbnet/vbnet_generator.h"
 
@@ -18,6 +19,7 @@ aspx::AspxOptions pageOptions(const vbnet::VbNetOptions &options, const QString 
 {
     aspx::AspxOptions page;
     page.table = table;
+    page.tableAsTyped = false; // a catalogue name, blanks and all
     page.projectName = options.projectName;
     page.path = options.path;
     page.offeredTables = options.tables;
@@ -34,9 +36,14 @@ void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, Ru
     if (hook.begin && !hook.begin())
         return;
     QList<data::ForeignKeyRow> foreignKeys;
-    if (!options.tables.isEmpty())
-        foreignKeys = inputs.catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
+    if (!options.tables.isEmpty()) {
+        if (const auto rows = inputs.catalogue.foreignKeys())
+            foreignKeys = *rows;
+        else
+            result.skipped.append(aspx::unreadableForeignKeysText());
+    }
     QSet<QString> listed(result.filesWritten.cbegin(), result.filesWritten.cend());
+    QSet<QString> said(result.skipped.cbegin(), result.skipped.cend());
     for (const QString &table : options.tables) {
         if (inputs.pagesOf)
             inputs.pagesOf(table);
@@ -54,7 +61,12 @@ void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, Ru
                 listed.insert(file);
                 result.filesWritten.append(file);
             }
-        result.skipped.append(pages->skipped);
+        // A step every table repeats (the style sheet's copy) is said once.
+        for (const QString &step : std::as_const(pages->skipped))
+            if (!said.contains(step)) {
+                said.insert(step);
+                result.skipped.append(step);
+            }
     }
     if (hook.end)
         hook.end();
@@ -64,6 +76,14 @@ void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, Ru
 
 RunResult runGeneration(const RunInputs &inputs)
 {
+    // A prefix or project name that is a path would put files outside the output folder.
+    for (const QString &name : {inputs.options.prefix, inputs.options.projectName}) {
+        if (!name.isEmpty() && !isSafeFileNamePart(name)) {
+            RunResult refused;
+            refused.skipped.append(refusedFileNameText(name));
+            return refused;
+        }
+    }
     if (inputs.kind == RunKind::Vb6)
         return vb6::runVb6Generation(vb6Options(inputs.options), inputs.catalogue, inputs.types, inputs.echo,
                                      inputs.progress);

@@ -47,6 +47,8 @@ public:
     // Replaces the file on disk; false when it could not be written.
     bool commit();
     QString path() const { return path_; }
+    // Why the file could not be opened or written, naming it.
+    QString errorString() const { return writer_.errorString(); }
 
 private:
     QString path_;

@@ -25,4 +25,12 @@ struct RunResult {
     QStringList skipped;      // steps that failed and were skipped, with the reason
 };
 
+// The closing message of a run: "End of Generation", followed by the steps
+// that failed and were passed over, so that a run that failed never reads as done.
+inline QString endOfGenerationText(const QStringList &skipped)
+{
+    const QString end = QStringLiteral("End of Generation");
+    return skipped.isEmpty() ? end : end + QStringLiteral("\n\nNot done:\n") + skipped.join(QLatin1Char('\n'));
+}
+
 } // namespace orvala::gen

@@ -7,6 +7,7 @@
 #include "app/twips.h"
 #include "app/yield_ui.h"
 #include "data/database.h"
+#include "gen/run_report.h"
 #include "ui/clickable_label.h"
 #include "ui/frep.h"
 #include "ui/restyle.h"
@@ -293,10 +294,13 @@ gen::aspx::AspxResult faspxgen::generate(const QList<data::ForeignKeyRow> *forei
 
     data::Catalogue &catalogue = database_.catalogue();
     QList<data::ForeignKeyRow> rows;
-    if (foreignKeys)
+    if (foreignKeys) {
         rows = *foreignKeys;
-    else if (!options.table.trimmed().isEmpty())
-        rows = catalogue.foreignKeys().value_or(QList<data::ForeignKeyRow>{});
+    } else if (!options.table.trimmed().isEmpty()) {
+        const auto read = catalogue.foreignKeys();
+        rows = read.value_or(QList<data::ForeignKeyRow>{});
+        options.foreignKeysUnread = !read;
+    }
 
     gen::aspx::AspxProgress progress;
     progress.begin = [this] {
@@ -322,7 +326,7 @@ gen::aspx::AspxResult faspxgen::generate(const QList<data::ForeignKeyRow> *forei
     } else if (!result.refused.isEmpty()) {
         status_->setText(result.refused); // nothing was written: no closing message
     } else if (!values.GenerateAllMode) {
-        context_.messages.info(QStringLiteral("End of Generation"));
+        context_.messages.info(gen::endOfGenerationText(result.skipped));
     }
     return result;
 }

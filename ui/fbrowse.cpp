@@ -5,19 +5,18 @@
 #include "app/shared_values.h"
 #include "app/twips.h"
 #include "data/connection_translation.h"
+#include "data/login_timeout.h"
 #include "tools/browser/browser_connection.h"
 #include "tools/browser/export_run.h"
 #include "tools/browser/grid_model.h"
 #include "ui/child_window.h"
 #include "ui/label_tabs.h"
-#include "ui/named_controls.h"
 #include "ui/restyle.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,31 +27,14 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QTableView>
 #include <QThread>
 #include <QToolButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace orvala::ui {
 
-namespace {
-
 using namespace tools::browser;
-
-// Colours of the criteria tabs (the original's BGR values &HFDFEDA and &HFFFF00).
-const QColor kTabColour(0xDA, 0xFE, 0xFD);
-const QColor kChosenTabColour(0x00, 0xFF, 0xFF);
-
-QLabel *labelFor(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-} // namespace
 
 fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoting &quoting, QWidget *parent)
     : QWidget(parent), context_(context), quoting_(quoting)
@@ -65,158 +47,29 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
         return QFileDialog::getExistingDirectory(p, QStringLiteral("Export Folder"), current);
     };
 
-    commandBand_ = new QWidget(this);
-    // Table list and its commands.
-    tableList_ = new QListWidget(commandBand_);
-    tableList_->setObjectName(QStringLiteral("t"));
-    tableList_->setSortingEnabled(true);
-    auto *tablesLabel = labelFor(QStringLiteral("&Table Name"), tableList_, commandBand_);
-    openButton_ = pictureButton<QToolButton>(QStringLiteral("Command2"), QStyle::SP_DialogOpenButton,
-                                             QStringLiteral("Open Table..."), commandBand_);
-    countBox_ = namedTextBox(QStringLiteral("nr"), commandBand_);
-    countBox_->setReadOnly(true);
-    auto *countLabel = labelFor(QStringLiteral("Records Count"), countBox_, commandBand_);
-    exportButton_ = pictureButton<QToolButton>(QStringLiteral("Command4"), QStyle::SP_DialogSaveButton,
-                                               QStringLiteral("Export Grid to Excel"), commandBand_);
-    auto *exportLabel = labelFor(QStringLiteral("Export DataGrid to Excel >>"), exportButton_, commandBand_);
-    exportFolderButton_ = pictureButton<QToolButton>(QStringLiteral("exportFolder"), QStyle::SP_DirOpenIcon,
-                                                     QStringLiteral("Export Folder..."), commandBand_);
-
-    auto *left = new QGridLayout;
-    left->addWidget(tablesLabel, 0, 0, 1, 2);
-    left->addWidget(tableList_, 1, 0, 4, 1);
-    left->addWidget(openButton_, 1, 1);
-    auto *right = new QGridLayout;
-    right->addWidget(countLabel, 0, 0);
-    right->addWidget(countBox_, 0, 1);
-    right->addWidget(exportLabel, 1, 0);
-    auto *exportButtons = new QHBoxLayout;
-    exportButtons->addWidget(exportButton_);
-    exportButtons->addWidget(exportFolderButton_);
-    exportButtons->addStretch(1);
-    right->addLayout(exportButtons, 1, 1);
-
-    // Criteria tabs and their three panels, one shown at a time.
-    auto *criteriaHeading = new QLabel(QStringLiteral("Selection Criteria"), commandBand_);
-    criteriaTabs_ =
-        new LabelTabs({QStringLiteral("Sort"), QStringLiteral("Select Value"), QStringLiteral("Search from..to..")},
-                      QStringLiteral("chdbc(%1)"), kTabColour, kChosenTabColour, commandBand_);
-
-    criteriaPanels_ = new QStackedWidget(commandBand_);
-    auto *sortPanel = new QWidget(criteriaPanels_);
-    sortPanel->setObjectName(QStringLiteral("dbs(0)"));
-    columnBox_ = namedTextBox(QStringLiteral("c"), sortPanel);
-    sortButtons_[0] =
-        pictureButton<QToolButton>(QStringLiteral("c_srt(0)"), QStyle::SP_ArrowUp, QStringLiteral("Sort Asc"), sortPanel);
-    sortButtons_[1] =
-        pictureButton<QToolButton>(QStringLiteral("c_srt(1)"), QStyle::SP_ArrowDown, QStringLiteral("Sort Desc"), sortPanel);
-    auto *sortLayout = new QHBoxLayout(sortPanel);
-    sortLayout->addWidget(labelFor(QStringLiteral("&Column"), columnBox_, sortPanel));
-    sortLayout->addWidget(columnBox_, 1);
-    sortLayout->addWidget(sortButtons_[0]);
-    sortLayout->addWidget(sortButtons_[1]);
-
-    auto *valuePanel = new QWidget(criteriaPanels_);
-    valuePanel->setObjectName(QStringLiteral("dbs(1)"));
-    valueColumnBox_ = namedTextBox(QStringLiteral("cv1"), valuePanel);
-    valueColumnBox_->setReadOnly(true);
-    valueBox_ = namedTextBox(QStringLiteral("v"), valuePanel);
-    selectButton_ = pictureButton<QToolButton>(QStringLiteral("Command7"), QStyle::SP_DialogApplyButton,
-                                               QStringLiteral("Select"), valuePanel);
-    const char *matchTexts[] = {"Begin with", "End with", "Contain", "Equal"};
-    auto *valueLayout = new QGridLayout(valuePanel);
-    valueLayout->addWidget(valueColumnBox_, 0, 0);
-    valueLayout->addWidget(labelFor(QStringLiteral("&Value"), valueBox_, valuePanel), 0, 1);
-    valueLayout->addWidget(valueBox_, 0, 2);
-    valueLayout->addWidget(selectButton_, 0, 3);
-    auto *matchRow = new QHBoxLayout;
-    for (int i = 0; i < 4; ++i) {
-        matchOptions_[i] = new QRadioButton(QString::fromLatin1(matchTexts[i]), valuePanel);
-        matchOptions_[i]->setObjectName(QStringLiteral("s1(%1)").arg(i));
-        matchRow->addWidget(matchOptions_[i]);
-    }
-    matchOptions_[0]->setChecked(true);
-    valueLayout->addLayout(matchRow, 1, 0, 1, 4);
-    valueLayout->setColumnStretch(2, 1);
-
-    auto *rangePanel = new QWidget(criteriaPanels_);
-    rangePanel->setObjectName(QStringLiteral("dbs(2)"));
-    rangeColumnBox_ = namedTextBox(QStringLiteral("cv2"), rangePanel);
-    rangeColumnBox_->setReadOnly(true);
-    fromBox_ = namedTextBox(QStringLiteral("sfr"), rangePanel);
-    toBox_ = namedTextBox(QStringLiteral("sto"), rangePanel);
-    searchButton_ = pictureButton<QToolButton>(QStringLiteral("Command10"), QStyle::SP_FileDialogContentsView,
-                                               QStringLiteral("Search"), rangePanel);
-    auto *rangeLayout = new QHBoxLayout(rangePanel);
-    rangeLayout->addWidget(rangeColumnBox_, 1);
-    rangeLayout->addWidget(labelFor(QStringLiteral("&From"), fromBox_, rangePanel));
-    rangeLayout->addWidget(fromBox_, 1);
-    rangeLayout->addWidget(labelFor(QStringLiteral("T&o"), toBox_, rangePanel));
-    rangeLayout->addWidget(toBox_, 1);
-    rangeLayout->addWidget(searchButton_);
-    for (QWidget *p : {sortPanel, valuePanel, rangePanel})
-        criteriaPanels_->addWidget(p);
-
-    typeBox_ = namedTextBox(QStringLiteral("tp"), commandBand_);
-    typeBox_->hide();
-    wildcardBox_ = namedTextBox(QStringLiteral("gc"), commandBand_);
-    wildcardBox_->hide();
-
-    statusLabel_ = new QLabel(commandBand_);
-    statusLabel_->setObjectName(QStringLiteral("status"));
-    statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusLabel_->setWordWrap(true);
-    progressBar_ = new QProgressBar(commandBand_);
-    progressBar_->setObjectName(QStringLiteral("progress"));
-    progressBar_->setMaximumWidth(160);
-    progressBar_->setTextVisible(false);
-    progressBar_->hide();
-    stopButton_ = new QPushButton(QStringLiteral("&Stop"), commandBand_);
-    stopButton_->setObjectName(QStringLiteral("stop"));
-    stopButton_->setToolTip(QStringLiteral("Stop the running query (Esc)"));
-    stopButton_->hide();
-    auto *statusRow = new QHBoxLayout;
-    statusRow->addWidget(statusLabel_, 1);
-    statusRow->addWidget(progressBar_);
-    statusRow->addWidget(stopButton_);
-
-    auto *criteria = new QVBoxLayout;
-    criteria->addLayout(right);
-    criteria->addWidget(criteriaHeading);
-    criteria->addWidget(criteriaTabs_);
-    criteria->addWidget(criteriaPanels_);
-    criteria->addStretch(1);
-    auto *upper = new QHBoxLayout;
-    upper->addLayout(left, 2);
-    upper->addLayout(criteria, 3);
-    auto *topLayout = new QVBoxLayout(commandBand_);
-    topLayout->setContentsMargins(6, 6, 6, 2);
-    topLayout->addLayout(upper, 1);
-    topLayout->addLayout(statusRow);
-
-    model_ = new GridModel(this);
-    gridView_ = new QTableView(this);
-    gridView_->setObjectName(QStringLiteral("ss2"));
-    gridView_->setModel(model_);
-    gridView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    gridView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridView_->verticalHeader()->setDefaultSectionSize(gridView_->fontMetrics().height() + 6);
-    gridView_->horizontalHeader()->setSectionsClickable(true);
-    markDataControl(gridView_);
-
+    buildControls();
     RestyleForm(this);
 
-    // What the data control would take at load: the connection, the tables, the wildcard.
+    // What the data control takes at load: the connection, the tables, the wildcard.
     QString why;
     const auto odbc = data::toOdbcConnectionString(context_.values.CurrentConnectionString, context_.settings, &why);
-    if (odbc)
-        model_->setConnection(*odbc);
-    else
+    if (odbc) {
+        odbcConnection_ = *odbc;
+        loginTimeoutSeconds_ = data::loginTimeoutSeconds(context_.settings);
+        model_->setConnection(odbcConnection_, loginTimeoutSeconds_);
+    } else {
         connectionError_ = why.isEmpty() ? QStringLiteral("No connection") : why;
+    }
     tableList_->addItems(tables);
     chooseTab(0);
     wildcardBox_->setText(context_.values.WildcardChar);
 
+    connectControls();
+    setFocusProxy(tableList_);
+}
+
+void fbrowse::connectControls()
+{
     connect(criteriaTabs_, &LabelTabs::chosen, this, &fbrowse::chooseTab);
     connect(openButton_, &QToolButton::clicked, this, &fbrowse::openTable);
     // A double click or Enter.
@@ -248,13 +101,15 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
         if (openingTable_) {
             columnBox_->clear();
             valueBox_->clear();
-            countBox_->clear();
             openingTable_ = false;
         }
+        // The count shown was that of the rows before; the new one follows.
+        countBox_->clear();
         statusLabel_->setText(model_->columnCount() ? QString() : QStringLiteral("The query returned no columns"));
     });
     connect(model_, &GridModel::counted, this, [this](qint64 rows) { countBox_->setText(QString::number(rows)); });
     connect(model_, &GridModel::countFailed, this, [this](const QString &message) {
+        countBox_->clear();
         if (!model_->isBusy())
             statusLabel_->setText(QStringLiteral("The rows could not be counted: ") + message);
     });
@@ -262,16 +117,13 @@ fbrowse::fbrowse(AppContext &context, const QStringList &tables, const NameQuoti
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &fbrowse::cancelWork,
                                  Qt::WidgetWithChildrenShortcut);
     escape->setObjectName(QStringLiteral("escape"));
-    setFocusProxy(tableList_);
 }
 
 fbrowse::~fbrowse()
 {
-    if (exportThread_) {
+    // A running export is stopped, not waited for: its thread ends and goes on its own.
+    if (exportThread_)
         exportToken_->cancel();
-        exportThread_->wait();
-        delete exportThread_;
-    }
 }
 
 void fbrowse::showEvent(QShowEvent *event)
@@ -327,6 +179,11 @@ void fbrowse::openTable()
 
 void fbrowse::sort(bool descending)
 {
+    if (columnBox_->text().trimmed().isEmpty()) {
+        showFailure(QStringLiteral("Choose the column to sort on: click its heading or one of its cells"));
+        columnBox_->setFocus();
+        return;
+    }
     runQuery(sortQuery(selectedTable(), columnBox_->text(), descending, quoting_));
 }
 
@@ -424,9 +281,9 @@ void fbrowse::exportGrid()
 {
     if (exportThread_)
         return;
-    BrowserQuery query = model_->shownQuery();
-    query.table = selectedTable();
-    if (!model_->hasResult() || !isValidSheetName(query.table) || !connectionError_.isEmpty()) {
+    // The rows on show, from the connection they came from, under the name of their table.
+    const BrowserQuery query = model_->shownQuery();
+    if (!model_->hasResult() || !isValidSheetName(query.table) || odbcConnection_.isEmpty()) {
         context_.messages.info(QStringLiteral("Excel cannot be open"));
         return;
     }
@@ -435,34 +292,31 @@ void fbrowse::exportGrid()
         return;
     }
     const QString path = freeExportPath(exportFolder_, query.table);
-    const QString connection =
-        *data::toOdbcConnectionString(context_.values.CurrentConnectionString, context_.settings);
     exportToken_ = std::make_shared<data::CancelToken>();
     statusLabel_->setText(QStringLiteral("Exporting to %1").arg(QDir::toNativeSeparators(path)));
     progressBar_->setRange(0, 0);
+    auto outcome = std::make_shared<ExportOutcome>();
     QPointer<fbrowse> self(this);
-    exportThread_ = QThread::create([self, connection, query, path, token = exportToken_] {
+    exportThread_ = QThread::create([self, connection = odbcConnection_, timeout = loginTimeoutSeconds_, query, path,
+                                     token = exportToken_, outcome] {
         const auto progress = [self](qint64 rows) {
-            QMetaObject::invokeMethod(self, [self, rows] {
-                if (self)
+            // Delivered through the application, which outlives the window.
+            QMetaObject::invokeMethod(qApp, [self, rows] {
+                if (self && self->exportThread_)
                     self->statusLabel_->setText(QStringLiteral("Exporting: %1 rows").arg(rows));
             });
             return true;
         };
-        const ExportOutcome outcome = exportOnOwnConnection(connection, query, path, progress, token);
-        QMetaObject::invokeMethod(self, [self, outcome, path] {
-            if (self)
-                self->exportDone(outcome, path);
-        });
+        *outcome = exportOnOwnConnection(connection, timeout, query, path, progress, token);
     });
+    connect(exportThread_, &QThread::finished, exportThread_, &QObject::deleteLater);
+    connect(exportThread_, &QThread::finished, this, [this, outcome, path] { exportDone(*outcome, path); });
     exportThread_->start();
     showBusy(model_->isBusy());
 }
 
 void fbrowse::exportDone(const ExportOutcome &outcome, const QString &path)
 {
-    exportThread_->wait();
-    delete exportThread_;
     exportThread_ = nullptr;
     showBusy(model_->isBusy());
     statusLabel_->setText(exportSummary(outcome, path));

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -70,6 +72,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The controls, one function a part; buildControls() puts them together (fbrowse_controls.cpp).
+    void buildControls();
+    QGridLayout *buildTableFrame();        // t and its open button
+    QGridLayout *buildCountAndExportRow(); // nr, the export and export folder buttons
+    QWidget *buildSortPanel();             // dbs(0)
+    QWidget *buildValuePanel();            // dbs(1)
+    QWidget *buildRangePanel();            // dbs(2)
+    QHBoxLayout *buildStatusRow();         // the status text, the progress bar and Stop
+    void buildGrid();                      // ss2
+    void connectControls();
+
     QString selectedTable() const;
     void runQuery(const tools::browser::BrowserQuery &query);
     void takeCriteriaColumn(int column);
@@ -80,6 +93,10 @@ private:
 
     AppContext &context_;
     tools::browser::NameQuoting quoting_;
+    // The connection the grid reads, taken when the window opens: exports read
+    // the same database as the rows on show, whatever is connected since.
+    QString odbcConnection_;
+    int loginTimeoutSeconds_ = 0;
     QString connectionError_;
     bool placed_ = false;
     bool openingTable_ = false;
@@ -87,7 +104,7 @@ private:
     QString exportFolder_;
     FileOpener openFile_;
     FolderChooser chooseFolder_;
-    QThread *exportThread_ = nullptr;
+    QThread *exportThread_ = nullptr; // deletes itself when it ends
     std::shared_ptr<data::CancelToken> exportToken_;
 
     tools::browser::GridModel *model_ = nullptr;

@@ -12,9 +12,11 @@
 #include "ui/focus_refilled_list.h"
 #include "ui/pictures.h"
 #include "ui/shown_text_update.h"
+#include "ui/web_view.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -24,6 +26,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -115,12 +119,14 @@ fcss::fcss(AppContext &context, QWidget *parent)
     reloadWatchdog_->setSingleShot(true);
     reloadWatchdog_->setInterval(kReloadWatchdogMs);
     connect(reloadWatchdog_, &QTimer::timeout, this, [this] { reloads_.finished(); });
-    connect(preview_, &QWebEngineView::loadFinished, this, [this] {
-        reloadWatchdog_->stop();
-        reloads_.finished();
-    });
+    if (preview_) {
+        connect(preview_, &QWebEngineView::loadFinished, this, [this] {
+            reloadWatchdog_->stop();
+            reloads_.finished();
+        });
+    }
 
-    resize(1320, 1000);
+    fitOnScreen();
     loadWindow();
     setFocusProxy(styleList_);
 }
@@ -179,6 +185,8 @@ QWidget *fcss::buildPropertyControls()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     int row = 0;
+    auto *lengthValidator =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}(\\.\\d{0,3})?")), panel);
     for (int i = 0; i < css::kLengthCount; ++i, ++row) {
         lengthLabels_[i] = new QLabel(QString::fromLatin1(css::kLengthCaptions[i]), panel);
         lengthLabels_[i]->setObjectName(QStringLiteral("l_pr(%1)").arg(i));
@@ -186,6 +194,8 @@ QWidget *fcss::buildPropertyControls()
         lengthBoxes_[i]->setObjectName(QStringLiteral("v_pr(%1)").arg(i));
         lengthBoxes_[i]->setAlignment(Qt::AlignCenter);
         lengthBoxes_[i]->setMaximumWidth(90);
+        // Pixels, as the scroll bar sets them: a number, never a word or a sign.
+        lengthBoxes_[i]->setValidator(lengthValidator);
         lengthLabels_[i]->setBuddy(lengthBoxes_[i]);
         lengthBars_[i] = makeBar(QStringLiteral("h_pr(%1)").arg(i), 1, css::lengthScrollMaximum(i), panel);
         grid->addWidget(lengthLabels_[i], row, 0);
@@ -270,18 +280,27 @@ QWidget *fcss::buildSheetAndPreview()
     fileRow->addWidget(exitButton_);
 
     auto *previewLabel = new QLabel(QStringLiteral("Your Style is:"), panel);
-    preview_ = new QWebEngineView(panel);
-    preview_->setObjectName(QStringLiteral("wb"));
-    preview_->setMinimumHeight(200);
-    preview_->setFocusPolicy(Qt::NoFocus);
+    previewFrame_ = new WebViewFrame(QStringLiteral("The preview"), panel);
+    previewFrame_->setMinimumHeight(200);
+    preview_ = previewFrame_->view();
+    if (preview_) {
+        preview_->setObjectName(QStringLiteral("wb"));
+        preview_->setFocusPolicy(Qt::NoFocus);
+    }
+
+    fileStatus_ = new QLabel(panel);
+    fileStatus_->setObjectName(QStringLiteral("fileStatus"));
+    fileStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fileStatus_->setWordWrap(true);
 
     auto *sheetColumn = new QVBoxLayout;
     sheetColumn->addWidget(sheetLabel);
     sheetColumn->addWidget(sheetBox_, 1);
     sheetColumn->addLayout(fileRow);
+    sheetColumn->addWidget(fileStatus_);
     auto *previewColumn = new QVBoxLayout;
     previewColumn->addWidget(previewLabel);
-    previewColumn->addWidget(preview_, 1);
+    previewColumn->addWidget(previewFrame_, 1);
     h->addLayout(sheetColumn, 1);
     h->addLayout(previewColumn, 1);
 
@@ -297,7 +316,8 @@ void fcss::loadWindow()
     fileBox_->setText(context_.settings.read(settings::kCssLastFile));
     table_.clear();
     for (QLabel *label : findChildren<QLabel *>()) {
-        if (!label->text().isEmpty())
+        // The preview's notice is the program's own sentence, not a caption.
+        if (!label->text().isEmpty() && label != previewFrame_->notice())
             label->setText(css::rewrittenCaption(label->text()));
     }
 
@@ -326,6 +346,10 @@ void fcss::loadWindow()
 
 void fcss::startPreviewReload()
 {
+    if (!preview_) {
+        reloads_.finished();
+        return;
+    }
     reloadWatchdog_->start();
     if (!previewShown_) {
         previewShown_ = true;
@@ -472,8 +496,28 @@ void fcss::saveSheet()
         return;
     const QString path = sheetPath(typed);
     const css::SheetFileResult result = css::writeSheetFile(path, table_);
-    if (!result.ok)
+    if (!result.ok) {
+        fileStatus_->clear();
         context_.messages.info(QStringLiteral("The file %1 could not be written: %2").arg(path, result.error));
+        return;
+    }
+    fileStatus_->setText(QStringLiteral("%1 %2 saved in %3")
+                             .arg(table_.StyleCount)
+                             .arg(table_.StyleCount == 1 ? QStringLiteral("style") : QStringLiteral("styles"),
+                                  QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+}
+
+void fcss::fitOnScreen()
+{
+    // As large as the controls like, within the screen: the file row and its
+    // buttons at the bottom must stay on it, the window frame (its title bar
+    // above all) included.
+    const QSize frameAllowance(16, 64);
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize wanted(1320, 1000);
+    const QSize size = wanted.boundedTo(screen.size() - frameAllowance);
+    resize(size);
+    move(screen.topLeft() + QPoint((screen.width() - size.width()) / 2, 0));
 }
 
 void fcss::openPalette(int colourBox)

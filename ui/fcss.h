@@ -27,6 +27,7 @@ namespace orvala::ui {
 
 class ColourPalette;
 class CssOptionGroups;
+class WebViewFrame;
 
 // The left-panel button that opens the CSS builder.
 inline constexpr int kCssToolIndex = 4;
@@ -59,6 +60,7 @@ public:
 
     const tools::css::StyleTable &styles() const { return table_; }
     QWebEngineView *preview() const { return preview_; }
+    WebViewFrame *previewFrame() const { return previewFrame_; }
     // True while a preview reload runs or waits.
     bool previewBusy() const { return reloads_.running(); }
 
@@ -70,6 +72,8 @@ private:
     QWidget *buildPropertyControls();
     QWidget *buildSheetAndPreview();
     void loadWindow();
+    // Sized and placed so that the whole window lies on its screen.
+    void fitOnScreen();
     void startPreviewReload();
     void refillCopySources();
 
@@ -104,7 +108,9 @@ private:
     QPushButton *readButton_ = nullptr;    // Command2
     QPushButton *saveButton_ = nullptr;    // Command4
     QPushButton *exitButton_ = nullptr;    // fin(0)
-    QWebEngineView *preview_ = nullptr;    // wb
+    QLabel *fileStatus_ = nullptr;         // what Save File wrote
+    WebViewFrame *previewFrame_ = nullptr; // wb, or its notice
+    QWebEngineView *preview_ = nullptr;    // wb; null where no embedded browser can start
     ColourPalette *palette_ = nullptr;     // pclr
 };
 

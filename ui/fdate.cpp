@@ -4,7 +4,6 @@
 #include "app/messages.h"
 #include "app/program_paths.h"
 #include "app/settings_store.h"
-#include "app/yield_ui.h"
 #include "tools/filedates/file_times.h"
 #include "tools/filedates/local_time.h"
 #include "tools/filedates/time_text.h"
@@ -12,7 +11,6 @@
 #include "ui/child_window.h"
 #include "ui/folder_tree.h"
 #include "ui/frep.h"
-#include "ui/named_controls.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 
@@ -21,15 +19,10 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <optional>
@@ -50,92 +43,24 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
     setObjectName(QStringLiteral("fdate"));
     setWindowTitle(QStringLiteral("Change Files Date and Hour"));
 
-    const FolderLists folderLists = makeFolderLists(QStringLiteral("Drive1"), QStringLiteral("Dir1"), this);
-    driveList_ = folderLists.drives;
-    folderTree_ = folderLists.folders;
-    folderModel_ = folderLists.model;
-    // A long mount point must not widen the window past its size.
-    driveList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    driveList_->setMinimumContentsLength(6);
+    buildControls();
+    connectControls();
+    load();
+}
 
-    patternBox_ = namedTextBox(QStringLiteral("pt"), this, QStringLiteral("Pattern of files to change"));
-    auto *okButton = namedButton(QStringLiteral("Command1"), QStringLiteral("Ok"), this);
-
-    fileList_ = new QListWidget(this);
-    fileList_->setObjectName(QStringLiteral("File1"));
-    fileList_->setAccessibleName(QStringLiteral("Files"));
-    fileList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    fileList_->setUniformItemSizes(true);
-
-    createdBox_ = namedTextBox(QStringLiteral("txtCreationTime"), this);
-    accessedBox_ = namedTextBox(QStringLiteral("txtAcces"), this);
-    modifiedBox_ = namedTextBox(QStringLiteral("txtModif"), this);
-
-    auto *backButton = namedButton(QStringLiteral("chgt1(0)"), QStringLiteral("<"), this);
-    auto *forwardButton = namedButton(QStringLiteral("chgt1(1)"), QStringLiteral(">"), this);
-    auto *todayButton = namedButton(QStringLiteral("cmdNow"), QStringLiteral("Today"), this);
-    auto *changeButton = namedButton(QStringLiteral("cmdChanger"), QStringLiteral("Change"), this);
-    auto *initButton = namedButton(QStringLiteral("Command2"), QStringLiteral("Init Path"), this,
-                                   QStringLiteral("Init path to Application Path"));
-
-    auto *lists = new QVBoxLayout;
-    lists->addWidget(driveList_);
-    lists->addWidget(folderTree_, 1);
-    auto *patternRow = new QHBoxLayout;
-    patternRow->addWidget(patternBox_, 1);
-    patternRow->addWidget(okButton);
-    auto *fileColumn = new QVBoxLayout;
-    fileColumn->addLayout(patternRow);
-    fileColumn->addWidget(fileList_, 1);
-
-    auto *times = new QGridLayout;
-    const std::pair<const char *, QLineEdit *> boxes[] = {
-        {"Created:", createdBox_}, {"Accessed:", accessedBox_}, {"Modified:", modifiedBox_}};
-    int row = 0;
-    for (const auto &[text, box] : boxes) {
-        auto *label = new QLabel(QString::fromLatin1(text), this);
-        label->setBuddy(box);
-        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        times->addWidget(label, row, 0);
-        times->addWidget(box, row, 1, 1, 3);
-        box->installEventFilter(this);
-        // As wide as a time needs, leaving the rest of the window to the lists.
-        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000  00:00:00")) + 24);
-        connect(box, &QLineEdit::returnPressed, this, [this, box] { normalise(box); });
-        ++row;
-    }
-    for (QPushButton *b : {backButton, forwardButton, todayButton}) {
-        // Narrower than a usual button, so that the three fit under a time box.
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
-    }
-    times->addWidget(backButton, row, 1);
-    times->addWidget(forwardButton, row, 2);
-    times->addWidget(todayButton, row, 3);
-    ++row;
-    times->addWidget(changeButton, row, 1, 1, 3);
-    ++row;
-    times->setRowStretch(row, 1);
-    ++row;
-    times->addWidget(initButton, row, 1, 1, 3);
-    times->setColumnStretch(1, 1);
-    times->setColumnStretch(2, 1);
-    times->setColumnStretch(3, 1);
-
-    auto *h = new QHBoxLayout(this);
-    h->addLayout(lists, 3);
-    h->addLayout(fileColumn, 3);
-    h->addLayout(times, 4);
-
+void fdate::connectControls()
+{
     connect(driveList_, &QComboBox::activated, this, &fdate::chooseDrive);
-    connect(okButton, &QPushButton::clicked, this, &fdate::applyPattern);
+    connect(patternButton_, &QPushButton::clicked, this, &fdate::applyPattern);
     connect(patternBox_, &QLineEdit::returnPressed, this, &fdate::applyPattern);
-    connect(backButton, &QPushButton::clicked, this, [this] { moveOneDay(-1); });
-    connect(forwardButton, &QPushButton::clicked, this, [this] { moveOneDay(1); });
-    connect(todayButton, &QPushButton::clicked, this, &fdate::today);
-    connect(changeButton, &QPushButton::clicked, this, &fdate::change);
-    connect(initButton, &QPushButton::clicked, this, &fdate::initPath);
-    connect(folderLists.current, &CurrentFolder::moved, this, [this](const QString &path) {
+    for (QLineEdit *box : {createdBox_, accessedBox_, modifiedBox_})
+        connect(box, &QLineEdit::returnPressed, this, [this, box] { normalise(box); });
+    connect(backButton_, &QPushButton::clicked, this, [this] { moveOneDay(-1); });
+    connect(forwardButton_, &QPushButton::clicked, this, [this] { moveOneDay(1); });
+    connect(todayButton_, &QPushButton::clicked, this, &fdate::today);
+    connect(changeButton_, &QPushButton::clicked, this, &fdate::change);
+    connect(initButton_, &QPushButton::clicked, this, &fdate::initPath);
+    connect(currentFolder_, &CurrentFolder::moved, this, [this](const QString &path) {
         if (!path.isEmpty() && !refreshing_) {
             folder_ = path;
             refreshFiles();
@@ -147,8 +72,6 @@ fdate::fdate(AppContext &context, QWidget *parent) : QWidget(parent), context_(c
         if (item && !refreshing_)
             showFileTimes(item->text());
     });
-
-    load();
 }
 
 void fdate::load()
@@ -171,7 +94,6 @@ void fdate::load()
     for (QWidget *list :
          {static_cast<QWidget *>(fileList_), static_cast<QWidget *>(folderTree_), static_cast<QWidget *>(driveList_)})
         setBackground(list, QColor(128, 128, 255));
-    yieldUi();
 }
 
 void fdate::showEvent(QShowEvent *event)
@@ -286,8 +208,46 @@ void fdate::today()
     modifiedBox_->setText(text);
 }
 
+namespace {
+
+// File names as one line of a message: the first few, then how many more.
+QString nameList(const QStringList &names)
+{
+    constexpr int kShown = 10;
+    QString text = names.mid(0, kShown).join(QStringLiteral(", "));
+    if (names.size() > kShown)
+        text += QStringLiteral(" and %1 more").arg(names.size() - kShown);
+    return text;
+}
+
+// What a failed Change tells besides the failing file: the system's reason,
+// and which of the selected files were changed before it and which were not tried.
+QString changeFailure(const QString &path, const QString &reason, const QStringList &changed,
+                      const QStringList &untried)
+{
+    QStringList lines{filedates::fileErrorMessage(path)};
+    if (!reason.isEmpty())
+        lines.append(reason);
+    lines.append(changed.isEmpty() ? QStringLiteral("No file was changed.")
+                                   : QStringLiteral("Changed before it: ") + nameList(changed));
+    if (!untried.isEmpty())
+        lines.append(QStringLiteral("Left as they were: ") + nameList(untried));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 void fdate::change()
 {
+    QStringList selected;
+    for (int row = 0; row < fileList_->count(); ++row) {
+        if (fileList_->item(row)->isSelected())
+            selected.append(fileList_->item(row)->text());
+    }
+    if (selected.isEmpty()) {
+        context_.messages.warning(QStringLiteral("Select the files to change in the list first."));
+        return;
+    }
     // Every box is read first, each reporting its own fault; one fault changes nothing.
     // An empty creation box (a file system without birth times) asks for no creation time.
     bool failed = false;
@@ -310,15 +270,16 @@ void fdate::change()
     context_.settings.write(settings::kFileDatesFolder, folder_);
 
     bool creationRefused = false;
-    for (int row = 0; row < fileList_->count(); ++row) {
-        if (!fileList_->item(row)->isSelected())
-            continue;
-        const QString path = fullPath(fileList_->item(row)->text());
-        const std::optional<filedates::FileTimes> before = filedates::readFileTimes(path);
-        if (!before || filedates::setFileTimes(path, wanted[1], wanted[2]) != filedates::SetStatus::Done) {
-            context_.messages.warning(filedates::fileErrorMessage(path));
+    QStringList changed;
+    for (qsizetype i = 0; i < selected.size(); ++i) {
+        const QString path = fullPath(selected.at(i));
+        QString reason;
+        const std::optional<filedates::FileTimes> before = filedates::readFileTimes(path, &reason);
+        if (!before || filedates::setFileTimes(path, wanted[1], wanted[2], &reason) != filedates::SetStatus::Done) {
+            context_.messages.warning(changeFailure(path, reason, changed, selected.mid(i + 1)));
             break;
         }
+        changed.append(selected.at(i));
         if (wanted[0] && before->created != wanted[0])
             creationRefused = true;
     }

@@ -4,15 +4,20 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QGridLayout;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTreeView;
+class QVBoxLayout;
 
 namespace orvala {
 struct AppContext;
 }
 
 namespace orvala::ui {
+
+class CurrentFolder;
 
 // The file times editor: a drive, folder and file listing; the creation, access
 // and modification times of the picked file; Change writes the typed times on
@@ -40,6 +45,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, one function a part; buildControls() puts them together (fdate_controls.cpp).
+    void buildControls();
+    QVBoxLayout *buildFolderLists();  // Drive1, Dir1
+    QVBoxLayout *buildFileColumn();   // pt, its Ok button, File1
+    QGridLayout *buildTimesFrame();   // the three time boxes and the buttons under them
+    void connectControls();
+
     void load();
     void refreshFiles();
     void normalise(QLineEdit *box);
@@ -55,11 +67,18 @@ private:
     QComboBox *driveList_ = nullptr;   // Drive1
     QTreeView *folderTree_ = nullptr;  // Dir1
     QFileSystemModel *folderModel_ = nullptr;
-    QListWidget *fileList_ = nullptr;  // File1
-    QLineEdit *patternBox_ = nullptr;  // pt
-    QLineEdit *createdBox_ = nullptr;  // txtCreationTime
-    QLineEdit *accessedBox_ = nullptr; // txtAcces
-    QLineEdit *modifiedBox_ = nullptr; // txtModif
+    CurrentFolder *currentFolder_ = nullptr;
+    QListWidget *fileList_ = nullptr;      // File1
+    QLineEdit *patternBox_ = nullptr;      // pt
+    QPushButton *patternButton_ = nullptr; // Command1
+    QLineEdit *createdBox_ = nullptr;      // txtCreationTime
+    QLineEdit *accessedBox_ = nullptr;     // txtAcces
+    QLineEdit *modifiedBox_ = nullptr;     // txtModif
+    QPushButton *backButton_ = nullptr;    // chgt1(0)
+    QPushButton *forwardButton_ = nullptr; // chgt1(1)
+    QPushButton *todayButton_ = nullptr;   // cmdNow
+    QPushButton *changeButton_ = nullptr;  // cmdChanger
+    QPushButton *initButton_ = nullptr;    // Command2
 };
 
 } // namespace orvala::ui

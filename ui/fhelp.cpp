@@ -3,19 +3,28 @@
 #include "app/program_paths.h"
 #include "app/shared_values.h"
 #include "app/twips.h"
+#include "ui/web_view.h"
 
 #include <QResizeEvent>
 #include <QWebEngineView>
 
 namespace orvala::ui {
 
-fhelp::fhelp(const SharedValues &values, QWidget *parent) : QWidget(parent), browser_(new QWebEngineView(this))
+fhelp::fhelp(const SharedValues &values, QWidget *parent)
+    : QWidget(parent), browserFrame_(new WebViewFrame(QStringLiteral("The help page"), this))
 {
     setObjectName(QStringLiteral("fhelp"));
     setWindowTitle(QStringLiteral("Help"));
-    browser_->setObjectName(QStringLiteral("wb"));
-    browser_->setGeometry(0, 0, qMax(0, width() - twipsToPixels(100)), height());
-    browser_->setUrl(helpPageUrl(values));
+    browserFrame_->setGeometry(0, 0, qMax(0, width() - twipsToPixels(100)), height());
+    if (QWebEngineView *view = browser()) {
+        view->setObjectName(QStringLiteral("wb"));
+        view->setUrl(helpPageUrl(values));
+    }
+}
+
+QWebEngineView *fhelp::browser() const
+{
+    return browserFrame_->view();
 }
 
 QUrl fhelp::helpPageUrl(const SharedValues &values)
@@ -28,7 +37,7 @@ QUrl fhelp::helpPageUrl(const SharedValues &values)
 
 void fhelp::resizeEvent(QResizeEvent *event)
 {
-    browser_->setGeometry(0, 0, qMax(0, event->size().width() - twipsToPixels(100)), event->size().height());
+    browserFrame_->setGeometry(0, 0, qMax(0, event->size().width() - twipsToPixels(100)), event->size().height());
     QWidget::resizeEvent(event);
 }
 

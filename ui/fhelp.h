@@ -11,6 +11,8 @@ struct SharedValues;
 
 namespace orvala::ui {
 
+class WebViewFrame;
+
 // The help viewer: the program's help page in an embedded browser.
 class fhelp : public QWidget {
     Q_OBJECT
@@ -19,13 +21,15 @@ public:
 
     static QUrl helpPageUrl(const SharedValues &values);
 
-    QWebEngineView *browser() const { return browser_; }
+    // The embedded browser; null where none can start (the window says so instead).
+    QWebEngineView *browser() const;
+    WebViewFrame *browserFrame() const { return browserFrame_; } // wb, or its notice
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWebEngineView *browser_; // wb
+    WebViewFrame *browserFrame_; // wb
 };
 
 } // namespace orvala::ui

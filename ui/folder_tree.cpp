@@ -3,8 +3,11 @@
 #include "ui/frep.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 namespace orvala::ui {
@@ -19,7 +22,42 @@ CurrentFolder::CurrentFolder(QTreeView *tree, QFileSystemModel *model) : QObject
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { modelMoves_ = false; });
     connect(model, &QAbstractItemModel::rowsInserted, this, &CurrentFolder::restore);
     connect(model, &QAbstractItemModel::layoutChanged, this, &CurrentFolder::restore);
+    connect(model, &QFileSystemModel::directoryLoaded, this, &CurrentFolder::keepInView);
     connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this, &CurrentFolder::currentChanged);
+    for (QObject *part : {static_cast<QObject *>(tree), static_cast<QObject *>(tree->viewport()),
+                          static_cast<QObject *>(tree->verticalScrollBar())})
+        part->installEventFilter(this);
+}
+
+bool CurrentFolder::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+        if (watched == tree_)
+            keepInView();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        followed_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CurrentFolder::keepInView()
+{
+    if (!followed_ || !tree_->isVisible())
+        return;
+    // After the view has laid out the rows just listed.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = tree_->currentIndex();
+        if (followed_ && current.isValid())
+            tree_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void CurrentFolder::currentChanged(const QModelIndex &current)

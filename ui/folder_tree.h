@@ -16,6 +16,9 @@ namespace orvala::ui {
 // made after its parent was listed, or whose details changed); meanwhile the
 // selection model moves the current index to a neighbour. Such moves are not
 // passed on, and the folder is made current again once its row is back.
+// Until the user scrolls or moves in the tree, the current folder is kept in
+// view: the tree is scrolled to it when it is shown and again as the folders
+// above it are listed (which moves its row down).
 class CurrentFolder : public QObject {
     Q_OBJECT
 public:
@@ -26,14 +29,19 @@ signals:
     // The current folder changed, by the user or the window, not by the model.
     void moved(const QString &path);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void currentChanged(const QModelIndex &current);
     void restore();
+    void keepInView();
 
     QTreeView *tree_;
     QFileSystemModel *model_;
     QString path_;          // the folder last made current by the user or the window
     bool modelMoves_ = false;
+    bool followed_ = true; // false once the user scrolled or moved in the tree
 };
 
 // Shows the folders of the whole file system in a tree of names only (no size,

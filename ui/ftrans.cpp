@@ -14,7 +14,6 @@
 #include "ui/fmenu.h"
 #include "ui/folder_tree.h"
 #include "ui/frep.h"
-#include "ui/named_controls.h"
 #include "ui/restyle.h"
 #include "ui/system_colours.h"
 #include "ui/wait_cursor.h"
@@ -26,9 +25,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,7 +35,6 @@
 #include <QTemporaryFile>
 #include <QTreeView>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace orvala::ui {
 
@@ -57,161 +52,21 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
     setWindowIcon(frame.windowIcon());
     openWorkbook = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
-    // Source selection.
-    const FolderLists folderLists = makeFolderLists(QStringLiteral("Unite1"), QStringLiteral("Repertoire1"), this);
-    driveList_ = folderLists.drives;
-    folderTree_ = folderLists.folders;
-    folderModel_ = folderLists.model;
-    fileList_ = new QListWidget(this);
-    fileList_->setObjectName(QStringLiteral("File1"));
-    fileList_->setEnabled(false);
-    auto *filesLabel = new QLabel(QStringLiteral("Files to change :"), this);
-    patternBox_ = namedTextBox(QStringLiteral("fdif"), this,
-                               QStringLiteral("Enter the extension of the files to be changed (like *.frm)"));
-    filesLabel->setBuddy(patternBox_);
-    patternButton_ = namedButton(QStringLiteral("Command5"), QStringLiteral("Ok"), this,
-                                 QStringLiteral("Valid your extension choice to display the files to be changed"));
+    buildControls();
+    run_ = new transform::BackgroundRun(this);
+    connectControls();
+    load();
+    // Connected once the stored folder is shown: the keyboard, the mouse and
+    // the window's own moves all choose the folder the tree marks.
+    connect(currentFolder_, &CurrentFolder::moved, this, [this](const QString &path) {
+        if (!path.isEmpty() && path != folder_)
+            chooseFolder(path);
+    });
+}
 
-    // Rule editor.
-    auto *rulesLabel = new QLabel(QStringLiteral("Analyzes / Changes to be made"), this);
-    for (int i = 0; i < 4; ++i) {
-        ruleChoosers_[i] = new QComboBox(this);
-        ruleChoosers_[i]->setObjectName(QStringLiteral("tc1(%1)").arg(i));
-    }
-    rulesLabel->setBuddy(ruleChoosers_[0]);
-    findBox_ = namedTextBox(QStringLiteral("o"), this,
-                            QStringLiteral("Enter a word or a short sentence to be changed in all files selected"));
-    replacementBox_ = namedTextBox(
-        QStringLiteral("d"), this,
-        QStringLiteral("Enter a word or a short sentence replacing text on the left in all files selected"));
-    addButton_ = namedButton(QStringLiteral("Command6"), QStringLiteral("Add"), this,
-                             QStringLiteral("Valid and add the words to be changed in your current selection"));
-    removeButton_ = namedButton(QStringLiteral("Command7"), QStringLiteral("Remove"), this,
-                                QStringLiteral("Remove the selected line"));
-    removeAllButton_ =
-        namedButton(QStringLiteral("Command4"), QStringLiteral("Rem. All"), this, QStringLiteral("Remove all lines"));
-    ruleList_ = new QListWidget(this);
-    ruleList_->setObjectName(QStringLiteral("rl"));
-    ruleList_->setToolTip(QStringLiteral("This is the list of your analysis or transformation rules"));
-    auto *ruleFileLabel = new QLabel(QStringLiteral("Changes / Analysis File"), this);
-    ruleFileBox_ = namedTextBox(QStringLiteral("fn"), this,
-                                QStringLiteral("Enter the file name to save list of changes definitions"));
-    ruleFileLabel->setBuddy(ruleFileBox_);
-    loadButton_ = namedButton(QStringLiteral("Command2"), QStringLiteral("Load"), this,
-                              QStringLiteral("Load other list of changes and analysis"));
-    saveButton_ = namedButton(QStringLiteral("Command9"), QStringLiteral("Save"), this,
-                              QStringLiteral("Save this list of changes and analysis with this file name"));
-
-    // Run and results.
-    auto *resultsLabel = new QLabel(QStringLiteral("Save results in one file :"), this);
-    resultsFileBox_ =
-        namedTextBox(QStringLiteral("rc"), this,
-                     QStringLiteral("Enter the file name to concatenate all results files. These results will "
-                                    "be saved also in each file !"));
-    resultsLabel->setBuddy(resultsFileBox_);
-    trimLeftBox_ = new QCheckBox(QStringLiteral("Ltrim lines"), this);
-    trimLeftBox_->setObjectName(QStringLiteral("trml"));
-    trimLeftBox_->setToolTip(QStringLiteral("Remove space characters on the left"));
-    trimRightBox_ = new QCheckBox(QStringLiteral("Rtrim lines"), this);
-    trimRightBox_->setObjectName(QStringLiteral("trmr"));
-    trimRightBox_->setToolTip(QStringLiteral("Remove space characters on the right"));
-    runButton_ =
-        namedButton(QStringLiteral("Command1"), QStringLiteral("Run !"), this, QStringLiteral("Execute the Changes"));
-    countsButton_ = namedButton(QStringLiteral("Command10"), QStringLiteral("See Counts Results"), this,
-                                QStringLiteral("See Counts Results in Excel Sheet"));
-    progressBox_ = new QPlainTextEdit(this);
-    progressBox_->setObjectName(QStringLiteral("t1"));
-    progressBox_->setToolTip(QStringLiteral("Result Progress"));
-    progressBox_->setReadOnly(true);
-    progressBox_->setMaximumHeight(60);
-    progressBox_->hide();
-    for (int i = 0; i < 5; ++i) {
-        figureLabels_[i] = new QLabel(this);
-        figureLabels_[i]->setObjectName(QStringLiteral("rs%1").arg(i + 1));
-        figureLabels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        figureLabels_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        QFont bold = figureLabels_[i]->font();
-        bold.setBold(true);
-        figureLabels_[i]->setFont(bold);
-        figureLabels_[i]->setMinimumWidth(80);
-    }
-    workbookPathLabel_ = new QLabel(this);
-    workbookPathLabel_->setObjectName(QStringLiteral("workbookPath"));
-    workbookPathLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    // Layout: source on the left, rules in the middle, run and results below.
-    auto *source = new QVBoxLayout;
-    source->addWidget(driveList_);
-    source->addWidget(folderTree_, 2);
-    source->addWidget(filesLabel);
-    auto *patternRow = new QHBoxLayout;
-    patternRow->addWidget(patternBox_, 1);
-    patternRow->addWidget(patternButton_);
-    source->addLayout(patternRow);
-    source->addWidget(fileList_, 1);
-
-    auto *editor = new QGridLayout;
-    editor->addWidget(rulesLabel, 0, 0, 1, 4);
-    editor->addWidget(ruleChoosers_[0], 1, 0);
-    editor->addWidget(findBox_, 1, 1);
-    editor->addWidget(ruleChoosers_[1], 1, 2);
-    editor->addWidget(ruleChoosers_[2], 1, 3);
-    editor->addWidget(replacementBox_, 2, 1);
-    editor->addWidget(ruleChoosers_[3], 2, 2);
-    auto *ruleButtons = new QHBoxLayout;
-    ruleButtons->addWidget(addButton_);
-    ruleButtons->addWidget(removeButton_);
-    ruleButtons->addWidget(removeAllButton_);
-    ruleButtons->addStretch(1);
-    editor->addLayout(ruleButtons, 3, 0, 1, 4);
-    editor->addWidget(ruleList_, 4, 0, 1, 4);
-    editor->setRowStretch(4, 1);
-    editor->setColumnStretch(1, 1);
-    auto *fileRow = new QHBoxLayout;
-    fileRow->addWidget(ruleFileLabel);
-    fileRow->addWidget(ruleFileBox_, 1);
-    fileRow->addWidget(loadButton_);
-    fileRow->addWidget(saveButton_);
-    editor->addLayout(fileRow, 5, 0, 1, 4);
-
-    auto *figures = new QGridLayout;
-    const QString labels[] = {QStringLiteral("Nb Files :"), QStringLiteral("Nb Lines before changes :"),
-                              QStringLiteral("Nb Lines after changes :")};
-    figures->addWidget(new QLabel(QStringLiteral("Average"), this), 0, 2);
-    for (int i = 0; i < 3; ++i) {
-        figures->addWidget(new QLabel(labels[i], this), i + 1, 0);
-        figures->addWidget(figureLabels_[i], i + 1, 1);
-    }
-    figures->addWidget(figureLabels_[3], 2, 2);
-    figures->addWidget(figureLabels_[4], 3, 2);
-    figures->addWidget(new QLabel(QStringLiteral("Lines / File"), this), 2, 3);
-
-    auto *runBox = new QVBoxLayout;
-    auto *resultsRow = new QHBoxLayout;
-    resultsRow->addWidget(resultsLabel);
-    resultsRow->addWidget(resultsFileBox_, 1);
-    resultsRow->addWidget(trimLeftBox_);
-    resultsRow->addWidget(trimRightBox_);
-    runBox->addLayout(resultsRow);
-    auto *runRow = new QHBoxLayout;
-    runRow->addWidget(runButton_);
-    runRow->addWidget(countsButton_);
-    runRow->addWidget(workbookPathLabel_, 1);
-    runBox->addLayout(runRow);
-    runBox->addWidget(progressBox_);
-    runBox->addLayout(figures);
-
-    auto *top = new QHBoxLayout;
-    top->addLayout(source, 2);
-    top->addLayout(editor, 3);
-    auto *outer = new QVBoxLayout(this);
-    outer->addLayout(top, 1);
-    outer->addLayout(runBox);
-
+void ftrans::connectControls()
+{
     connect(driveList_, &QComboBox::activated, this, &ftrans::chooseDrive);
-    const auto folderChosen = [this](const QModelIndex &index) { chooseFolder(folderModel_->filePath(index)); };
-    connect(folderTree_, &QTreeView::clicked, this, folderChosen);
-    connect(folderTree_, &QTreeView::activated, this, folderChosen);
     connect(patternButton_, &QPushButton::clicked, this, &ftrans::applyPattern);
     connect(patternBox_, &QLineEdit::returnPressed, this, &ftrans::applyPattern);
     connect(ruleChoosers_[0], &QComboBox::activated, this, &ftrans::chooseOperation);
@@ -222,15 +77,12 @@ ftrans::ftrans(fmenu &frame, QWidget *parent) : QWidget(parent), frame_(frame)
     connect(saveButton_, &QPushButton::clicked, this, &ftrans::saveRules);
     connect(runButton_, &QPushButton::clicked, this, &ftrans::run);
     connect(countsButton_, &QPushButton::clicked, this, &ftrans::exportCounts);
-    run_ = new transform::BackgroundRun(this);
     connect(run_, &transform::BackgroundRun::progress, progressBox_, &QPlainTextEdit::setPlainText);
     connect(run_, &transform::BackgroundRun::finished, this, &ftrans::runFinished);
     connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         if (sub && sub->widget() == this)
             activated();
     });
-
-    load();
 }
 
 void ftrans::load()
@@ -252,6 +104,7 @@ void ftrans::load()
     if (index.isValid())
         showFolder(folderTree_, index);
     patternBox_->setText(pattern);
+    showRuleFolder();
 
     for (QComboBox *c : ruleChoosers_)
         c->clear();
@@ -351,28 +204,53 @@ void ftrans::rebuildRuleList()
         ruleList_->addItem(transform::ruleListLine(r));
 }
 
+QString ftrans::ruleFilePath(const QString &name) const
+{
+    const QString typed = QDir::fromNativeSeparators(name);
+    if (QDir::isAbsolutePath(typed))
+        return typed;
+    return transform::folderWithSeparator(folder_) + typed;
+}
+
+void ftrans::showRuleFolder()
+{
+    ruleFolderLabel_->setText(QStringLiteral("Rule files are loaded from and saved to %1")
+                                  .arg(QDir::toNativeSeparators(folder_)));
+}
+
 void ftrans::loadRules()
 {
     SettingsStore &settings = frame_.context().settings;
     settings.write(settings::kTransformRulesFile, ruleFileBox_->text());
-    ruleList_->clear();
     QString name = settings.read(settings::kTransformRulesFile);
     if (name.isEmpty())
         name = kDefaultRuleFile;
     if (ruleFileBox_->text().isEmpty())
         ruleFileBox_->setText(name);
-    // Read from the source folder (a save goes to the current directory).
-    const auto loaded = transform::readRuleFile(transform::folderWithSeparator(folder_) + name);
-    rules_ = loaded.value_or(QList<transform::Rule>{});
+    const QString path = ruleFilePath(name);
+    QString why;
+    const auto loaded = transform::readRuleFile(path, &why);
+    if (!loaded) {
+        // The rules on show stay: a failed load must not lose them.
+        frame_.context().messages.info(
+            QStringLiteral("The rules were not loaded from %1: %2").arg(QDir::toNativeSeparators(path), why));
+        return;
+    }
+    rules_ = *loaded;
     rebuildRuleList();
 }
 
 void ftrans::saveRules()
 {
     frame_.context().settings.write(settings::kTransformRulesFile, ruleFileBox_->text());
-    const QString name = ruleFileBox_->text();
-    if (!transform::writeRuleFile(name, rules_))
-        frame_.showStatusMessage(QStringLiteral("Cannot write %1").arg(QDir::current().absoluteFilePath(name)));
+    const QString path = ruleFilePath(ruleFileBox_->text());
+    if (!transform::writeRuleFile(path, rules_)) {
+        frame_.context().messages.info(
+            QStringLiteral("The rules were not saved: %1 cannot be written").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    frame_.showStatusMessage(
+        QStringLiteral("%1 rules saved to %2").arg(rules_.size()).arg(QDir::toNativeSeparators(path)));
 }
 
 void ftrans::applyPattern()
@@ -394,6 +272,7 @@ void ftrans::chooseDrive(int index)
         return;
     }
     folder_ = root;
+    showRuleFolder();
     const QModelIndex idx = folderModel_->index(root);
     if (idx.isValid()) {
         folderTree_->setCurrentIndex(idx);
@@ -410,6 +289,7 @@ void ftrans::chooseFolder(const QString &folder)
         return;
     }
     folder_ = folder;
+    showRuleFolder();
     const QModelIndex idx = folderModel_->index(folder);
     if (idx.isValid() && folderTree_->currentIndex() != idx)
         folderTree_->setCurrentIndex(idx);

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
@@ -19,9 +20,11 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeView;
+class QVBoxLayout;
 
 namespace orvala::ui {
 
+class CurrentFolder;
 class fmenu;
 
 // "Source Code Analyze and Transformation": the rule editor, rule files, the
@@ -58,11 +61,21 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The controls, one function a part; buildControls() puts them together (ftrans_controls.cpp).
+    void buildControls();
+    QVBoxLayout *buildSourceFrame();  // drive, folder tree, pattern and file list
+    QGridLayout *buildRuleEditor();   // the choosers, the texts, the rule list and the rule file
+    QVBoxLayout *buildRunFrame();     // results file, trims, run, counts and the figures
+    void connectControls();
+
     void load();
     void activated();
     void rebuildRuleList();
     void setRunning(bool running);
     void runFinished();
+    // The rule file named in fn: a relative name lies in the source folder, for Load and Save alike.
+    QString ruleFilePath(const QString &name) const;
+    void showRuleFolder();
 
     fmenu &frame_;
     QList<transform::Rule> rules_;
@@ -79,6 +92,7 @@ private:
     QComboBox *driveList_ = nullptr;            // Unite1
     QTreeView *folderTree_ = nullptr;           // Repertoire1
     QFileSystemModel *folderModel_ = nullptr;
+    CurrentFolder *currentFolder_ = nullptr;
     QListWidget *fileList_ = nullptr;           // File1
     QLineEdit *patternBox_ = nullptr;           // fdif
     QPushButton *patternButton_ = nullptr;      // Command5
@@ -92,6 +106,7 @@ private:
     QLineEdit *ruleFileBox_ = nullptr;          // fn
     QPushButton *loadButton_ = nullptr;         // Command2
     QPushButton *saveButton_ = nullptr;         // Command9
+    QLabel *ruleFolderLabel_ = nullptr;         // the folder of the rule file
     QLineEdit *resultsFileBox_ = nullptr;       // rc
     QCheckBox *trimLeftBox_ = nullptr;          // trml
     QCheckBox *trimRightBox_ = nullptr;         // trmr

@@ -252,12 +252,12 @@ void fvbgen::generateVbNet() { runGenerator(gen::RunKind::VbNet, false); }
 // The VB6 run reports its end even while the generate-all run is going.
 void fvbgen::generateVb6() { runGenerator(gen::RunKind::Vb6, true); }
 
-void fvbgen::runGenerator(gen::RunKind kind, bool alwaysReportEnd)
+QStringList fvbgen::runGenerator(gen::RunKind kind, bool alwaysReportEnd)
 {
     // A copy: the window may go during the run.
     const GeneratorRunners::Run run = runners_.run;
     if (!run)
-        return;
+        return {};
     const gen::vbnet::VbNetOptions options = generationOptions();
     // Pending events run during the generation: the window may be closed meanwhile.
     QPointer<fvbgen> self(this);
@@ -302,7 +302,8 @@ void fvbgen::runGenerator(gen::RunKind kind, bool alwaysReportEnd)
     if (result.noTables)
         messages.info(QStringLiteral("Choose at least one table!"));
     else if (alwaysReportEnd || values.GenerateAllMode == 0)
-        messages.info(QStringLiteral("End of Generation"));
+        messages.info(gen::endOfGenerationText(result.skipped));
+    return result.skipped;
 }
 
 void fvbgen::echoLine(const QString &line)
@@ -344,11 +345,11 @@ void fvbgen::generateAll()
 
     values.GenerateAllMode = 1;
     webConfigBox_->setChecked(true);
-    runGenerator(gen::RunKind::VbNetWithPages, false);
+    const QStringList skipped = runGenerator(gen::RunKind::VbNetWithPages, false);
     if (self)
         self->progressBar_->setValue(0);
     frame.HighlightMenuButton(1);
-    messages.info(QStringLiteral("End of Generation"));
+    messages.info(gen::endOfGenerationText(skipped));
     values.GenerateAllMode = 0;
 }
 

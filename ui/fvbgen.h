@@ -79,7 +79,8 @@ private:
     void pathChanged(const QString &text);
     void pathLeft();
     void refreshDerived();
-    void runGenerator(gen::RunKind kind, bool alwaysReportEnd);
+    // Returns the steps that failed and were passed over.
+    QStringList runGenerator(gen::RunKind kind, bool alwaysReportEnd);
     void echoLine(const QString &line);
     void flushPreview();
 

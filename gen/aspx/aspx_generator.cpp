@@ -1,5 +1,6 @@
 #include "gen/aspx/aspx_generator.h"
 
+#include "app/safe_file_writer.h"
 #include "app/yield_ui.h"
 #include "gen/aspx/code_behind_writer.h"
 #include "gen/aspx/markup_writer.h"
@@ -9,7 +10,6 @@
 #include "gen/vbnet/foreign_key_pairs.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace orvala::gen::aspx {
 
@@ -32,9 +32,11 @@ void copyStyleSheet(const AspxOptions &options, AspxResult &result)
         return;
     }
     const QByteArray bytes = from.readAll();
-    QSaveFile to(target);
-    if (!to.open(QIODevice::WriteOnly) || to.write(bytes) != bytes.size() || !to.commit())
-        result.skipped.append(QStringLiteral("Style sheet not copied: ") + target);
+    QString error;
+    if (from.error() != QFileDevice::NoError)
+        result.skipped.append(QStringLiteral("Style sheet template not read: ") + source);
+    else if (!writeFileSafely(target, bytes, &error))
+        result.skipped.append(QStringLiteral("Style sheet not copied: ") + error);
 }
 
 QString unreadableText(const QString &what, const QString &table)
@@ -91,6 +93,11 @@ PageNames pageNames(const PageModel &model, const AspxOptions &options, data::Ca
 
 } // namespace
 
+QString unreadableForeignKeysText()
+{
+    return QStringLiteral("Foreign keys not read: the edit pages have no links to other tables");
+}
+
 AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalogue, const ColumnTypeTables &types,
                              const QList<data::ForeignKeyRow> &foreignKeys, const AspxProgress &progress)
 {
@@ -101,6 +108,11 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
         yieldUi();
     };
 
+    // A project name that is a path would lead every file out of the output folder.
+    if (!options.projectName.isEmpty() && !isSafeFileNamePart(options.projectName)) {
+        result.refused = refusedFileNameText(options.projectName);
+        return result;
+    }
     const QString root = options.projectFolder();
     makeFolder(root + QStringLiteral("Ressources") + QDir::separator() + QStringLiteral("pic"), result);
     makeFolder(root + QStringLiteral("help"), result);
@@ -108,9 +120,9 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
     copyStyleSheet(options, result);
 
     PageModel model;
-    model.table = options.table.trimmed();
+    model.table = options.tableAsTyped ? options.table.trimmed() : options.table;
     model.project = options.projectName;
-    if (model.table.isEmpty()) {
+    if (model.table.trimmed().isEmpty()) {
         result.noTable = true;
         return result;
     }
@@ -122,6 +134,8 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
     if (progress.begin)
         progress.begin();
     status(QStringLiteral("Search Foreign Keys"));
+    if (options.foreignKeysUnread)
+        result.skipped.append(unreadableForeignKeysText());
     const KeyLists keys = discoverKeys(foreignKeys, model.table, options.offeredTables);
     model.parentLinks = parentLinksOf(keys.parents);
     model.referencedTables = referencedTablesOf(model.parentLinks);
@@ -164,10 +178,10 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
     writeCodeBehind(model, types, codeBehind, status);
 
     for (FileSink *sink : {&markup, &codeBehind}) {
-        if (sink->isOpen() && sink->commit())
+        if (sink->commit())
             result.filesWritten.append(sink->path());
         else
-            result.skipped.append(QStringLiteral("File not written: ") + sink->path());
+            result.skipped.append(QStringLiteral("File not written: ") + sink->errorString());
     }
     if (progress.end)
         progress.end();

@@ -15,13 +15,17 @@ namespace orvala::gen::aspx {
 
 // Everything one edit-page run reads, gathered by the window or the command line.
 struct AspxOptions {
-    QString table;              // T (blanks around it are dropped)
+    QString table;              // T
+    bool tableAsTyped = true;   // typed into the window's box: blanks around it are dropped
     QString projectName;        // P
     QString path;               // output root, ends with the native separator
     QStringList offeredTables;  // the tables a foreign key must join to count
     QString selectedSchema;     // SelectedSchema: filter of the data-access file's foreign keys
     QString sampleQuerySuffix;  // appended to the column probes
     QString templateFolder;     // the Ressources folder beside the program
+    // The caller could not read the foreign keys: the page has no links to other
+    // tables, and the run reports it.
+    bool foreignKeysUnread = false;
 
     QString projectFolder() const { return path + projectName + QDir::separator(); }
     QString userInterfaceFolder() const
@@ -55,5 +59,8 @@ inline QString codeBehindFileName(const QString &table) { return markupFileName(
 // rows are read once by the caller so that a run over many tables reads them once.
 AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalogue, const ColumnTypeTables &types,
                              const QList<data::ForeignKeyRow> &foreignKeys, const AspxProgress &progress = {});
+
+// The step reported when the foreign keys could not be read for the pages.
+QString unreadableForeignKeysText();
 
 } // namespace orvala::gen::aspx

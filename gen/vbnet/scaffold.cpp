@@ -1,10 +1,10 @@
 #include "gen/vbnet/sections.h"
 
+#include "app/safe_file_writer.h"
 #include "app/text_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace orvala::gen::vbnet {
 
@@ -42,9 +42,13 @@ void copyFile(const QString &from, const QString &to, VbNetResult &result)
         return;
     }
     const QByteArray bytes = source.readAll();
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
-        result.skipped.append(QStringLiteral("could not write %1").arg(to));
+    QString error;
+    if (source.error() != QFileDevice::NoError) {
+        result.skipped.append(QStringLiteral("could not read the template %1").arg(from));
+        return;
+    }
+    if (!writeFileSafely(to, bytes, &error)) {
+        result.skipped.append(error);
         return;
     }
     result.filesWritten.append(to);
@@ -60,8 +64,9 @@ void rewriteTemplate(const QString &from, const QString &to, int dropped, const 
         result.skipped.append(QStringLiteral("could not read the template %1").arg(from));
         return;
     }
-    if (!writeTextFile(to, head + lines->mid(dropped))) {
-        result.skipped.append(QStringLiteral("could not write %1").arg(to));
+    QString error;
+    if (!writeTextFile(to, head + lines->mid(dropped), &error)) {
+        result.skipped.append(error);
         return;
     }
     result.filesWritten.append(to);
@@ -135,8 +140,9 @@ void writeTableListFile(const VbNetOptions &options, VbNetResult &result)
     if (options.tables.isEmpty())
         return;
     const QString file = options.path + options.prefix + QStringLiteral("tables.txt");
-    if (!writeTextFile(file, options.tables)) {
-        result.skipped.append(QStringLiteral("could not write %1").arg(file));
+    QString error;
+    if (!writeTextFile(file, options.tables, &error)) {
+        result.skipped.append(error);
         return;
     }
     result.filesWritten.append(file);
@@ -169,7 +175,7 @@ void writeWebConfig(const VbNetOptions &options, VbNetResult &result)
     w.line(2, u"</system.web>");
     w.line(0, u"</configuration>");
     if (!sink.commit()) {
-        result.skipped.append(QStringLiteral("could not write %1").arg(file));
+        result.skipped.append(sink.errorString());
         return;
     }
     result.filesWritten.append(file);

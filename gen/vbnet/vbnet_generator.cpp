@@ -77,7 +77,7 @@ VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &cat
 
     FileSink sink(dataAccessFilePath(options), preview);
     if (!sink.isOpen())
-        recordSkipped(result, progress, QStringLiteral("cannot open %1").arg(sink.path()));
+        recordSkipped(result, progress, sink.errorString());
     LineTableWriter w(sink);
 
     writeFileHead(w, ctx);
@@ -130,7 +130,7 @@ VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &cat
         if (sink.commit())
             result.filesWritten.append(sink.path());
         else
-            recordSkipped(result, progress, QStringLiteral("cannot write %1").arg(sink.path()));
+            recordSkipped(result, progress, sink.errorString());
     }
 
     if (options.webConfig)

@@ -210,6 +210,47 @@ TEST(AccessCatalogue, MdbRelationshipsBetweenSystemTablesStayOut)
     EXPECT_TRUE(primaryKey->isEmpty());
 }
 
+// MDBTools starts its SQLSTATE with a NUL: the diagnostic must not carry it.
+TEST(AccessCatalogue, ADriverMessageHoldsNoNul)
+{
+    SettingsStore settings;
+    QTemporaryDir dir;
+    auto db = openCopy(settings, dir, QStringLiteral("Northwind.accdb"));
+    data::OdbcStatement statement(db->connection());
+    data::DataError error;
+    EXPECT_FALSE(statement.executeDirect(QStringLiteral("SELECT * FROM \"no such\" WHERE"), {}, &error));
+    EXPECT_FALSE(error.text().contains(QChar(0))) << error.text().toStdString();
+    EXPECT_EQ(error.text(), QStringLiteral("Couldn't parse SQL"));
+}
+
+// --all takes what `orvala tables` lists: the file's saved queries, which the
+// driver reports as views, are left out.
+TEST(AccessCatalogue, GenerateAllTakesTheTablesNotTheSavedQueries)
+{
+    SettingsStore settings;
+    QTemporaryDir dir;
+    const QString connection =
+        QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + copiedFixture(dir, QStringLiteral("Northwind.accdb"));
+    const CliRun views = runCli({QStringLiteral("tables"), QStringLiteral("--connection"), connection, QStringLiteral("--views")});
+    ASSERT_EQ(views.exit, 0) << views.err.toStdString();
+    ASSERT_FALSE(views.out.isEmpty()) << "the file has saved queries";
+    const CliRun listed = runCli({QStringLiteral("tables"), QStringLiteral("--connection"), connection});
+    ASSERT_EQ(listed.exit, 0) << listed.err.toStdString();
+    QStringList tables = listed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::stable_sort(tables.begin(), tables.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+
+    QTemporaryDir out;
+    setProgramFolder(QStringLiteral(ORVALA_SOURCE_DIR "/resources"));
+    const CliRun run = runCli({QStringLiteral("generate"), QStringLiteral("--connection"), connection,
+                               QStringLiteral("--all"), QStringLiteral("--prefix"), QStringLiteral("nw_"),
+                               QStringLiteral("--path"), out.path()});
+    setProgramFolder(QString());
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(QString::fromLatin1(fileBytes(out.filePath(QStringLiteral("nw_tables.txt")))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+              tables);
+}
+
 TEST(AccessCatalogue, GenerateOnAnAccdbWritesKeyLogicAndJoinClasses)
 {
     SettingsStore settings;

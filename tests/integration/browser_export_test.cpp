@@ -85,6 +85,69 @@ TEST(SqliteBrowser, CommandsFindTheirRows)
     EXPECT_EQ(rowsOf(*db, byDate).join(";"), "2|1|Sencha|6.2|0.1|1|2024-02-01;3|2|Moka Sidamo|8.9|0.5|1|2024-02-15");
 }
 
+// SQLite keeps dates as text, with or without a time: a day range takes every
+// time of its days, Equal finds the value as the grid shows it, and `_` in a
+// value is no wildcard.
+TEST(SqliteBrowser, TextDatesAndUnderscoresAreFoundAsShown)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("dates.db");
+    QProcess sqlite;
+    sqlite.start("sqlite3", {file});
+    sqlite.write("CREATE TABLE ev (id integer, day date, at datetime, mail text);\n"
+                 "INSERT INTO ev VALUES (1, '2021-01-06 00:00:00', '2021-01-06 00:00:00', 'a_b@x'),"
+                 " (2, '2021-01-06 10:30:00', '2021-01-06 10:30:00', 'axb@x'),"
+                 " (3, '2021-01-06', '2021-01-06', 'ab@x'),"
+                 " (4, '2021-02-01 23:59:59', '2021-02-01 23:59:59', 'a%b@x'),"
+                 " (5, '2021-02-02', '2021-02-02', NULL);\n");
+    sqlite.closeWriteChannel();
+    ASSERT_TRUE(sqlite.waitForFinished());
+    SettingsStore settings;
+    auto db = openDatabase(settings, QStringLiteral("Driver=SQLite3;Database=") + file);
+    const NameQuoting q = nameQuoting(db->connection());
+    ASSERT_TRUE(q.textDates);
+
+    auto ids = [&](const std::optional<BrowserQuery> &query) {
+        QStringList found;
+        for (const QString &row : rowsOf(*db, query))
+            found.append(row.section('|', 0, 0));
+        return found.join(',');
+    };
+    for (const char *column : {"day", "at"}) {
+        const int type = QByteArray(column) == "day" ? 133 : 135;
+        SCOPED_TRACE(column);
+        EXPECT_EQ(ids(rangeQuery("ev", column, type, "01/06/2021", "02/01/2021", q, kUs)), "1,2,3,4");
+        EXPECT_EQ(ids(rangeQuery("ev", column, type, "01/06/2021", "01/06/2021", q, kUs)), "1,2,3");
+        EXPECT_EQ(ids(rangeQuery("ev", column, type, "01/07/2021", "", q, kUs)), "4,5");
+        EXPECT_EQ(ids(selectValueQuery("ev", column, type, "2021-01-06", ValueMatch::Equal, "%", q, kUs)), "1,2,3");
+    }
+    // Every value of the grid finds its own row (and those shown alike).
+    const QStringList shown = rowsOf(*db, openTableQuery("ev", q));
+    ASSERT_EQ(shown.size(), 5);
+    const QStringList expected[] = {{"1,3", "1,2,3"}, {"2", "1,2,3"}, {"1,3", "1,2,3"}, {"4", "4"}, {"5", "5"}};
+    for (int r = 0; r < 5; ++r) {
+        const QString at = shown.at(r).section('|', 2, 2);
+        const QString day = shown.at(r).section('|', 1, 1);
+        EXPECT_EQ(ids(selectValueQuery("ev", "at", 135, at, ValueMatch::Equal, "%", q, kUs)), expected[r][0])
+            << at.toStdString();
+        EXPECT_EQ(ids(selectValueQuery("ev", "day", 133, day, ValueMatch::Equal, "%", q, kUs)), expected[r][1])
+            << day.toStdString();
+    }
+    EXPECT_EQ(ids(selectValueQuery("ev", "mail", 200, "_", ValueMatch::Contain, "%", q, kUs)), "1");
+    EXPECT_EQ(ids(selectValueQuery("ev", "mail", 200, "a%b", ValueMatch::BeginWith, "%", q, kUs)), "1,2,3,4")
+        << "% stays the wildcard";
+
+    // The command line filters the same way.
+    const QString connection = QStringLiteral("Driver=SQLite3;Database=") + file;
+    const CliRun oneDay = runCli({"export", "--connection", connection, "--table", "ev", "--column", "at", "--from",
+                                  "2021-01-06", "--to", "01/06/2021", "--count"});
+    EXPECT_EQ(oneDay.exit, 0) << oneDay.err.toStdString();
+    EXPECT_EQ(oneDay.out, "3\n");
+    const CliRun underscore =
+        runCli({"export", "--connection", connection, "--table", "ev", "--column", "mail", "--contains", "_", "--count"});
+    EXPECT_EQ(underscore.out, "1\n") << underscore.err.toStdString();
+}
+
 TEST(SqliteBrowser, ExportWritesTypedCellsNamedAfterTheTable)
 {
     SettingsStore settings;
@@ -227,7 +290,7 @@ TEST(SqliteBrowser, GridModelFetchesInBatchesAndCancels)
     ASSERT_TRUE(sqlite.waitForFinished());
 
     GridModel model;
-    model.setConnection("Driver=SQLite3;Database=" + file);
+    model.setConnection("Driver=SQLite3;Database=" + file, 15);
     int opened = 0;
     std::optional<qint64> counted;
     QString failed;
@@ -282,8 +345,11 @@ TEST(PostgresBrowser, QuotedNamesApostrophesAndRanges)
     EXPECT_EQ(countOf(*db, rangeQuery("Order Details", "amount", 131, "10", "", q, kUs)), 2);
     EXPECT_EQ(countOf(*db, rangeQuery("Order Details", "Line No", 3, "", "2", q, kUs)), 2);
     EXPECT_EQ(countOf(*db, rangeQuery("Order Details", "ordered_on", 133, "01/01/2024", "", q, kUs)), 2);
-    EXPECT_EQ(countOf(*db, rangeQuery("Order Details", "changed_at", 135, "03/05/2024", "03/05/2024", q, kUs)), 0)
-        << "to the day's midnight";
+    EXPECT_EQ(countOf(*db, rangeQuery("Order Details", "changed_at", 135, "03/05/2024", "03/05/2024", q, kUs)), 1)
+        << "the whole day, its 10:30 included";
+    EXPECT_EQ(countOf(*db, selectValueQuery("Order Details", "changed_at", 135, "2024-03-05 10:30:00",
+                                            ValueMatch::Equal, "%", q, kUs)),
+              1);
     EXPECT_EQ(countOf(*db, selectValueQuery("Order Details", "Line No", 3, "3", ValueMatch::Equal, "%", q, kUs)), 1);
 
     // The export keeps the types: decimals and doubles as numbers, dates as dates, NULL empty.

@@ -1,50 +1,16 @@
 // How a connection that cannot be made fails: a server that never answers its
 // login, a database file that is not there.
 #include "database_fixture.h"
+#include "data/streaming_connection.h"
+#include "silent_server.h"
 
 #include <QDir>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <future>
 
 namespace orvala::test {
 namespace {
-
-// A server on 127.0.0.1 whose connections are completed by the kernel but
-// never answered, like a host that hangs after the handshake.
-class SilentServer {
-public:
-    SilentServer()
-    {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(fd_, 8) != 0
-            || getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentServer() { stop(); }
-    // Closing the listener resets the connections it holds, so that a waiting client returns.
-    void stop()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-        fd_ = -1;
-    }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 TEST(PostgresLoginTimeout, ServerThatNeverAnswersIsGivenUpAfterTheSetting)
 {
@@ -90,6 +56,28 @@ TEST(PostgresLoginTimeout, ConnectionsCarryTheSettingOrItsDefault)
         EXPECT_EQ(db.connection().loginTimeout(), seconds) << value;
     }
     settings.write(settings::kLoginTimeout, QString::fromLatin1(settings::kLoginTimeout.defaultValue));
+}
+
+// The browser's own connections (queries, counts, exports) give up as the program's does.
+TEST(PostgresLoginTimeout, StreamingConnectionsGiveUpAfterTheSetting)
+{
+    SilentServer server;
+    ASSERT_GT(server.port(), 0);
+    const QString connection =
+        QStringLiteral("Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=x;UID=u;PWD=p;").arg(server.port());
+    data::OdbcConnection streaming;
+    auto attempt = std::async(std::launch::async, [&] {
+        data::DataError error;
+        const bool opened = data::connectForStreaming(streaming, connection, 2, &error);
+        return std::pair(opened, error);
+    });
+    const bool gaveUp = attempt.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    server.stop();
+    const auto [opened, error] = attempt.get();
+    EXPECT_TRUE(gaveUp) << "still waiting for the server a minute after a 2 s login timeout";
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(streaming.loginTimeout(), 2);
+    EXPECT_FALSE(error.message.isEmpty());
 }
 
 // The driver's own words ("connect failed") do not say that the file is missing.

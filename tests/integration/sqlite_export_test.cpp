@@ -4,6 +4,7 @@
 // memory, and filter values that are no numbers.
 #include "cli_run.h"
 #include "database_fixture.h"
+#include "data/login_timeout.h"
 #include "data/streaming_connection.h"
 #include "tools/browser/browser_connection.h"
 #include "tools/browser/grid_export.h"
@@ -237,7 +238,7 @@ TEST(SqliteExport, AFilteredExportStreamsInFlatMemory)
             return 255;
         data::OdbcConnection rows;
         data::DataError error;
-        if (!data::connectForStreaming(rows, connection, &error))
+        if (!data::connectForStreaming(rows, connection, data::loginTimeoutSeconds(settings), &error))
             return 254;
         rusage before{};
         ::getrusage(RUSAGE_SELF, &before);

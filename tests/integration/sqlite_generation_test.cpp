@@ -23,7 +23,9 @@ TEST(SqliteGeneration, CommandLineWritesTheGoldenCaseFiles)
     setProgramFolder(QStringLiteral(ORVALA_SOURCE_DIR "/resources"));
     const CliRun run = runCli({QStringLiteral("generate"), QStringLiteral("--connection"),
                                QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" ORVALA_SAMPLE_DB),
-                               QStringLiteral("--all"), QStringLiteral("--prefix"), o.value(QLatin1String("prefix")).toString(),
+                               // The case's tables include a view, which --all leaves out: they are named.
+                               QStringLiteral("--tables-file"), kCase + QStringLiteral("/expected/SHOP_tables.txt"),
+                               QStringLiteral("--prefix"), o.value(QLatin1String("prefix")).toString(),
                                QStringLiteral("--project"), o.value(QLatin1String("projectName")).toString(),
                                QStringLiteral("--path"), out.path(), QStringLiteral("--join-classes"),
                                QStringLiteral("--web-config"), QStringLiteral("--cnxstr"),

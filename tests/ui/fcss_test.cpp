@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -204,9 +206,9 @@ TEST_F(CssBuilderTest, ScrollBarsAndOptionsStoreAtOnce)
     EXPECT_EQ(box("v_pr(0)")->text(), QStringLiteral("24"));
     child<QScrollBar>(QStringLiteral("hcb(1)"))->setValue(1);
     EXPECT_EQ(combo("cb(1)")->currentText(), QStringLiteral("auto"));
-    retype(box("v_pr(1)"), QStringLiteral("abc"));
+    retype(box("v_pr(1)"), QStringLiteral("12.5"));
     clickOption(1);
-    EXPECT_TRUE(previewRule().contains("Font-size: 24px;\r\nLeft: abcpx;\r\nVertical-align: auto;\r\n"
+    EXPECT_TRUE(previewRule().contains("Font-size: 24px;\r\nLeft: 12.5px;\r\nVertical-align: auto;\r\n"
                                        "FONT-STYLE: Italic;\r\n"))
         << previewRule().constData();
     clickOption(0);
@@ -225,6 +227,50 @@ TEST_F(CssBuilderTest, ScrollBarsAndOptionsStoreAtOnce)
     EXPECT_TRUE(previewRule().contains("List-style-type: square;"));
     retype(box("v_pr(1)"), QStringLiteral("2"));
     EXPECT_FALSE(previewRule().contains("List-style"));
+}
+
+// A length box takes what its scroll bar would set, and decimals: never a word
+// or a sign, which would write "Left: abcpx;" into the sheet.
+TEST_F(CssBuilderTest, LengthBoxesTakeNumbersOnly)
+{
+    open();
+    const std::pair<const char *, const char *> typed[] = {{"abc", ""}, {"-5", "5"}, {"1.5em", "1.5"}, {"250", "250"}};
+    for (const auto &[keys, kept] : typed) {
+        retype(box("v_pr(1)"), QString::fromLatin1(keys));
+        EXPECT_EQ(box("v_pr(1)")->text(), QString::fromLatin1(kept)) << keys;
+    }
+    EXPECT_TRUE(previewRule().contains("Left: 250px;")) << previewRule().constData();
+    EXPECT_FALSE(previewRule().contains("abc"));
+}
+
+// The window opens whole on a screen smaller than it would like: the file row
+// at its bottom is reachable.
+TEST_F(CssBuilderTest, OpensWithinTheScreen)
+{
+    open();
+    const QRect screen = window->screen()->availableGeometry();
+    ASSERT_LT(screen.height(), 1000) << "the test screen is smaller than the window would like";
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << "window " << window->frameGeometry().width() << "x" << window->frameGeometry().height() << ", screen "
+        << screen.width() << "x" << screen.height() << ", least " << window->minimumSizeHint().width() << "x"
+        << window->minimumSizeHint().height();
+    auto *save = child<QPushButton>(QStringLiteral("Command4"));
+    const QRect saveOnScreen(save->mapToGlobal(QPoint(0, 0)), save->size());
+    EXPECT_TRUE(screen.contains(saveOnScreen)) << saveOnScreen.y();
+}
+
+TEST_F(CssBuilderTest, SaveFileSaysWhereItSaved)
+{
+    open();
+    addStyle(QStringLiteral(".a"));
+    retype(box("v_pr(0)"), QStringLiteral("10"));
+    retype(box("fn"), QStringLiteral("site.css"));
+    click("Command4");
+    const QString saved = programDir.filePath(QStringLiteral("site.css"));
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("fileStatus"))->text(),
+              QStringLiteral("1 style saved in ") + QDir::toNativeSeparators(QFileInfo(saved).absoluteFilePath()));
+    EXPECT_TRUE(f.messages.texts.isEmpty());
 }
 
 TEST_F(CssBuilderTest, UserComposesTwoStylesSavesAndReadsThemBack)

@@ -228,7 +228,50 @@ TEST_F(FileTimesWindowTest, TodayCopyAndRefusals)
     box("txtAcces")->setText(QStringLiteral("10/10/2010  10:10:10"));
     f.messages.texts.clear();
     click("cmdChanger");
-    EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("Error on / Erreur sur : ") + one});
+    EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("Error on / Erreur sur : ") + one +
+                                            QStringLiteral("\nread-only file\nNo file was changed.\n"
+                                                           "Left as they were: two.log")});
     EXPECT_EQ(filedates::readFileTimes(one)->modified, before->modified);
     EXPECT_EQ(filedates::readFileTimes(two)->modified, utc(2004, 1, 1, 0, 0, 0));
+}
+
+TEST_F(FileTimesWindowTest, ChangeWithoutAChosenFileSaysSo)
+{
+    fdate *w = open();
+    ASSERT_NE(w, nullptr);
+    click("cmdNow");
+    ASSERT_TRUE(files()->selectedItems().isEmpty());
+    click("cmdChanger");
+    EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("Select the files to change in the list first.")});
+}
+
+// A failure after other files were changed says why, and which files were changed and which were not.
+TEST_F(FileTimesWindowTest, AFailureTellsWhyAndWhatWasChanged)
+{
+    for (const char *name : {"a.txt", "b.txt", "c.txt"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        ASSERT_EQ(filedates::setFileTimes(path, utc(2004, 1, 1, 0, 0, 0), utc(2004, 1, 1, 0, 0, 0)),
+                  filedates::SetStatus::Done);
+    }
+    const QString b = dir.filePath(QStringLiteral("b.txt"));
+    ASSERT_EQ(chmod(QFile::encodeName(b).constData(), 0444), 0);
+    fdate *w = open();
+    ASSERT_NE(w, nullptr);
+    pick(QStringLiteral("a.txt"));
+    pick(QStringLiteral("b.txt"), Qt::ControlModifier);
+    pick(QStringLiteral("c.txt"), Qt::ControlModifier);
+    box("txtCreationTime")->clear();
+    box("txtAcces")->setText(QStringLiteral("10/10/2010  10:10:10"));
+    box("txtModif")->setText(QStringLiteral("10/10/2010  10:10:10"));
+    f.messages.texts.clear();
+    click("cmdChanger");
+    EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("Error on / Erreur sur : ") + b +
+                                            QStringLiteral("\nread-only file\nChanged before it: a.txt\n"
+                                                           "Left as they were: c.txt")});
+    EXPECT_EQ(filedates::readFileTimes(dir.filePath(QStringLiteral("a.txt")))->modified, utc(2010, 10, 10, 8, 10, 10));
+    EXPECT_EQ(filedates::readFileTimes(b)->modified, utc(2004, 1, 1, 0, 0, 0));
+    EXPECT_EQ(filedates::readFileTimes(dir.filePath(QStringLiteral("c.txt")))->modified, utc(2004, 1, 1, 0, 0, 0));
 }

@@ -87,3 +87,27 @@ TEST(PathPicker, ListsKeepTheirColoursWithReadableText)
                                                                             << text.name().toStdString();
     }
 }
+
+// Opening shows the folder of the path box, not the top of the tree, also once
+// the folders around it have been listed (which moves it down).
+TEST(PathPicker, OpensScrolledToTheChosenFolder)
+{
+    QTemporaryDir dir;
+    const QDir parent(dir.path());
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(parent.mkdir(QStringLiteral("d%1").arg(i, 3, 10, QLatin1Char('0'))));
+    SharedValues values;
+    values.ProjectPath = parent.filePath(QStringLiteral("d299"));
+
+    frep picker(values);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    auto *tree = picker.findChild<QTreeView *>(QStringLiteral("Dir1"));
+    const auto chosenInView = [&] {
+        const QRect row = tree->visualRect(tree->currentIndex());
+        return tree->model()->rowCount(tree->currentIndex().parent()) == 300 && row.isValid()
+               && tree->viewport()->rect().contains(row);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(chosenInView, 10000)) << tree->visualRect(tree->currentIndex()).y();
+    EXPECT_EQ(picker.selectedFolder(), values.ProjectPath);
+}

@@ -104,8 +104,13 @@ TEST_F(SchemaBrowserTest, TablesCriteriaArePrefilledAfterASchemaOrCatalogConnect
     for (int i = 0; i < criteriaList(2)->count(); ++i)
         offered.append(criteriaList(2)->itemText(i));
     criteriaList(2)->hidePopup();
-    EXPECT_EQ(offered, QStringList({"EMP", "DEPT"}));
+    EXPECT_EQ(offered, QStringList({"DEPT", "EMP"}));
     EXPECT_EQ(criteriaList(2)->currentText(), "");
+    // Each schema once, in order, although the rows repeat them apart.
+    criteriaList(1)->showPopup();
+    EXPECT_EQ(itemsOf(criteriaList(1)), QStringList({"HR", "SALES"}));
+    criteriaList(1)->hidePopup();
+    EXPECT_EQ(criteriaList(1)->currentText(), "HR");
 
     f.values.ConnectMode = 2;
     f.values.SelectedCatalog = QStringLiteral("Shop");

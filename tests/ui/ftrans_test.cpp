@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStyleOptionComboBox>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -39,15 +40,17 @@ struct TransformWindowTest : ::testing::Test {
         write(QStringLiteral("Form1.frm"), "Text1.Show   \r\n' c\r\nx\r\n");
         write(QStringLiteral("Form2.frm"), "Text1\r\n");
         write(QStringLiteral("Module.bas"), "Text1\r\n");
-        // A rule file saved under a relative name goes to the current directory,
-        // and is loaded from the source folder: here they are one folder.
-        QDir::setCurrent(dir.path());
         registerToolWindows(menu, db);
         menu.show();
         QApplication::setActiveWindow(&menu);
         menu.leftPanelClick(5);
     }
-    void TearDown() override { QDir::setCurrent(previousDirectory); }
+    void TearDown() override
+    {
+        if (HasFailure() && window())
+            saveScreenshot(window(), QStringLiteral("ftrans-failure"));
+        QDir::setCurrent(previousDirectory);
+    }
 
     void write(const QString &name, const QByteArray &bytes) const
     {
@@ -226,11 +229,95 @@ TEST_F(TransformWindowTest, LoadFallsBackToTheDefaultNameAndAFullTableRefusesAdd
     EXPECT_EQ(window()->rules().size(), transform::kMaxRules);
     EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("The rule list is full: at most 2000 rules.")});
 
-    // A missing file empties the list and leaves the name as typed.
+    // A missing file keeps the rules on show, says why, and leaves the name as typed.
+    f.messages.texts.clear();
     type("fn", QStringLiteral("none.txt"));
     click("Command2");
-    EXPECT_TRUE(ruleLines().isEmpty());
+    EXPECT_EQ(ruleLines().size(), transform::kMaxRules);
+    EXPECT_EQ(window()->rules().size(), transform::kMaxRules);
+    EXPECT_EQ(f.messages.texts, QStringList{QStringLiteral("The rules were not loaded from %1: No such file or directory")
+                                                .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("none.txt"))))});
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("fn"))->text(), QStringLiteral("none.txt"));
+}
+
+// Save and Load meet in the source folder, which the window names, whatever
+// directory other windows made current meanwhile.
+TEST_F(TransformWindowTest, SaveAndLoadShareTheSourceFolder)
+{
+    window()->chooseFolder(dir.path());
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("ruleFolder"))->text().endsWith(QDir::toNativeSeparators(dir.path())))
+        << control<QLabel>(QStringLiteral("ruleFolder"))->text().toStdString();
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+
+    pick(0, 0);
+    type("o", QStringLiteral("Text1"));
+    type("d", QStringLiteral("txtName"));
+    click("Command6");
+    type("fn", QStringLiteral("mine.txt"));
+    click("Command9");
+    EXPECT_EQ(read(QStringLiteral("mine.txt")), QByteArray("0\r\nText1\r\n-1\r\n0\r\ntxtName\r\n-1\r\n"));
+    EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath(QStringLiteral("mine.txt"))));
+    click("Command4");
+    click("Command2");
+    EXPECT_EQ(ruleLines(), QStringList{QStringLiteral("Change 'Text1' by 'txtName'")});
+
+    // A full path is taken as it is, for both.
+    const QString full = QDir(elsewhere.path()).filePath(QStringLiteral("full.txt"));
+    type("fn", full);
+    click("Command9");
+    EXPECT_TRUE(QFile::exists(full));
+    click("Command4");
+    click("Command2");
+    EXPECT_EQ(ruleLines().size(), 1);
+    EXPECT_TRUE(f.messages.texts.isEmpty()) << f.messages.texts.join(QLatin1Char('|')).toStdString();
+}
+
+// Moving through the folder tree with the keyboard chooses the folder, as a click does.
+TEST_F(TransformWindowTest, TheKeyboardChoosesAFolder)
+{
+    for (const char *sub : {"a", "b"})
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(sub)));
+    write(QStringLiteral("a/InA.frm"), "x\r\n");
+    write(QStringLiteral("b/InB.frm"), "x\r\n");
+    window()->chooseFolder(dir.path());
+    auto *tree = control<QTreeView>(QStringLiteral("Repertoire1"));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Right); // opens the folder
+    // The model lists and sorts the two folders on a thread of its own: wait until both stand in order.
+    const auto childNames = [&] {
+        QStringList names;
+        const QModelIndex open = tree->currentIndex();
+        for (int row = 0; row < tree->model()->rowCount(open); ++row)
+            names.append(tree->model()->index(row, 0, open).data().toString());
+        return names;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return childNames() == QStringList{QStringLiteral("a"), QStringLiteral("b")}; }, 10000));
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(window()->folder(), dir.filePath(QStringLiteral("a")));
+    EXPECT_EQ(window()->listedFiles(), QStringList{QStringLiteral("InA.frm")});
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(window()->folder(), dir.filePath(QStringLiteral("b")));
+    EXPECT_EQ(window()->listedFiles(), QStringList{QStringLiteral("InB.frm")});
+    EXPECT_EQ(f.settings.read(settings::kTransformFolder), dir.filePath(QStringLiteral("b")));
+}
+
+// Each qualifier chooser is wide enough for its longest entry.
+TEST_F(TransformWindowTest, QualifierChoosersShowTheirWholeText)
+{
+    pick(0, 1); // Add Line: all three qualifiers shown
+    for (int k = 1; k < 4; ++k) {
+        QComboBox *c = chooser(k);
+        ASSERT_TRUE(c->isVisible()) << k;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        option.subControls = QStyle::SC_All;
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        for (int i = 0; i < c->count(); ++i)
+            EXPECT_GE(field.width(), c->fontMetrics().horizontalAdvance(c->itemText(i)))
+                << c->itemText(i).toStdString();
+    }
 }
 
 TEST_F(TransformWindowTest, SkippedFilesAreNamedInTheFinalMessage)
@@ -242,10 +329,11 @@ TEST_F(TransformWindowTest, SkippedFilesAreNamedInTheFinalMessage)
     EXPECT_EQ(figure(1), QStringLiteral("3"));
     click("Command1");
     QTRY_COMPARE_WITH_TIMEOUT(f.messages.texts.size(), 1, 10000);
-    EXPECT_EQ(f.messages.texts.front(), QStringLiteral("Files successfully changed and analyzed !\n\n"
+    // No rule was added: nothing to do, and the file that could not be read is named.
+    EXPECT_EQ(f.messages.texts.front(), QStringLiteral("There are no rules: nothing to do. No file was changed.\n\n"
                                                        "Files left unchanged:\n"
                                                        "Data.frm: binary file (holds a NUL byte)"));
     EXPECT_EQ(read(QStringLiteral("Data.frm")), QByteArray("Text1\0", 6));
-    EXPECT_EQ(figure(1), QStringLiteral("3"));
+    EXPECT_EQ(figure(1), QStringLiteral("2")); // the files read through: not the skipped one
     EXPECT_EQ(figure(2), QStringLiteral("4"));
 }

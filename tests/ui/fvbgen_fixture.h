@@ -75,6 +75,7 @@ struct FakeRun {
     QPointer<QProgressBar> bar;
     std::function<void()> afterFirstTable;
     bool echoConnection = false; // echo a line with the connection text first, as the file head does
+    QStringList skipped;         // the steps the run reports as failed
     const SharedValues *values = nullptr;
 
     std::function<VbNetResult(const VbNetOptions &, const gen::FileSink::Echo &, const VbNetProgress &)> runner()
@@ -100,6 +101,7 @@ struct FakeRun {
                     afterFirstTable();
             }
             progress.finish();
+            result.skipped = skipped;
             return result;
         };
     }

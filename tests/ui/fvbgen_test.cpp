@@ -153,6 +153,23 @@ TEST_F(GeneratorWindowTest, VbNetRunGetsTheInputsAndFillsThePreview)
     EXPECT_EQ(f.messages.texts.count(QStringLiteral("End of Generation")), 2);
 }
 
+// A run that could not write everything does not end as if it had: the closing
+// message names what was not done, for a single run and for generate-all.
+TEST_F(GeneratorWindowTest, TheClosingMessageNamesWhatWasNotDone)
+{
+    open();
+    pick(list("tdn"), {QStringLiteral("orders")});
+    click(QStringLiteral("tadd(1)"));
+    vbnet.skipped = {QStringLiteral("cannot write /p/SHOP_Classes.vb: No space left on device")};
+    const QString expected = QStringLiteral("End of Generation\n\nNot done:\n"
+                                            "cannot write /p/SHOP_Classes.vb: No space left on device");
+    click(QStringLiteral("Command11"));
+    EXPECT_EQ(f.messages.texts, QStringList{expected});
+    f.messages.texts.clear();
+    click(QStringLiteral("Command19"));
+    EXPECT_EQ(f.messages.texts, QStringList{expected});
+}
+
 TEST_F(GeneratorWindowTest, Vb6ButtonsStartTheVb6Run)
 {
     open();

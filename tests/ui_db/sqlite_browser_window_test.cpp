@@ -8,6 +8,7 @@
 #include "xlsx_reader.h"
 
 #include <QHeaderView>
+#include <QProcess>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -20,17 +21,30 @@ namespace {
 const QString kSample = QStringLiteral(ORVALA_SAMPLE_DB);
 const QString kConnection = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + kSample;
 
+// A SQLite database made by the sqlite3 program from a script.
+void makeDatabase(const QString &file, const QByteArray &script)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {file});
+    sqlite.write(script);
+    sqlite.closeWriteChannel();
+    ASSERT_TRUE(sqlite.waitForFinished());
+    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+}
+
 struct SqliteBrowserWindow : DbWindowTest {
     ui::fbrowse *browser = nullptr;
+    QString connection = kConnection;
+    QStringList tableNames{"PRODUCTS", "CUSTOMERS", "ORDER_LINES", "CATEGORIES"};
 
     void SetUp() override
     {
         DbWindowTest::SetUp();
         data::DataError error;
-        ASSERT_TRUE(db.open(kConnection, &error)) << error.text().toStdString();
-        f.values.CurrentConnectionString = kConnection;
+        ASSERT_TRUE(db.open(connection, &error)) << error.text().toStdString();
+        f.values.CurrentConnectionString = connection;
         f.values.WildcardChar = QStringLiteral("%");
-        menu->tablesList()->addItems({"PRODUCTS", "CUSTOMERS", "ORDER_LINES", "CATEGORIES"});
+        menu->tablesList()->addItems(tableNames);
         menu->leftPanelClick(3);
         browser = qobject_cast<ui::fbrowse *>(menu->toolWindow(3));
         ASSERT_TRUE(browser);
@@ -192,10 +206,11 @@ TEST_F(SqliteBrowserWindow, FailingQueriesShowTheDriversMessage)
     press("Command2");
     settleQuery();
     ASSERT_EQ(box("nr"), "3");
-    // Sorting before a column is chosen: the database refuses the statement.
+    // Sorting on a column the table lacks: the database refuses the statement.
+    type("c", "NO_SUCH");
     press("c_srt(0)");
     settleQuery();
-    EXPECT_FALSE(status().isEmpty());
+    EXPECT_TRUE(status().contains("NO_SUCH")) << status().toStdString();
     EXPECT_EQ(box("nr"), "3") << "a failed sort leaves the count";
     EXPECT_EQ(grid()->model()->rowCount(), 3) << "and the rows";
     EXPECT_TRUE(get<QWidget>("Command2")->isEnabled());
@@ -209,6 +224,57 @@ TEST_F(SqliteBrowserWindow, FailingQueriesShowTheDriversMessage)
     EXPECT_TRUE(status().contains("NO_SUCH_TABLE")) << status().toStdString();
     EXPECT_EQ(box("nr"), "");
     EXPECT_TRUE(f.messages.texts.isEmpty());
+}
+
+TEST_F(SqliteBrowserWindow, SortWithoutAColumnAsksForOne)
+{
+    pickTable("CATEGORIES");
+    press("Command2");
+    settleQuery();
+    ASSERT_EQ(box("nr"), "3");
+    press("c_srt(1)");
+    EXPECT_FALSE(browser->isBusy()) << "no statement is sent";
+    EXPECT_EQ(status(), "Choose the column to sort on: click its heading or one of its cells");
+    EXPECT_EQ(column(1), QStringList({"Tea", "Coffee", "Cups"}));
+    EXPECT_EQ(box("nr"), "3");
+}
+
+// The export writes the rows on show: their table names file and sheet, and
+// they are read again from the connection they came from, whatever is
+// connected or selected since.
+TEST_F(SqliteBrowserWindow, ExportTakesTheTableOnShowFromItsOwnConnection)
+{
+    QTemporaryDir out;
+    browser->setExportFolder(out.path());
+    QString opened;
+    browser->setFileOpener([&](const QString &path) { opened = path; });
+    QTemporaryDir other;
+    const QString otherFile = other.filePath("other.db");
+    makeDatabase(otherFile, "CREATE TABLE ORDER_LINES (x integer); INSERT INTO ORDER_LINES VALUES (99);\n"
+                            "CREATE TABLE CUSTOMERS (y integer);\n");
+
+    pickTable("ORDER_LINES");
+    press("Command2");
+    settleQuery();
+    pickTable("CUSTOMERS");
+    f.values.CurrentConnectionString = QStringLiteral("Driver=SQLite3;Database=") + otherFile;
+    press("Command4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000)) << status().toStdString();
+    EXPECT_EQ(opened, QDir(out.path()).filePath("ORDER_LINES.xlsx"));
+    XlsxSheet sheet = readXlsx(opened);
+    EXPECT_EQ(sheet.name, "ORDER_LINES");
+    EXPECT_EQ(sheet.rows, 4);
+    EXPECT_EQ(sheet.cells.value("D2").value, "10");
+
+    // A connection text that cannot even be translated changes nothing either.
+    opened.clear();
+    f.values.CurrentConnectionString = QStringLiteral("Provider=NoSuchProvider;Data Source=x");
+    press("Command4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000)) << status().toStdString();
+    sheet = readXlsx(opened);
+    EXPECT_EQ(sheet.name, "ORDER_LINES");
+    EXPECT_EQ(sheet.rows, 4);
+    EXPECT_TRUE(f.messages.texts.isEmpty()) << f.messages.texts.join('|').toStdString();
 }
 
 TEST_F(SqliteBrowserWindow, ExportsTheWholeResultOfTheLastQuery)
@@ -239,6 +305,161 @@ TEST_F(SqliteBrowserWindow, ExportsTheWholeResultOfTheLastQuery)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000));
     EXPECT_EQ(opened, QDir(out.path()).filePath("ORDER_LINES (2).xlsx"));
     EXPECT_EQ(f.messages.texts.size(), 1);
+}
+
+// A database of its own: dates kept as text, long results, slow queries.
+struct SqliteScratchBrowser : SqliteBrowserWindow {
+    QTemporaryDir scratch;
+
+    void SetUp() override
+    {
+        const QString file = scratch.filePath("scratch.db");
+        makeDatabase(file,
+                     "CREATE TABLE EV (ID integer, DAY date, AT datetime, MAIL text);\n"
+                     "INSERT INTO EV VALUES (1, '2021-01-06 00:00:00', '2021-01-06 00:00:00', 'a_b@x'),"
+                     " (2, '2021-01-06 10:30:00', '2021-01-06 10:30:00', 'axb@x'),"
+                     " (3, '2021-01-06', '2021-01-06', 'ab@x'),"
+                     " (4, '2021-02-01 23:59:59', '2021-02-01 23:59:59', 'a_c@x'),"
+                     " (5, '2021-02-02', '2021-02-02', 'b@x');\n"
+                     "CREATE TABLE BIG (I integer);\n"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
+                     " INSERT INTO BIG SELECT i FROM n;\n"
+                     // Runs until it is stopped, before its one row.
+                     "CREATE VIEW SLOW AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                     " WHERE i < 2000000000) SELECT max(i) AS M FROM n;\n"
+                     // Gives its first rows at once, but is never counted to the end.
+                     "CREATE VIEW ENDLESS AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                     " WHERE i < 2000000000) SELECT i AS I FROM n;\n");
+        connection = QStringLiteral("Driver=SQLite3;Database=") + file;
+        tableNames = {"EV", "BIG", "SLOW", "ENDLESS"};
+        SqliteBrowserWindow::SetUp();
+    }
+    void open(const QString &table)
+    {
+        pickTable(table);
+        press("Command2");
+    }
+    void escape() { QTest::keyClick(grid(), Qt::Key_Escape); }
+};
+
+TEST_F(SqliteScratchBrowser, DatesKeptAsTextAreFoundByDayAndByTheValueShown)
+{
+    open("EV");
+    settleQuery();
+    ASSERT_EQ(box("nr"), "5");
+    for (int c : {1, 2}) {
+        SCOPED_TRACE(c);
+        clickHeader(c);
+        QTest::mouseClick(get<QLabel>("chdbc(2)"), Qt::LeftButton);
+        // One day, every time of it.
+        type("sfr", "2021-01-06");
+        type("sto", "2021-01-06");
+        press("Command10");
+        settleQuery();
+        EXPECT_EQ(column(0), QStringList({"1", "2", "3"}));
+        EXPECT_EQ(box("sfr"), "01/06/2021");
+        // The form shown back is read back, typed again or not.
+        type("sto", "02/01/2021");
+        press("Command10");
+        settleQuery();
+        EXPECT_EQ(column(0), QStringList({"1", "2", "3", "4"})) << status().toStdString();
+        type("sfr", "01/07/2021");
+        type("sto", "");
+        press("Command10");
+        settleQuery();
+        EXPECT_EQ(column(0), QStringList({"4", "5"})) << status().toStdString();
+        open("EV");
+        settleQuery();
+    }
+
+    // Equal on a value taken from a cell finds its row.
+    QTest::mouseClick(get<QLabel>("chdbc(1)"), Qt::LeftButton);
+    QTest::mouseClick(get<QRadioButton>("s1(3)"), Qt::LeftButton);
+    clickCell(1, 2);
+    EXPECT_EQ(box("v"), "2021-01-06 10:30:00");
+    press("Command7");
+    settleQuery();
+    EXPECT_EQ(column(0), QStringList({"2"})) << status().toStdString();
+    open("EV");
+    settleQuery();
+    clickCell(0, 1);
+    EXPECT_EQ(box("v"), "2021-01-06");
+    press("Command7");
+    settleQuery();
+    EXPECT_EQ(column(0), QStringList({"1", "2", "3"})) << status().toStdString();
+    EXPECT_TRUE(f.messages.texts.isEmpty());
+}
+
+TEST_F(SqliteScratchBrowser, UnderscoreIsNoWildcard)
+{
+    open("EV");
+    settleQuery();
+    clickHeader(3);
+    QTest::mouseClick(get<QLabel>("chdbc(1)"), Qt::LeftButton);
+    QTest::mouseClick(get<QRadioButton>("s1(2)"), Qt::LeftButton);
+    type("v", "_");
+    press("Command7");
+    settleQuery();
+    EXPECT_EQ(column(0), QStringList({"1", "4"}));
+    type("v", "a%b");
+    QTest::mouseClick(get<QRadioButton>("s1(0)"), Qt::LeftButton);
+    press("Command7");
+    settleQuery();
+    EXPECT_EQ(column(0), QStringList({"1", "2", "3"})) << "% stays the wildcard";
+}
+
+// SQLite keeps a connection interrupted while any of its statements is open:
+// after a Stop the next queries still run.
+TEST_F(SqliteScratchBrowser, QueriesRunAfterAStop)
+{
+    open("BIG");
+    settleQuery();
+    ASSERT_EQ(grid()->model()->rowCount(), tools::browser::GridModel::kBatchRows) << "more rows to read";
+    open("SLOW");
+    ASSERT_TRUE(browser->isBusy());
+    QTest::qWait(500); // the statement is running
+    escape();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->isBusy(); }, 10000));
+    EXPECT_EQ(status(), "Stopped by the user");
+
+    open("BIG");
+    settleQuery();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(box("nr"), "1000");
+    EXPECT_EQ(grid()->model()->index(0, 0).data().toString(), "1");
+    clickHeader(0);
+    press("c_srt(1)");
+    settleQuery();
+    EXPECT_EQ(grid()->model()->index(0, 0).data().toString(), "1000") << status().toStdString();
+}
+
+// SQLite reads a statement whole before its first row while another statement
+// of its connection is still being read: a query started while the rows on
+// show have more to read still shows its first rows at once.
+TEST_F(SqliteScratchBrowser, AQueryAfterUnfinishedRowsOpensAtOnce)
+{
+    open("BIG");
+    settleQuery();
+    ASSERT_TRUE(grid()->model()->canFetchMore({}));
+    open("ENDLESS");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->isBusy(); }, 20000)) << "the query is read to its end first";
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(grid()->model()->rowCount(), tools::browser::GridModel::kBatchRows);
+    escape(); // ends the count
+}
+
+TEST_F(SqliteScratchBrowser, ACountThatFailsLeavesNoCountBehind)
+{
+    open("EV");
+    settleQuery();
+    ASSERT_EQ(box("nr"), "5");
+    open("ENDLESS");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->isBusy(); }, 10000));
+    ASSERT_EQ(grid()->model()->index(0, 0).data().toString(), "1");
+    escape(); // the count is still running
+    settleQuery();
+    EXPECT_EQ(status(), "The rows could not be counted: Stopped by the user");
+    EXPECT_EQ(box("nr"), "");
 }
 
 } // namespace

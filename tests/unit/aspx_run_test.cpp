@@ -91,6 +91,26 @@ TEST_F(AspxRun, TableNameThatWouldLeaveTheFolderIsRefused)
     }
     EXPECT_TRUE(QDir(root() + QStringLiteral("User_Interface")).isEmpty());
     EXPECT_FALSE(QFile::exists(root() + QStringLiteral("ITEMS.aspx")));
+
+    // A project name that is a path: nothing at all is made, not even its folders.
+    options.table = QStringLiteral("ITEMS");
+    options.path = out.path() + QStringLiteral("/deeper/");
+    options.projectName = QStringLiteral("../Escaped");
+    const AspxResult r = runAspxGeneration(options, catalogue, types, {});
+    EXPECT_EQ(r.refused, QStringLiteral("Skipped: the name \"../Escaped\" cannot be used in a file name"));
+    EXPECT_FALSE(QFileInfo::exists(out.path() + QStringLiteral("/Escaped")));
+    EXPECT_FALSE(QFileInfo::exists(out.path() + QStringLiteral("/deeper")));
+}
+
+// The caller could not read the foreign keys: the page is written without its
+// links to other tables, and the run says so.
+TEST_F(AspxRun, UnreadForeignKeysAreReported)
+{
+    options.table = QStringLiteral("ITEMS");
+    options.foreignKeysUnread = true;
+    const AspxResult r = runAspxGeneration(options, catalogue, types, {});
+    EXPECT_EQ(r.skipped, QStringList{unreadableForeignKeysText()});
+    EXPECT_EQ(r.filesWritten.size(), 2);
 }
 
 TEST_F(AspxRun, FailuresArePassedOverAndTheOtherFileIsStillWritten)

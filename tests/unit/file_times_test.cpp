@@ -143,6 +143,14 @@ TEST(FileTimeZones, TypedTimesNameTheirBox)
         {"31/02/2004  10:00:00", "Modified: \"31/02/2004  10:00:00\" is not a valid date and time."},
         {"5/3/04  10:00:00", "Modified: \"5/3/04  10:00:00\" is not a valid date and time."},
         {"29/03/2026  02:30:00", "Modified: \"29/03/2026  02:30:00\" does not exist in local time: the clocks skip it."},
+        // Every number is digits only: no sign, no trailing letters, no fifth digit of a year.
+        {"05/03/2004  -3:00:00", "Modified: \"05/03/2004  -3:00:00\" is not a valid date and time: \"-3\" is not a number."},
+        {"05/03/2004  10:00:00xyz",
+         "Modified: \"05/03/2004  10:00:00xyz\" is not a valid date and time: \"00xyz\" is not a number."},
+        {"01x/01/2024  10:00:00",
+         "Modified: \"01x/01/2024  10:00:00\" is not a valid date and time: \"01x\" is not a number."},
+        {"5/3/20041  1:2:3", "Modified: \"5/3/20041  1:2:3\" is not a valid date and time: \"20041\" is not a number."},
+        {"5/3/2004 x  1:2:3", "Modified: \"5/3/2004 x  1:2:3\" is not a valid date and time: \"2004 x\" is not a number."},
     };
     for (const Case &c : cases) {
         const TypedTime t = readTypedTime(QStringLiteral("Modified:"), QString::fromLatin1(c.text));
@@ -177,6 +185,33 @@ TEST(FileTimesOnDisk, SetThenReadBack)
     EXPECT_FALSE(readFileTimes(dir.filePath(QStringLiteral("missing")), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(setFileTimes(dir.filePath(QStringLiteral("missing")), accessed, modified), SetStatus::Failed);
+}
+
+TEST(FileTimesOnDisk, ATimeTheFileSystemCannotHoldIsNotSet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const std::time_t kept = utc(2004, 1, 1, 0, 0, 0);
+    ASSERT_EQ(setFileTimes(path, kept, kept), SetStatus::Done);
+    // 1 January 1601 and 31 December 9999: ext4, say, holds 1901 to 2446 only.
+    for (const std::time_t far : {utc(1601, 1, 1, 0, 0, 0), utc(9999, 12, 31, 0, 0, 0)}) {
+        QString error;
+        const SetStatus status = setFileTimes(path, std::nullopt, far, &error);
+        if (status == SetStatus::Done) {
+            // This file system holds it: then it must be exact.
+            EXPECT_EQ(readFileTimes(path)->modified, far);
+            ASSERT_EQ(setFileTimes(path, kept, kept), SetStatus::Done);
+            continue;
+        }
+        EXPECT_EQ(status, SetStatus::Failed);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("the file system cannot hold that time (it would keep ")))
+            << error.toStdString();
+        EXPECT_EQ(readFileTimes(path)->modified, kept);
+        EXPECT_EQ(readFileTimes(path)->accessed, kept);
+    }
 }
 
 TEST(FileTimesOnDisk, ReadOnlyFilesKeepTheirTimes)

@@ -74,7 +74,13 @@ TEST_F(FileTimesCommand, RefusalsLeaveTheTimesAlone)
         {{QStringLiteral("--modified"), QStringLiteral("31/02/2004  10:00:00")}, 2, "is not a valid date"},
         {{QStringLiteral("--accessed"), QStringLiteral("29/03/2026  02:30:00")}, 2, "does not exist in local time"},
         {{QStringLiteral("--changed"), QStringLiteral("05/03/2004  09:07:02")}, 2, "Unknown option 'changed'"},
-        {{QStringLiteral("--created"), QStringLiteral("01/01/1990  00:00:00")}, 1, "creation time cannot be changed"},
+        {{QStringLiteral("--created"), QStringLiteral("01/01/1990  00:00:00")}, 1,
+         "The creation time cannot be changed on this system: no time was set."},
+        {{QStringLiteral("--created"), QStringLiteral("01/01/1990  00:00:00"), QStringLiteral("--accessed"),
+          QStringLiteral("01/01/1990  00:00:00")},
+         1, "only the access time was set"},
+        {{QStringLiteral("--modified"), QStringLiteral("05/03/2004  -3:00:00")}, 2, "--modified \"05/03/2004  -3:00:00\""},
+        {{QStringLiteral("--accessed"), QStringLiteral("05/03/2004  10:00:00xyz")}, 2, "\"00xyz\" is not a number"},
     };
     for (const Case &c : cases) {
         const auto run = runCli(QStringList{QStringLiteral("filetimes")} + c.options + QStringList{a});

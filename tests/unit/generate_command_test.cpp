@@ -60,6 +60,7 @@ protected:
 
 TEST_F(GenerateCommand, UsageErrors)
 {
+    const QString deep = work.filePath(QStringLiteral("one/two"));
     const struct {
         QStringList arguments;
         const char *message;
@@ -85,6 +86,19 @@ TEST_F(GenerateCommand, UsageErrors)
         {{QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--prefix"), QStringLiteral("S"),
           QStringLiteral("--path"), out},
          "no connection string on standard input"},
+        {{QStringLiteral("--catalog"), QStringLiteral("x.json"), QStringLiteral("--prefix"), QString(),
+          QStringLiteral("--path"), QStringLiteral("/tmp")},
+         "--prefix is required"},
+        // Names that would put files outside --path (here still inside the test's folder).
+        {{QStringLiteral("--catalog"), snapshot, QStringLiteral("--prefix"), QStringLiteral("../../escP"),
+          QStringLiteral("--path"), deep, QStringLiteral("--all")},
+         "--prefix '../../escP' is not a plain file-name part"},
+        {{QStringLiteral("--catalog"), snapshot, QStringLiteral("--prefix"), QStringLiteral("S"),
+          QStringLiteral("--path"), deep, QStringLiteral("--project"), QStringLiteral("../../escProj"),
+          QStringLiteral("--all")},
+         "--project '../../escProj' is not a plain folder name"},
+        {base() + QStringList{QStringLiteral("--project"), QString(), QStringLiteral("--all")},
+         "--project '' is not a plain folder name"},
         {base() + QStringList{QStringLiteral("--colour")}, "Unknown option 'colour'"},
         {base() + QStringList{QStringLiteral("ORDERS")}, "unexpected argument 'ORDERS'"},
     };
@@ -95,6 +109,36 @@ TEST_F(GenerateCommand, UsageErrors)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(QDir(work.path()).entryList({QStringLiteral("esc*"), QStringLiteral("one")}), QStringList());
+}
+
+// --all is what `orvala tables` lists: tables and linked tables, not views (an
+// Access file's saved queries among them). A name is used exactly as the
+// catalogue gives it, blanks and all.
+TEST_F(GenerateCommand, AllTakesTheTablesNotTheViewsAndNamesStayAsTheyAre)
+{
+    QFile file(snapshot);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({
+      "tables": [{"name": " lead", "type": "TABLE"}, {"name": "SUMS", "type": "VIEW"},
+                 {"name": "REMOTE", "type": "LINK"}],
+      "columns": {" lead": [{"name": "ID", "type": 3, "size": 10}],
+                  "SUMS": [{"name": "TOTAL", "type": 5, "size": 8}],
+                  "REMOTE": [{"name": "ID", "type": 3, "size": 10}]},
+      "foreignKeys": [],
+      "primaryKeys": {" lead": [{"name": "PK", "column": "ID"}], "REMOTE": [{"name": "PK", "column": "ID"}]}
+    })");
+    file.close();
+    const CliRun run = generate(base() + QStringList{QStringLiteral("--all"), QStringLiteral("--aspx")});
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    EXPECT_EQ(bytesOf(out + QStringLiteral("/Shop_tables.txt")), " lead\r\nREMOTE\r\n");
+    EXPECT_TRUE(run.err.contains(QStringLiteral("generating pages of  lead\n"))) << run.err.toStdString();
+    const QString pages = out + QStringLiteral("/Shop_Web/User_Interface/");
+    EXPECT_TRUE(QFile::exists(pages + QStringLiteral("edit_ lead.aspx")));
+    EXPECT_TRUE(QFile::exists(pages + QStringLiteral("edit_REMOTE.aspx.vb")));
+    EXPECT_FALSE(QFile::exists(pages + QStringLiteral("edit_SUMS.aspx")));
+    // A view named on purpose is still generated.
+    EXPECT_EQ(generate(base() + QStringList{QStringLiteral("--tables"), QStringLiteral("SUMS")}).exit, 0);
 }
 
 TEST_F(GenerateCommand, UnreadableSourcesGenerateNothing)
@@ -271,6 +315,14 @@ TEST_F(GenerateCommand, TablesFileRepeatsTheSelectionOfARun)
     EXPECT_EQ(stale.exit, 1);
     EXPECT_TRUE(stale.err.contains(QStringLiteral("no table \"GONE\" in the catalogue"))) << stale.err.toStdString();
     EXPECT_EQ(bytesOf(list), "ORDERS\r\n");
+
+    // A list typed on this system, with LF line ends.
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    edited.write("ORDERS\nCUSTOMERS\n");
+    edited.close();
+    const CliRun typed = generate(base() + QStringList{QStringLiteral("--tables-file"), list});
+    EXPECT_EQ(typed.exit, 0) << typed.err.toStdString();
+    EXPECT_EQ(bytesOf(list), "CUSTOMERS\r\nORDERS\r\n");
 
     const CliRun missing = generate(base() + QStringList{QStringLiteral("--tables-file"), work.filePath(QStringLiteral("none.txt"))});
     EXPECT_EQ(missing.exit, 1);

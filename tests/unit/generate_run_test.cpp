@@ -161,3 +161,33 @@ TEST_F(GenerateRun, HookCanDeclineThePagesOrStopThemMidway)
         EXPECT_FALSE(result.filesWritten.isEmpty()) << c.name; // the data-access run stands
     }
 }
+
+// Foreign keys that cannot be read leave the pages without their links to other
+// tables: said once for the page step, as the data-access step says it.
+TEST_F(GenerateRun, UnreadableForeignKeysAreReportedForThePagesToo)
+{
+    catalogue.setForeignKeysReadable(false);
+    const RunResult result = runGeneration(inputs(RunKind::VbNetWithPages));
+    EXPECT_EQ(result.skipped, (QStringList{QStringLiteral("foreign keys could not be read"),
+                                           QStringLiteral("Foreign keys not read: the edit pages have no links to other tables")}));
+    EXPECT_TRUE(result.filesWritten.contains(project(QStringLiteral("User_Interface/edit_ORDERS.aspx"))));
+}
+
+// A prefix or project name that is a path would put files outside the output
+// folder: the run writes nothing at all.
+TEST_F(GenerateRun, APrefixOrProjectThatIsAPathIsRefused)
+{
+    options.path = out.path() + QStringLiteral("/one/two/"); // an escape would still land in the test's folder
+    for (const auto &[prefix, project] : {std::pair{QStringLiteral("../../escP"), QStringLiteral("ShopWeb")},
+                                          std::pair{QStringLiteral("SHOP_"), QStringLiteral("../escProj")}}) {
+        options.prefix = prefix;
+        options.projectName = project;
+        for (const RunKind kind : {RunKind::VbNet, RunKind::Vb6, RunKind::VbNetWithPages}) {
+            const RunResult result = runGeneration(inputs(kind));
+            EXPECT_TRUE(result.filesWritten.isEmpty());
+            ASSERT_EQ(result.skipped.size(), 1);
+            EXPECT_TRUE(result.skipped[0].contains(QStringLiteral("cannot be used in a file name")));
+        }
+    }
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}

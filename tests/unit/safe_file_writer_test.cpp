@@ -175,3 +175,69 @@ TEST(SafeFileWriter, StaleTemporariesAreRemovedButLiveOnesKept)
     ASSERT_TRUE(live.commit());
     EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("c.frm"))), "done");
 }
+
+TEST(SafeFileWriter, TruncateDropsTheTailWrittenOrStillGathered)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.txt"));
+    const QByteArray big(2 * 1024 * 1024, 'b'); // already handed to the system
+    SafeFileWriter writer(path);
+    ASSERT_TRUE(writer.open());
+    writer.write("kept|");
+    writer.write("gathered");
+    EXPECT_EQ(writer.size(), 13);
+    ASSERT_TRUE(writer.truncate(5));
+    writer.write(big);
+    ASSERT_TRUE(writer.truncate(5 + big.size() - 1));
+    writer.write("|end");
+    EXPECT_FALSE(writer.truncate(writer.size() + 1)); // nothing to drop beyond the end
+    ASSERT_TRUE(writer.commit()) << writer.errorString().toStdString();
+    EXPECT_EQ(fileBytes(path), "kept|" + big.left(big.size() - 1) + "|end");
+}
+
+TEST(SafeFileWriter, ALibraryWritingTheTemporaryByNameGetsItsFileInPlace)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.xlsx"));
+    putFile(path, "old book");
+    SafeFileWriter writer(path);
+    ASSERT_TRUE(writer.open());
+    const QString temporary = writer.temporaryPath();
+    ASSERT_FALSE(temporary.isEmpty());
+    EXPECT_NE(temporary, path);
+    // As a library would: opened by name, emptied, written, closed.
+    std::FILE *f = std::fopen(QFile::encodeName(temporary).constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("new book", f);
+    ASSERT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(fileBytes(path), "old book"); // not before commit
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(fileBytes(path), "new book");
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("book.xlsx")});
+}
+
+TEST(SafeFileWriter, AScratchFileIsReplacedWholeToo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preview.css"));
+    putFile(path, "a much longer old rule that must not survive at the end");
+    SafeFileWriter writer(path, SafeFileWriter::Durability::Scratch);
+    ASSERT_TRUE(writer.open());
+    writer.write(".try\r\n{\r\n}\r\n");
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(fileBytes(path), ".try\r\n{\r\n}\r\n");
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("preview.css")});
+}
+
+TEST(SafeFileWriter, AReadOnlyFileIsNotReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("locked.vb"));
+    putFile(path, "kept");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    QString error;
+    EXPECT_FALSE(writeFileSafely(path, "new", &error));
+    EXPECT_EQ(error, QStringLiteral("cannot write %1: it is read-only").arg(path));
+    EXPECT_EQ(fileBytes(path), "kept");
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("locked.vb")});
+}

@@ -39,7 +39,8 @@ TEST(SchemaRowsets, CriteriaChoicesFollowEarlierCriteria)
         row("db", null, "LOOSE", "TABLE"),   // a Null schema agrees with any schema
         row("db", "HR", "DEPT", "TABLE"),
         row("db", "HR", null, "TABLE"),      // a Null name is never offered
-        row("db", "HR", "EMP", "TABLE"),     // not consecutive with the first EMP
+        row("db", "HR", "EMP", "TABLE"),     // offered once with the first EMP
+        row("db", "HR", "dept", "TABLE"),    // after DEPT: the same letters, lower case
     };
     struct Case {
         int k;
@@ -48,11 +49,11 @@ TEST(SchemaRowsets, CriteriaChoicesFollowEarlierCriteria)
     };
     const Case cases[] = {
         {0, {}, {"db"}},
-        {1, {""}, {"HR", "SALES", "HR"}},
-        {2, {"", "HR"}, {"EMP", "LOOSE", "DEPT", "EMP"}},
-        {2, {"", "SALES"}, {"ORDERS", "LOOSE"}},
+        {1, {""}, {"HR", "SALES"}},
+        {2, {"", "HR"}, {"DEPT", "dept", "EMP", "LOOSE"}},
+        {2, {"", "SALES"}, {"LOOSE", "ORDERS"}},
         {2, {"other", ""}, {}},
-        {3, {"", "HR", "EMP"}, {"TABLE", "VIEW", "TABLE"}},
+        {3, {"", "HR", "EMP"}, {"TABLE", "VIEW"}},
         {4, {}, {}},
     };
     for (const Case &c : cases)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace orvala;
 
 namespace {
@@ -77,10 +79,11 @@ TEST(TransformCommand, JsonFiguresCountsSkippedFilesAndCountsWorkbook)
     EXPECT_EQ(run.exit, 1);
     EXPECT_EQ(run.err, QStringLiteral("orvala transform: skipped bin.frm: binary file (holds a NUL byte)\n"));
     const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
-    EXPECT_EQ(o.value(QStringLiteral("files")).toInt(), 3);
+    // The skipped file is not counted as one.
+    EXPECT_EQ(o.value(QStringLiteral("files")).toInt(), 2);
     EXPECT_EQ(o.value(QStringLiteral("linesBefore")).toInt(), 4);
     EXPECT_EQ(o.value(QStringLiteral("linesAfter")).toInt(), 4);
-    EXPECT_DOUBLE_EQ(o.value(QStringLiteral("averageBefore")).toDouble(), 4.0 / 3.0);
+    EXPECT_DOUBLE_EQ(o.value(QStringLiteral("averageBefore")).toDouble(), 2.0);
     const QJsonArray counts = o.value(QStringLiteral("counts")).toArray();
     ASSERT_EQ(counts.size(), 1);
     EXPECT_EQ(counts[0].toObject().value(QStringLiteral("rule")).toInt(), 2);
@@ -111,6 +114,11 @@ TEST(TransformCommand, UsageErrorsAndUnreadableRuleFile)
         {{QStringLiteral("transform"), QStringLiteral("--rules"), folder.dir.filePath(QStringLiteral("none.txt")),
           QStringLiteral("--dir"), folder.dir.path()},
          "cannot read the rule file"},
+        {{QStringLiteral("transform"), QStringLiteral("--rules"), folder.dir.filePath(QStringLiteral("b.frm")),
+          QStringLiteral("--dir"), folder.dir.path()},
+         "b.frm': line 1: \"Text1.Show\" is not a rule's operation (a number from -1 to 3)\n"},
+        {folder.args({QStringLiteral("--pattern"), QStringLiteral("../*.frm")}), "holds no '/'"},
+        {folder.args({QStringLiteral("--pattern"), QStringLiteral("*/*.frm")}), "holds no '/'"},
         {{QStringLiteral("transform"), QStringLiteral("--rules"), folder.rules, QStringLiteral("--dir"),
           folder.dir.filePath(QStringLiteral("nowhere"))},
          "no such folder"},
@@ -122,4 +130,32 @@ TEST(TransformCommand, UsageErrorsAndUnreadableRuleFile)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_EQ(folder.read(QStringLiteral("b.frm")), QByteArray("Text1.Show\r\n' c\r\nx\r\n"));
+}
+
+TEST(TransformCommand, NothingMatchedCountsNoFile)
+{
+    TransformFolder folder;
+    const auto run = test::runCli(folder.args({QStringLiteral("--pattern"), QString(), QStringLiteral("--json")}));
+    EXPECT_EQ(run.exit, 0) << run.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(o.value(QStringLiteral("files")).toInt(-1), 0);
+    EXPECT_EQ(o.value(QStringLiteral("averageBefore")).toDouble(-1), 0.0);
+    const auto plain = test::runCli(folder.args({QStringLiteral("--pattern"), QStringLiteral("*.none")}));
+    EXPECT_TRUE(plain.out.startsWith(QStringLiteral("Nb Files : 0\n"))) << plain.out.toStdString();
+}
+
+TEST(TransformCommand, AReadOnlyFileFailsTheRunAndNoRulesIsNothingToDo)
+{
+    TransformFolder folder;
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.dir.filePath(QStringLiteral("b.frm"))).constData(), 0444), 0);
+    const auto run = test::runCli(folder.args({}));
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.err, QStringLiteral("orvala transform: skipped b.frm: read-only file\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("b.frm")), QByteArray("Text1.Show\r\n' c\r\nx\r\n"));
+
+    ASSERT_TRUE(transform::writeRuleFile(folder.rules, {}));
+    const auto empty = test::runCli(folder.args({}));
+    EXPECT_EQ(empty.exit, 0);
+    EXPECT_EQ(empty.err, QStringLiteral("orvala transform: the rule file holds no rules: nothing to do\n"));
+    EXPECT_TRUE(empty.out.startsWith(QStringLiteral("Nb Files : 2\n"))) << empty.out.toStdString();
 }

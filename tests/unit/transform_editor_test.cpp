@@ -44,7 +44,7 @@ TEST(TransformEditor, SummaryNamesEverySkippedFileAndTheResultsFailure)
     RunResult r;
     r.skipped = {{"A.frm", "binary"}, {"B.frm", "read-only"}};
     r.resultsError = "Permission denied";
-    EXPECT_EQ(runSummary(r, "all.txt"), "Files successfully changed and analyzed !\n\n"
+    EXPECT_EQ(runSummary(r, "all.txt"), "Not every file could be changed and analyzed.\n\n"
                                         "Files left unchanged:\nA.frm: binary\nB.frm: read-only\n\n"
                                         "The results file all.txt could not be written: Permission denied");
 }

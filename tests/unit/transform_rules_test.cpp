@@ -1,4 +1,5 @@
 #include "tools/transform/line_rules.h"
+#include "tools/transform/streamed_line.h"
 #include "tools/transform/rules.h"
 
 #include <QFile>
@@ -83,10 +84,57 @@ TEST(TransformRules, IncompleteLastGroupAndLfFilesAndTheTableLimit)
     ASSERT_TRUE(rules);
     EXPECT_EQ(*rules, (QList<Rule>{rule("3", "", "-1", "1", "'", "0"), rule("0", "old", "", "", "", "")}));
 
-    QStringList many;
-    for (int i = 0; i < (kMaxRules + 5) * 6; ++i)
-        many << QString::number(i % 4);
-    EXPECT_EQ(rulesFromLines(many).size(), kMaxRules);
+    // A full table reads back; one rule more is refused, not cut off.
+    QStringList lines = linesOfRules(QList<Rule>(kMaxRules, rule("0", "a", "-1", "0", "b", "-1")));
+    const auto full = rulesFromLines(lines);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->size(), kMaxRules);
+    lines << QStringLiteral("3");
+    QString error;
+    EXPECT_EQ(rulesFromLines(lines, &error), std::nullopt);
+    EXPECT_EQ(error, QStringLiteral("line 12001: more than 2000 rules"));
+}
+
+TEST(TransformRules, AFileThatHoldsNoRulesIsRefusedNamingTheLine)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *error;
+    } cases[] = {
+        {"a VB6 form", "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"Form1\"\r\nEnd\r\n",
+         "line 1: \"VERSION 5.00\" is not a rule's operation (a number from -1 to 3)"},
+        {"an operation out of range", "4\r\nx\r\n-1\r\n0\r\ny\r\n-1\r\n",
+         "line 1: \"4\" is not a rule's operation (a number from -1 to 3)"},
+        {"a position that is no number", "0\r\nx\r\n-1\r\n0\r\ny\r\n-1\r\n1\r\nx\r\nafter\r\n",
+         "line 9: \"after\" is not a rule's position (a number from -1 to 1)"},
+        {"a condition with trailing text", "2\r\n\r\n-1\r\n0x\r\nDebug\r\n1\r\n",
+         "line 4: \"0x\" is not a rule's condition (a number from -1 to 1)"},
+        {"a place out of range", "3\r\n\r\n-1\r\n0\r\n'\r\n3\r\n",
+         "line 6: \"3\" is not a rule's place (a number from -1 to 2)"},
+        {"a blank line at the end", "0\r\nx\r\n-1\r\n0\r\ny\r\n-1\r\n\r\n",
+         "line 7: \"\" is not a rule's operation (a number from -1 to 3)"},
+        {"random bytes", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "it holds a NUL byte: it is not a rule file"},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("rules.txt"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        QString error;
+        EXPECT_EQ(readRuleFile(path, &error), std::nullopt) << c.name;
+        EXPECT_EQ(error, QString::fromUtf8(c.error)) << c.name;
+    }
+    // Blanks around a number, as a hand-edited file may have them, are fine.
+    const auto spaced = rulesFromLines({QStringLiteral(" 0 "), QStringLiteral("x"), QStringLiteral("-1"),
+                                        QStringLiteral("+0"), QStringLiteral("y"), QStringLiteral("-1")});
+    ASSERT_TRUE(spaced);
+    EXPECT_EQ(spaced->size(), 1);
+    QString error;
+    EXPECT_EQ(readRuleFile(dir.path(), &error), std::nullopt);
+    EXPECT_EQ(error, QStringLiteral("it is not a regular file"));
 }
 
 TEST(TransformConditions, FirstOccurrenceDecides)
@@ -141,6 +189,44 @@ TEST(TransformReplace, EveryOccurrenceLeftToRightAndTheStoppingRule)
         std::string line = c.line;
         replaceAll(line, c.x, c.y);
         EXPECT_EQ(line, c.result) << c.line << " / " << c.x << " / " << c.y;
+    }
+}
+
+// A line too long to hold comes in pieces: every cut of every line must give
+// what the whole line gives.
+TEST(TransformReplace, PiecesGiveWhatTheWholeLineGives)
+{
+    const char *const lines[] = {"aaaa", "baab", "xaxa", "aaaaa", "abcabcab", "Text1.Text = Text11", "", "ab ab",
+                                 "aabaab", "a"};
+    const char *const texts[] = {"a", "aa", "ab", "abc", "aab", "Text1", "b", "zz"};
+    const char *const replacements[] = {"", "e", "ee", "abc", "txtName"};
+    for (const char *line : lines) {
+        for (const char *x : texts) {
+            const std::string_view whole(line);
+            for (size_t cut = 1; cut <= std::max<size_t>(whole.size(), 1); ++cut) {
+                // Cut into pieces of `cut` bytes.
+                const auto inPieces = [&](auto &&feed) {
+                    for (size_t at = 0; at < whole.size(); at += cut)
+                        feed(whole.substr(at, cut));
+                };
+                FirstOccurrence first(x);
+                inPieces([&](std::string_view p) { first.feed(p); });
+                for (const int place : {0, 1, 2}) {
+                    const LineCondition c{0, place, x};
+                    EXPECT_EQ(conditionHoldsAt(first.position(), first.length(), c), conditionHolds(whole, c))
+                        << line << " / " << x << " / place " << place << " / pieces of " << cut;
+                }
+                for (const char *y : replacements) {
+                    std::string expected(whole);
+                    replaceAll(expected, x, y);
+                    std::string streamed;
+                    ReplaceStage stage(x, y, [&](std::string_view p) { streamed.append(p); });
+                    inPieces([&](std::string_view p) { stage.feed(p); });
+                    stage.finish();
+                    EXPECT_EQ(streamed, expected) << line << " / " << x << " / " << y << " / pieces of " << cut;
+                }
+            }
+        }
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(VbNetRun, FailingStepsAreRecordedAndTheRunGoesOn)
     const Case cases[] = {
         {"foreign keys unreadable", false, true, true, QStringLiteral("foreign keys could not be read")},
         {"columns unreadable", true, false, true, QStringLiteral("columns of ORDERS could not be read")},
-        {"file cannot be opened", true, true, false, QStringLiteral("cannot open ")},
+        {"file cannot be opened", true, true, false, QStringLiteral("cannot write ")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

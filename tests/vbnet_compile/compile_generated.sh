@@ -30,7 +30,8 @@ cat >"$work/NuGet.config" <<'XML'
 XML
 
 sample=(--connection "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=$sample_db" --prefix SHOP_ --project ShopWeb)
-awkward=(--catalog "$here/../golden/vbnet/awkward_names/catalog.json" --prefix "" --project Ledger)
+# The command line refuses an empty prefix (the golden case's); any other names the same classes.
+awkward=(--catalog "$here/../golden/vbnet/awkward_names/catalog.json" --prefix L_ --project Ledger)
 solution=("<Solution>" "  <Project Path=\"stubs/PlatformStubs.csproj\" />")
 
 # case name, project name, whether pages are compiled, then the generate arguments

@@ -49,9 +49,15 @@ add_fixture() {
     local fixture="$dir/$name"
     mkdir -p "$fixture/generated"
     # The connection string, password included, stays off the command line.
-    if ! ORVALA_RUN_CONNECTION="$connection" "$orvala" generate --connection-env ORVALA_RUN_CONNECTION --all \
-            --prefix "$prefix" --project "$project" --join-classes --web-config --path "$fixture/generated" \
-            >"$fixture/generate.log" 2>&1; then
+    # The classes cover the tables and the views (--all takes tables only); no
+    # fixture name holds a comma.
+    local tables
+    if ! tables=$({ ORVALA_RUN_CONNECTION="$connection" "$orvala" tables --connection-env ORVALA_RUN_CONNECTION &&
+                    ORVALA_RUN_CONNECTION="$connection" "$orvala" tables --connection-env ORVALA_RUN_CONNECTION --views; } \
+                      2>"$fixture/generate.log" | paste -sd, -) ||
+       ! ORVALA_RUN_CONNECTION="$connection" "$orvala" generate --connection-env ORVALA_RUN_CONNECTION \
+            --tables "$tables" --prefix "$prefix" --project "$project" --join-classes --web-config --path "$fixture/generated" \
+            >>"$fixture/generate.log" 2>&1; then
         cat "$fixture/generate.log"
         echo "$label: generation failed"
         exit 1

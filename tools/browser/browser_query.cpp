@@ -1,5 +1,6 @@
 #include "tools/browser/browser_query.h"
 
+#include "data/ado_types.h"
 #include "data/identifier_quote.h"
 
 #include <QRegularExpression>
@@ -22,14 +23,15 @@ QString NameQuoting::name(const QString &identifier) const
 
 TypeFamily typeFamily(int adoType)
 {
+    using namespace data;
     switch (adoType) {
-    case 2: case 3: case 4: case 5: case 6: case 14:
-    case 16: case 17: case 18: case 19: case 20: case 21:
-    case 131: case 139:
+    case adSmallInt: case adInteger: case adSingle: case adDouble: case adCurrency: case adDecimal:
+    case adTinyInt: case adUnsignedTinyInt: case adUnsignedSmallInt: case adUnsignedInt: case adBigInt:
+    case adUnsignedBigInt: case adNumeric: case adVarNumeric:
         return TypeFamily::Numeric;
-    case 129: case 130: case 200: case 201: case 202: case 203:
+    case adChar: case adWChar: case adVarChar: case adLongVarChar: case adVarWChar: case adLongVarWChar:
         return TypeFamily::Text;
-    case 7: case 133: case 134: case 135:
+    case adDate: case adDBDate: case adDBTime: case adDBTimeStamp:
         return TypeFamily::Date;
     default:
         return TypeFamily::Other;
@@ -67,13 +69,13 @@ QString doesNotFit(const QString &value, const QString &column, const char *what
     return QStringLiteral("\"%1\" is not %2 for column %3").arg(value, QString::fromLatin1(what), column);
 }
 
-// The typed form of a value compared with a numeric or date column.
-// Dates bind as dates on a date column (ADO 133), as time stamps otherwise.
-QueryParameter dateValue(const QDateTime &value, int adoType)
+// A column that holds days, or days with their times (not a time of day alone).
+bool holdsDays(int adoType)
 {
-    return adoType == 133 ? QueryParameter::day(value.date()) : QueryParameter::dateTime(value);
+    return adoType == data::adDBDate || adoType == data::adDBTimeStamp || adoType == data::adDate;
 }
 
+// The typed form of a value compared with a numeric or time column.
 std::optional<QueryParameter> typedValue(const QString &value, const QString &column, int adoType,
                                          const QLocale &locale, QueryError *error)
 {
@@ -86,11 +88,70 @@ std::optional<QueryParameter> typedValue(const QString &value, const QString &co
     }
     if (family == TypeFamily::Date) {
         if (const auto date = readDate(value, locale))
-            return dateValue(*date, adoType);
+            return QueryParameter::dateTime(QDateTime(date->day, date->time.value_or(QTime(0, 0))));
         fail(error, doesNotFit(value, column, "a date"));
         return std::nullopt;
     }
     return QueryParameter::textValue(value);
+}
+
+// " where C >= ? and C < ?": the half-open interval reads the same on typed
+// columns and on dates kept as text, whatever follows the day in the text.
+void addInterval(BrowserQuery &q, const QString &column, const QueryParameter &from, const QueryParameter &before)
+{
+    q.where = QStringLiteral(" where ") + column + QStringLiteral(" >= ? and ") + column + QStringLiteral(" < ?");
+    q.parameters = {from, before};
+}
+
+// Dates kept as text: the moment as the grid shows it, and the first text after
+// it, so that "2021-01-06 10:30:00" and "2021-01-06 10:30:00.000" are both found.
+std::pair<QString, QString> textMoment(const QDateTime &moment)
+{
+    QString from;
+    if (moment.time() == QTime(0, 0))
+        from = moment.date().toString(Qt::ISODate);
+    else
+        from = moment.toString(moment.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                                    : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return {from, moment.addMSecs(1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))};
+}
+
+// Equality with a day, or a moment, on a column of days.
+bool equalDate(BrowserQuery &q, const QString &value, const QString &column, const QString &name, int adoType,
+               const NameQuoting &quoting, const QLocale &locale, QueryError *error)
+{
+    const auto date = readDate(value, locale);
+    if (!date)
+        return fail(error, doesNotFit(value, column, "a date"));
+    if (!date->time || adoType == data::adDBDate) {
+        addInterval(q, name, QueryParameter::day(date->day), QueryParameter::day(date->day.addDays(1)));
+        return true;
+    }
+    const QDateTime moment(date->day, *date->time);
+    if (quoting.textDates) {
+        const auto [from, before] = textMoment(moment);
+        addInterval(q, name, QueryParameter::textValue(from), QueryParameter::textValue(before));
+        return true;
+    }
+    q.where = QStringLiteral(" where ") + name + QStringLiteral(" = ?");
+    q.parameters = {QueryParameter::dateTime(moment)};
+    return true;
+}
+
+// The characters other than `%` that a LIKE pattern would read specially: `_`
+// everywhere, `[` on SQL Server, and the escape character itself.
+const QLatin1Char kLikeEscape('!');
+
+QString literalInPattern(const QString &value)
+{
+    QString escaped;
+    escaped.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == QLatin1Char('_') || c == QLatin1Char('[') || c == kLikeEscape)
+            escaped += kLikeEscape;
+        escaped += c;
+    }
+    return escaped;
 }
 
 } // namespace
@@ -102,28 +163,33 @@ std::optional<BrowserQuery> selectValueQuery(const QString &table, const QString
     BrowserQuery q = openTableQuery(table, quoting);
     const QString v = value.trimmed();
     const QString c = column.isEmpty() ? column : quoting.name(column);
-    switch (match) {
-    case ValueMatch::BeginWith:
-        q.where = QStringLiteral(" where ") + c + QStringLiteral(" like ?");
-        q.parameters = {QueryParameter::textValue(v + wildcard)};
-        break;
-    case ValueMatch::EndWith:
-        q.where = QStringLiteral(" where ") + c + QStringLiteral(" like ?");
-        q.parameters = {QueryParameter::textValue(wildcard + v)};
-        break;
-    case ValueMatch::Contain:
-        q.where = QStringLiteral(" where ") + c + QStringLiteral(" like ?");
-        q.parameters = {QueryParameter::textValue(wildcard + v + wildcard)};
-        break;
-    case ValueMatch::Equal: {
+    if (match == ValueMatch::Equal) {
+        if (holdsDays(adoType)) {
+            if (!equalDate(q, v, column, c, adoType, quoting, locale, error))
+                return std::nullopt;
+            return q;
+        }
         const auto p = typedValue(v, column, adoType, locale, error);
         if (!p)
             return std::nullopt;
         q.where = QStringLiteral(" where ") + c + QStringLiteral(" = ?");
         q.parameters = {*p};
-        break;
+        return q;
     }
+    QString literal = v;
+    if (quoting.likeEscape) {
+        literal = literalInPattern(v);
+    } else if (v.contains(QLatin1Char('_'))) {
+        fail(error, QStringLiteral("This database driver cannot search for a value holding _"));
+        return std::nullopt;
     }
+    const bool openStart = match == ValueMatch::EndWith || match == ValueMatch::Contain;
+    const bool openEnd = match == ValueMatch::BeginWith || match == ValueMatch::Contain;
+    const QString pattern = (openStart ? wildcard : QString()) + literal + (openEnd ? wildcard : QString());
+    q.where = QStringLiteral(" where ") + c + QStringLiteral(" like ?");
+    if (quoting.likeEscape)
+        q.where += QStringLiteral(" escape '") + kLikeEscape + QLatin1Char('\'');
+    q.parameters = {QueryParameter::textValue(pattern)};
     return q;
 }
 
@@ -136,21 +202,29 @@ std::optional<BrowserQuery> rangeQuery(const QString &table, const QString &colu
     if (family == TypeFamily::Other)
         return q;
     QString joiner = QStringLiteral(" where ");
-    for (const auto &[box, op] : {std::pair{from, " >= ?"}, std::pair{to, " <= ?"}}) {
+    for (const auto &[box, upper] : {std::pair{from, false}, std::pair{to, true}}) {
         if (box.isEmpty())
             continue;
+        QString op = upper ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?");
         if (family == TypeFamily::Date) {
             const QDate day = QDate::fromString(box, QStringLiteral("MM/dd/yyyy"));
             if (!day.isValid())
                 return fail(error, doesNotFit(box, column, "a date")), std::nullopt;
-            q.parameters.append(dateValue(QDateTime(day, QTime(0, 0)), adoType));
+            if (adoType == data::adDBTime) {
+                q.parameters.append(QueryParameter::dateTime(QDateTime(day, QTime(0, 0))));
+            } else {
+                // Days, whatever time follows them: up to the start of the day after the last.
+                q.parameters.append(QueryParameter::day(upper ? day.addDays(1) : day));
+                if (upper)
+                    op = QStringLiteral(" < ?");
+            }
         } else {
             const auto p = typedValue(box, column, adoType, locale, error);
             if (!p)
                 return std::nullopt;
             q.parameters.append(*p);
         }
-        q.where += joiner + quoting.name(column) + QString::fromLatin1(op);
+        q.where += joiner + quoting.name(column) + op;
         joiner = QStringLiteral(" and ");
     }
     return q;
@@ -173,15 +247,19 @@ std::optional<QString> readNumber(const QString &text, const QLocale &locale)
     return std::nullopt;
 }
 
-std::optional<QDateTime> readDate(const QString &text, const QLocale &locale)
+std::optional<TypedDate> readDate(const QString &text, const QLocale &locale)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
     for (Qt::DateFormat f : {Qt::ISODateWithMs, Qt::ISODate}) {
         const QDateTime dt = QDateTime::fromString(t, f);
-        if (dt.isValid())
-            return dt;
+        if (dt.isValid()) {
+            TypedDate date{dt.date(), std::nullopt};
+            if (t.contains(QLatin1Char(':')))
+                date.time = dt.time();
+            return date;
+        }
     }
     for (QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
         // One-letter day and month read one or two digits: "5.3.2024" as well as "05.03.2024".
@@ -193,22 +271,26 @@ std::optional<QDateTime> readDate(const QString &text, const QLocale &locale)
         if (!format.contains(QLatin1String("yyyy"))) {
             const QDate wide = QDate::fromString(t, QString(format).replace(QLatin1String("yy"), QLatin1String("yyyy")));
             if (wide.isValid() && wide.year() >= 1000)
-                return QDateTime(wide, QTime(0, 0));
+                return TypedDate{wide, std::nullopt};
         }
         QDate d = locale.toDate(t, format);
         if (d.isValid()) {
             if (!format.contains(QLatin1String("yyyy")) && d.year() < 1930)
                 d = d.addYears(100);
-            return QDateTime(d, QTime(0, 0));
+            return TypedDate{d, std::nullopt};
         }
     }
+    // What the search wrote back into a box reads back in every locale.
+    const QDate shown = QDate::fromString(t, QStringLiteral("M/d/yyyy"));
+    if (shown.isValid())
+        return TypedDate{shown, std::nullopt};
     return std::nullopt;
 }
 
 std::optional<QString> dateBoxText(const QString &text, const QLocale &locale)
 {
     if (const auto date = readDate(text, locale))
-        return date->date().toString(QStringLiteral("MM/dd/yyyy"));
+        return date->day.toString(QStringLiteral("MM/dd/yyyy"));
     return std::nullopt;
 }
 

@@ -16,12 +16,13 @@ QString freeExportPath(const QString &folder, const QString &table)
     return path;
 }
 
-ExportOutcome exportOnOwnConnection(const QString &odbcConnection, const BrowserQuery &query, const QString &path,
-                                    const ExportProgress &progress, std::shared_ptr<data::CancelToken> token)
+ExportOutcome exportOnOwnConnection(const QString &odbcConnection, int loginTimeoutSeconds, const BrowserQuery &query,
+                                    const QString &path, const ExportProgress &progress,
+                                    std::shared_ptr<data::CancelToken> token)
 {
     data::OdbcConnection odbc;
     data::DataError error;
-    if (!data::connectForStreaming(odbc, odbcConnection, &error)) {
+    if (!data::connectForStreaming(odbc, odbcConnection, loginTimeoutSeconds, &error)) {
         ExportOutcome outcome;
         outcome.status = ExportOutcome::Status::ReadFailed;
         outcome.detail = error.text();

@@ -13,9 +13,11 @@ namespace orvala::tools::browser {
 QString freeExportPath(const QString &folder, const QString &table);
 
 // Exports the query to `path` on a streaming connection of its own, so that the
-// browsing connection stays free; a failed connection ends as ReadFailed.
-ExportOutcome exportOnOwnConnection(const QString &odbcConnection, const BrowserQuery &query, const QString &path,
-                                    const ExportProgress &progress = {}, std::shared_ptr<data::CancelToken> token = {});
+// browsing connection stays free; a failed connection (a server that does not
+// answer within loginTimeoutSeconds) ends as ReadFailed.
+ExportOutcome exportOnOwnConnection(const QString &odbcConnection, int loginTimeoutSeconds, const BrowserQuery &query,
+                                    const QString &path, const ExportProgress &progress = {},
+                                    std::shared_ptr<data::CancelToken> token = {});
 
 // The one-line account of a finished export (what was written, where, and what
 // was left out), or the failure's own text.

@@ -27,32 +27,42 @@ QList<QVariantList> readRows(data::QueryCursor &cursor, int count, bool *atEnd, 
 
 GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent)
 {
-    queryWorker_ = new QueryWorker(this);
-    countWorker_ = new QueryWorker(this);
-    queryWorker_->moveToThread(&queryThread_);
-    countWorker_->moveToThread(&countThread_);
-    connect(&queryThread_, &QThread::finished, queryWorker_, &QObject::deleteLater);
-    connect(&countThread_, &QThread::finished, countWorker_, &QObject::deleteLater);
-    queryThread_.start();
-    countThread_.start();
+    queryWorker_ = new QueryWorker;
+    countWorker_ = new QueryWorker;
+    queryThread_ = new QThread;
+    countThread_ = new QThread;
+    for (auto [worker, thread] : {std::pair{queryWorker_, queryThread_}, std::pair{countWorker_, countThread_}}) {
+        worker->moveToThread(thread);
+        connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start();
+    }
+    connect(queryWorker_, &QueryWorker::opened, this, &GridModel::opened);
+    connect(queryWorker_, &QueryWorker::fetched, this, &GridModel::fetched);
+    connect(queryWorker_, &QueryWorker::failed, this, &GridModel::failed);
+    connect(countWorker_, &QueryWorker::countDone, this,
+            [this](int ticket, bool counted, qint64 rows, const QString &message) {
+                countDone(ticket, counted ? std::optional<qint64>(rows) : std::nullopt, message);
+            });
 }
 
 GridModel::~GridModel()
 {
+    // The threads end once their statement returns; the window does not wait for that.
     if (queryToken_)
         queryToken_->cancel();
     if (countToken_)
         countToken_->cancel();
-    queryThread_.quit();
-    countThread_.quit();
-    queryThread_.wait();
-    countThread_.wait();
+    queryThread_->quit();
+    countThread_->quit();
 }
 
-void GridModel::setConnection(const QString &odbcConnectionString)
+void GridModel::setConnection(const QString &odbcConnectionString, int loginTimeoutSeconds)
 {
     for (QueryWorker *w : {queryWorker_, countWorker_})
-        QMetaObject::invokeMethod(w, [w, odbcConnectionString] { w->setConnection(odbcConnectionString); });
+        QMetaObject::invokeMethod(w, [w, odbcConnectionString, loginTimeoutSeconds] {
+            w->setConnection(odbcConnectionString, loginTimeoutSeconds);
+        });
 }
 
 void GridModel::run(const BrowserQuery &query)
@@ -208,74 +218,126 @@ void GridModel::fetchMore(const QModelIndex &parent)
 
 QueryWorker::~QueryWorker() = default;
 
-void QueryWorker::setConnection(const QString &odbcConnectionString)
+void QueryWorker::setConnection(const QString &odbcConnectionString, int loginTimeoutSeconds)
 {
     cursor_.reset();
+    cursorToken_.reset();
     connection_.reset();
     connectionString_ = odbcConnectionString;
+    loginTimeoutSeconds_ = loginTimeoutSeconds;
 }
 
-bool QueryWorker::connect(data::DataError *error)
+bool QueryWorker::ensureConnected(data::DataError *error)
 {
     if (connection_ && connection_->isConnected())
         return true;
     connection_ = std::make_unique<data::OdbcConnection>();
-    return data::connectForStreaming(*connection_, connectionString_, error);
+    return data::connectForStreaming(*connection_, connectionString_, loginTimeoutSeconds_, error);
+}
+
+void QueryWorker::dropConnectionIfCancelled(std::shared_ptr<data::CancelToken> token)
+{
+    if (!token || !token->cancelled())
+        return;
+    if (cursor_)
+        emit fetched(cursorTicket_, {}, true);
+    cursor_.reset();
+    cursorToken_.reset();
+    connection_.reset();
 }
 
 void QueryWorker::open(int ticket, const BrowserQuery &query, int rows, std::shared_ptr<data::CancelToken> token)
 {
+    dropConnectionIfCancelled(cursorToken_);
     data::DataError error;
+    // A driver may read a statement whole before its first row while another
+    // statement of its connection is still being read (SQLite does): while the
+    // rows on show have more to read, the query gets a connection of its own,
+    // which replaces theirs once it has opened.
+    std::unique_ptr<data::OdbcConnection> own;
     auto fail = [&] {
-        QMetaObject::invokeMethod(model_, [m = model_, ticket, text = error.text()] { m->failed(ticket, text); });
+        // A cancel reached the connection the query ran on: a connection of its
+        // own goes with it, the shared one is dropped.
+        if (own)
+            own.reset();
+        else
+            dropConnectionIfCancelled(token);
+        emit failed(ticket, error.text());
     };
-    if (token->cancelled() || !connect(&error)) {
-        if (token->cancelled())
-            error = {QString(), QStringLiteral("Stopped by the user")};
+    if (token->cancelled()) {
+        error = {QString(), QStringLiteral("Stopped by the user")};
         fail();
         return;
     }
-    auto cursor = std::make_unique<data::QueryCursor>(*connection_, token);
+    if (cursor_) {
+        own = std::make_unique<data::OdbcConnection>();
+        if (!data::connectForStreaming(*own, connectionString_, loginTimeoutSeconds_, &error)) {
+            fail();
+            return;
+        }
+    } else if (!ensureConnected(&error)) {
+        fail();
+        return;
+    }
+    auto cursor = std::make_unique<data::QueryCursor>(own ? *own : *connection_, token);
     if (!cursor->execute(query.sql(), query.parameters, &error)) {
+        cursor.reset();
         fail();
         return;
     }
     bool atEnd = false;
     const QList<QVariantList> first = readRows(*cursor, rows, &atEnd, &error);
     if (!error.message.isEmpty()) {
+        cursor.reset();
         fail();
         return;
     }
-    cursor_ = std::move(cursor);
-    cursorTicket_ = ticket;
-    QMetaObject::invokeMethod(model_, [m = model_, ticket, columns = cursor_->columns(), first, atEnd] {
-        m->opened(ticket, columns, first, atEnd);
-    });
+    const QList<data::ResultColumn> columns = cursor->columns();
+    cursor_.reset();
+    cursorToken_.reset();
+    if (own)
+        connection_ = std::move(own);
+    // A cursor read to its end is done with: the next query may take its connection.
+    if (!atEnd) {
+        cursor_ = std::move(cursor);
+        cursorToken_ = std::move(token);
+        cursorTicket_ = ticket;
+    }
+    cursor.reset();
+    emit opened(ticket, columns, first, atEnd);
 }
 
 void QueryWorker::fetch(int ticket, int rows)
 {
-    if (!cursor_ || ticket != cursorTicket_)
+    dropConnectionIfCancelled(cursorToken_);
+    if (!cursor_ || ticket != cursorTicket_) {
+        emit fetched(ticket, {}, true);
         return;
+    }
     data::DataError error;
     bool atEnd = false;
     const QList<QVariantList> more = readRows(*cursor_, rows, &atEnd, &error);
     if (!error.message.isEmpty()) {
-        QMetaObject::invokeMethod(model_, [m = model_, ticket, text = error.text()] { m->failed(ticket, text); });
+        emit failed(ticket, error.text());
         return;
     }
-    if (atEnd)
+    if (atEnd) {
         cursor_.reset();
-    QMetaObject::invokeMethod(model_, [m = model_, ticket, more, atEnd] { m->fetched(ticket, more, atEnd); });
+        cursorToken_.reset();
+    }
+    emit fetched(ticket, more, atEnd);
 }
 
 void QueryWorker::count(int ticket, const BrowserQuery &query, std::shared_ptr<data::CancelToken> token)
 {
     data::DataError error;
     std::optional<qint64> rows;
-    if (!token->cancelled() && connect(&error))
+    if (token->cancelled())
+        error = {QString(), QStringLiteral("Stopped by the user")};
+    else if (ensureConnected(&error))
         rows = data::QueryCursor::scalar(*connection_, query.countSql(), query.parameters, &error, token);
-    QMetaObject::invokeMethod(model_, [m = model_, ticket, rows, text = error.text()] { m->countDone(ticket, rows, text); });
+    dropConnectionIfCancelled(token);
+    emit countDone(ticket, rows.has_value(), rows.value_or(0), error.text());
 }
 
 } // namespace orvala::tools::browser

@@ -17,7 +17,10 @@ class QueryWorker;
 // first rows arrive as soon as the query opens, the rest as the view scrolls
 // (canFetchMore / fetchMore), and the row count runs beside them on a second
 // connection. A new query replaces the shown rows only once it has opened; a
-// query that fails leaves the previous rows (and their cursor) in place.
+// query that fails leaves the previous rows (and their cursor) in place, except
+// after a cancel, which ends the reading of the shown rows too. The model never
+// waits for its threads: one that is still busy when the model goes (a server
+// that does not answer its login) finishes on its own and is deleted then.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -26,8 +29,9 @@ public:
     explicit GridModel(QObject *parent = nullptr);
     ~GridModel() override;
 
-    // The ODBC connection string the queries run on; connections open on first use.
-    void setConnection(const QString &odbcConnectionString);
+    // The ODBC connection string the queries run on; connections open on first
+    // use and give up a server that does not answer after loginTimeoutSeconds.
+    void setConnection(const QString &odbcConnectionString, int loginTimeoutSeconds);
 
     void run(const BrowserQuery &query);
     // Stops a running query and count (SQLCancel).
@@ -54,15 +58,14 @@ signals:
     void countFailed(const QString &message);
 
 private:
-    friend class QueryWorker;
     void opened(int ticket, const QList<data::ResultColumn> &columns, const QList<QVariantList> &rows, bool atEnd);
     void fetched(int ticket, const QList<QVariantList> &rows, bool atEnd);
     void failed(int ticket, const QString &message);
     void countDone(int ticket, std::optional<qint64> rows, const QString &message);
     void setBusy(bool busy);
 
-    QThread queryThread_;
-    QThread countThread_;
+    QThread *queryThread_ = nullptr;
+    QThread *countThread_ = nullptr;
     QueryWorker *queryWorker_ = nullptr;
     QueryWorker *countWorker_ = nullptr;
     std::shared_ptr<data::CancelToken> queryToken_;
@@ -81,26 +84,36 @@ private:
 };
 
 // Runs statements on the thread it lives in, over a connection of its own, and
-// posts the answers back to the model's thread.
+// reports the answers by signal.
 class QueryWorker : public QObject {
     Q_OBJECT
 public:
-    explicit QueryWorker(GridModel *model) : model_(model) {}
     ~QueryWorker() override;
 
-    void setConnection(const QString &odbcConnectionString);
+    void setConnection(const QString &odbcConnectionString, int loginTimeoutSeconds);
     // Runs the query; its cursor replaces the previous one only when it opens.
     void open(int ticket, const BrowserQuery &query, int rows, std::shared_ptr<data::CancelToken> token);
     void fetch(int ticket, int rows);
     void count(int ticket, const BrowserQuery &query, std::shared_ptr<data::CancelToken> token);
 
-private:
-    bool connect(data::DataError *error);
+signals:
+    void opened(int ticket, const QList<data::ResultColumn> &columns, const QList<QVariantList> &rows, bool atEnd);
+    void fetched(int ticket, const QList<QVariantList> &rows, bool atEnd);
+    void failed(int ticket, const QString &message);
+    void countDone(int ticket, bool counted, qint64 rows, const QString &message);
 
-    GridModel *model_; // outlives the worker: the model stops the thread first
+private:
+    bool ensureConnected(data::DataError *error);
+    // Gives up the connection after a cancel reached it: SQLite keeps a
+    // connection interrupted for as long as any statement of it is open, so
+    // every later query on it would fail. The shown rows end where they are.
+    void dropConnectionIfCancelled(std::shared_ptr<data::CancelToken> token);
+
     QString connectionString_;
+    int loginTimeoutSeconds_ = 0;
     std::unique_ptr<data::OdbcConnection> connection_;
     std::unique_ptr<data::QueryCursor> cursor_;
+    std::shared_ptr<data::CancelToken> cursorToken_;
     int cursorTicket_ = 0;
 };
 

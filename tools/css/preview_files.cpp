@@ -2,9 +2,8 @@
 
 #include "app/code_page.h"
 #include "app/program_paths.h"
+#include "app/safe_file_writer.h"
 #include "app/text_file.h"
-
-#include <QFile>
 
 namespace orvala::tools::css {
 
@@ -48,15 +47,10 @@ bool writePreviewPage()
 
 bool writePreviewRule(const QString &ruleText)
 {
-    // Rewritten in place on every keystroke, without waiting for the disk: the
-    // file is only a preview, and a reload always follows the last write.
-    // Overwritten and then cut to length rather than emptied first: emptying a
-    // file makes some file systems push the new content to disk on close.
-    QFile file(previewRulePath());
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const QByteArray bytes = toWindows1252(ruleText);
-    return file.write(bytes) == bytes.size() && file.resize(bytes.size());
+    // Rewritten on every keystroke: replaced whole, so that the browser never
+    // reads half a rule, but without waiting for the disk, as it is only a preview.
+    SafeFileWriter file(previewRulePath(), SafeFileWriter::Durability::Scratch);
+    return file.open() && file.write(toWindows1252(ruleText)) && file.commit();
 }
 
 } // namespace orvala::tools::css

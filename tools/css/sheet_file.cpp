@@ -1,10 +1,10 @@
 #include "tools/css/sheet_file.h"
 
 #include "app/code_page.h"
+#include "app/safe_file_writer.h"
 #include "app/text_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace orvala::tools::css {
 
@@ -126,13 +126,10 @@ SheetFileResult readSheetFile(const QString &path, StyleTable &table)
 SheetFileResult writeSheetFile(const QString &path, const StyleTable &table)
 {
     SheetFileResult result;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(toWindows1252(table.sheetText()));
-        result.ok = file.commit();
-    }
+    SafeFileWriter file(path);
+    result.ok = file.open() && file.write(toWindows1252(table.sheetText())) && file.commit();
     if (!result.ok)
-        result.error = file.errorString();
+        result.error = file.reason();
     return result;
 }
 

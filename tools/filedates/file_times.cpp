@@ -1,5 +1,7 @@
 #include "tools/filedates/file_times.h"
 
+#include "tools/filedates/local_time.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -46,7 +48,7 @@ SetStatus setFileTimes(const QString &path, std::optional<std::time_t> accessed,
 {
     const QByteArray name = QFile::encodeName(path);
     struct statx sx {};
-    if (!statFile(name, STATX_MODE, &sx, error))
+    if (!statFile(name, STATX_MODE | STATX_ATIME | STATX_MTIME, &sx, error))
         return SetStatus::Failed;
     if ((sx.stx_mode & 0222) == 0 || faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
         if (error)
@@ -61,6 +63,27 @@ SetStatus setFileTimes(const QString &path, std::optional<std::time_t> accessed,
     if (utimensat(AT_FDCWD, name.constData(), times, 0) != 0) {
         if (error)
             *error = systemError(errno);
+        return SetStatus::Failed;
+    }
+    // A file system keeps times only within its own range (ext4: 1901 to 2446)
+    // and puts the nearest it can hold in place of any other, without an error.
+    // Such a time is not set: the file gets its old times back.
+    struct statx now {};
+    if (!statFile(name, STATX_ATIME | STATX_MTIME, &now, error))
+        return SetStatus::Failed;
+    const auto kept = [](const statx_timestamp &t, const struct timespec &asked) {
+        return asked.tv_nsec == UTIME_OMIT || (t.tv_sec == asked.tv_sec && t.tv_nsec == 0);
+    };
+    if (!kept(now.stx_atime, times[0]) || !kept(now.stx_mtime, times[1])) {
+        const struct timespec old[2] = {{sx.stx_atime.tv_sec, sx.stx_atime.tv_nsec},
+                                        {sx.stx_mtime.tv_sec, sx.stx_mtime.tv_nsec}};
+        utimensat(AT_FDCWD, name.constData(), old, 0);
+        if (error) {
+            const bool accessWrong = !kept(now.stx_atime, times[0]);
+            const std::time_t shown = accessWrong ? now.stx_atime.tv_sec : now.stx_mtime.tv_sec;
+            *error = QStringLiteral("the file system cannot hold that time (it would keep %1)")
+                         .arg(normalisedForm(toLocalFields(shown)));
+        }
         return SetStatus::Failed;
     }
     return SetStatus::Done;

@@ -65,6 +65,30 @@ std::optional<FileTimeFields> ParseTimeText(const QString &s)
     return f;
 }
 
+QString numberThatIsNot(const QString &s)
+{
+    const qsizetype p1 = position(s, u"/");
+    const qsizetype p2 = p1 ? position(s, u"/", p1 + 1) : 0;
+    const qsizetype p3 = position(s, u"  ");
+    const qsizetype p4 = p3 ? position(s, u":", p3 + 1) : 0;
+    const qsizetype p5 = p4 ? position(s, u":", p4 + 1) : 0;
+    if (!p1 || !p2 || !p3 || !p4 || !p5 || p2 > p3)
+        return s; // not the text form at all
+    // Each number as the text holds it, between its separators.
+    const QStringView numbers[] = {
+        QStringView(s).left(p1 - 1),          QStringView(s).mid(p1, p2 - p1 - 1), QStringView(s).mid(p2, p3 - p2 - 1),
+        QStringView(s).mid(p3 + 1, p4 - p3 - 2), QStringView(s).mid(p4, p5 - p4 - 1), QStringView(s).mid(p5),
+    };
+    static const QRegularExpression digits(QStringLiteral("^ *[0-9]+ *$"));
+    for (int i = 0; i < 6; ++i) {
+        const QStringView n = numbers[i];
+        const bool longYear = i == 2 && n.trimmed().size() > 4;
+        if (!digits.match(n.toString()).hasMatch() || longYear)
+            return n.trimmed().toString();
+    }
+    return QString();
+}
+
 bool isValidTime(const FileTimeFields &f)
 {
     // 1601 is where file times begin; four digits is what the text forms hold.

@@ -29,6 +29,12 @@ inline constexpr char kFormatMessage[] = "Format : dd/mm/aaaa  hh:mm:ss !";
 // read up to its first non-digit; nothing is range-checked here.
 std::optional<FileTimeFields> ParseTimeText(const QString &text);
 
+// The first of the six numbers of a text that ParseTimeText reads, found where
+// it finds them, that is more than digits with blanks around them (a sign, a
+// letter, a year of more than four digits); a null string when every one is
+// only digits.
+QString numberThatIsNot(const QString &text);
+
 // A real calendar date and time of day, in the years a file time can hold.
 bool isValidTime(const FileTimeFields &f);
 

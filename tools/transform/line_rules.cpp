@@ -20,8 +20,15 @@ size_t firstPosition(std::string_view line, std::string_view w)
 
 bool conditionHolds(std::string_view line, const LineCondition &c)
 {
-    const size_t pos = c.wordAbsent ? 0 : firstPosition(line, c.word);
-    const bool atEnd = pos != 0 && pos + c.word.size() == line.size() + 1;
+    return conditionHoldsAt(c.wordAbsent ? 0 : static_cast<long long>(firstPosition(line, c.word)),
+                            static_cast<long long>(line.size()), c);
+}
+
+bool conditionHoldsAt(long long pos, long long lineLength, const LineCondition &c)
+{
+    if (c.wordAbsent)
+        pos = 0;
+    const bool atEnd = pos != 0 && pos + static_cast<long long>(c.word.size()) == lineLength + 1;
     bool with;
     switch (c.place) {
     case 0: with = pos == 1; break;

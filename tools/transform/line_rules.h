@@ -19,6 +19,9 @@ struct LineCondition {
 // Whether a line meets a condition. Only the first occurrence of the word counts;
 // "with ... on right" needs the word to occur and to end the line.
 bool conditionHolds(std::string_view line, const LineCondition &c);
+// The same from the one-based position of the word's first occurrence (0 when
+// absent; an empty word stands at 1 in a non-empty line) and the line's length.
+bool conditionHoldsAt(long long position, long long lineLength, const LineCondition &c);
 
 // Replaces every occurrence of x in line by y, left to right; the replaced text is
 // never searched again, and with an empty y the replacing stops once an

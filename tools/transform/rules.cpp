@@ -4,6 +4,8 @@
 #include "app/text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -61,10 +63,49 @@ QString ruleListLine(const Rule &rule)
     return line;
 }
 
-QList<Rule> rulesFromLines(const QStringList &lines)
+namespace {
+
+// The numeric fields of a rule: their place in the group of six, and the
+// chooser indexes they may hold (-1 for no choice).
+struct NumericField {
+    int offset;
+    const char *name;
+    int highest;
+};
+constexpr NumericField kNumericFields[] = {
+    {0, "operation", 3}, {2, "position", 1}, {3, "condition", 1}, {5, "place", 2}};
+
+// A field as the window writes it: a whole number, blanks around it allowed.
+bool isChooserIndex(const QString &field, int highest)
 {
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9]{1,9}\\s*$"));
+    if (!number.match(field).hasMatch())
+        return false;
+    const int value = leadingNumber(field);
+    return value >= -1 && value <= highest;
+}
+
+} // namespace
+
+std::optional<QList<Rule>> rulesFromLines(const QStringList &lines, QString *error)
+{
+    const auto refuse = [error](const QString &why) -> std::optional<QList<Rule>> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
     QList<Rule> rules;
-    for (qsizetype i = 0; i < lines.size() && rules.size() < kMaxRules; i += 6) {
+    for (qsizetype i = 0; i < lines.size(); i += 6) {
+        if (rules.size() == kMaxRules)
+            return refuse(QStringLiteral("line %1: more than %2 rules").arg(i + 1).arg(kMaxRules));
+        for (const NumericField &field : kNumericFields) {
+            const qsizetype at = i + field.offset;
+            if (at < lines.size() && !isChooserIndex(lines[at], field.highest))
+                return refuse(QStringLiteral("line %1: \"%2\" is not a rule's %3 (a number from -1 to %4)")
+                                  .arg(at + 1)
+                                  .arg(lines[at].left(40), QLatin1String(field.name))
+                                  .arg(field.highest));
+        }
         rules.append({lines.value(i), lines.value(i + 1), lines.value(i + 2), lines.value(i + 3), lines.value(i + 4),
                       lines.value(i + 5)});
     }
@@ -80,12 +121,26 @@ QStringList linesOfRules(const QList<Rule> &rules)
     return lines;
 }
 
-std::optional<QList<Rule>> readRuleFile(const QString &path)
+std::optional<QList<Rule>> readRuleFile(const QString &path, QString *error)
 {
+    const auto refuse = [error](const QString &why) -> std::optional<QList<Rule>> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    // A folder or a FIFO is no rule file, and reading a FIFO would wait for ever.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return refuse(QStringLiteral("it is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QString text = fromWindows1252(file.readAll());
+        return refuse(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString());
+    if (bytes.contains('\0'))
+        return refuse(QStringLiteral("it holds a NUL byte: it is not a rule file"));
+    const QString text = fromWindows1252(bytes);
     // A rule file written on Linux without any CR has its lines ended by LF.
     QStringList lines;
     if (!text.contains(QLatin1Char('\r')) && text.contains(QLatin1Char('\n'))) {
@@ -95,7 +150,7 @@ std::optional<QList<Rule>> readRuleFile(const QString &path)
     } else {
         lines = splitLines(text);
     }
-    return rulesFromLines(lines);
+    return rulesFromLines(lines, error);
 }
 
 bool writeRuleFile(const QString &path, const QList<Rule> &rules)

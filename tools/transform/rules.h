@@ -37,13 +37,16 @@ const QStringList &operationNames();
 QString ruleListLine(const Rule &rule);
 
 // Rule file lines, six per rule; an incomplete last group still makes a rule,
-// its missing fields empty. At most kMaxRules are taken.
-QList<Rule> rulesFromLines(const QStringList &lines);
+// its missing fields empty. Lines that are not rules (an operation, position,
+// condition or place that is not one of the chooser's numbers) or more than
+// kMaxRules rules give nullopt, with the reason naming the line in *error.
+std::optional<QList<Rule>> rulesFromLines(const QStringList &lines, QString *error = nullptr);
 QStringList linesOfRules(const QList<Rule> &rules);
 
 // Reads a rule file (Windows-1252; lines end at CR or CR LF, or at LF in a file
-// holding no CR); nullopt when it cannot be opened.
-std::optional<QList<Rule>> readRuleFile(const QString &path);
+// holding no CR); nullopt, with the reason in *error, when it cannot be read or
+// does not hold rules.
+std::optional<QList<Rule>> readRuleFile(const QString &path, QString *error = nullptr);
 // Writes a rule file (Windows-1252, CR LF); false when it could not be written.
 bool writeRuleFile(const QString &path, const QList<Rule> &rules);
 

@@ -4,7 +4,10 @@ namespace orvala::transform {
 
 QString runSummary(const RunResult &result, const QString &resultsName)
 {
-    QString message = QStringLiteral("Files successfully changed and analyzed !");
+    const bool complete = result.skipped.isEmpty() && result.resultsError.isEmpty();
+    QString message = result.noRules ? QStringLiteral("There are no rules: nothing to do. No file was changed.")
+                      : complete     ? QStringLiteral("Files successfully changed and analyzed !")
+                                     : QStringLiteral("Not every file could be changed and analyzed.");
     if (!result.skipped.isEmpty()) {
         message += QStringLiteral("\n\nFiles left unchanged:");
         for (const SkippedFile &s : result.skipped)

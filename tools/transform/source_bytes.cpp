@@ -1,7 +1,5 @@
 #include "tools/transform/source_bytes.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,11 +7,6 @@
 #include <unistd.h>
 
 namespace orvala::transform {
-
-QString systemErrorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 namespace {
 
@@ -112,7 +105,30 @@ bool scanSource(int fd, SourceKind &kind)
     return true;
 }
 
-LineReader::LineReader(int fd, bool lfLines) : fd_(fd), end_(lfLines ? '\n' : '\r'), buffer_(1 << 18, '\0') {}
+namespace {
+constexpr size_t kReadBlock = 1 << 18;
+}
+
+LineReader::LineReader(int fd, bool lfLines, size_t longLine)
+    : fd_(fd), end_(lfLines ? '\n' : '\r'), longLine_(longLine), buffer_(kReadBlock, '\0')
+{
+}
+
+bool LineReader::resumeAt(long long offset)
+{
+    if (::lseek(fd_, offset, SEEK_SET) != offset) {
+        failed_ = true;
+        return false;
+    }
+    bufferAt_ = offset;
+    begin_ = filled_ = 0;
+    eof_ = false;
+    longLineAt_ = -1;
+    // What the long line made the buffer grow to is given back.
+    buffer_.assign(kReadBlock, '\0');
+    buffer_.shrink_to_fit();
+    return true;
+}
 
 void LineReader::skip(size_t count)
 {
@@ -128,6 +144,7 @@ bool LineReader::refill()
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, filled_ - begin_);
         filled_ -= begin_;
+        bufferAt_ += static_cast<long long>(begin_);
         begin_ = 0;
     }
     if (filled_ == buffer_.size())
@@ -149,20 +166,31 @@ bool LineReader::refill()
     }
 }
 
-bool LineReader::next(std::string_view &line)
+bool LineReader::isLong(size_t length)
 {
+    if (longLine_ == 0 || length < longLine_)
+        return false;
+    longLineAt_ = bufferAt_ + static_cast<long long>(begin_);
+    return true;
+}
+
+LineReader::Next LineReader::next(std::string_view &line)
+{
+    longLineAt_ = -1;
     size_t searched = begin_;
     for (;;) {
         const char *base = buffer_.data();
         const auto *hit = static_cast<const char *>(std::memchr(base + searched, end_, filled_ - searched));
         if (hit) {
             const size_t at = static_cast<size_t>(hit - base);
+            if (isLong(at - begin_))
+                return Next::LongLine;
             // A CR that ends the block may be the first half of CR LF: read on first.
             if (end_ == '\r' && at + 1 == filled_ && !eof_) {
                 const size_t offset = at - begin_;
                 refill();
                 if (failed_)
-                    return false;
+                    return Next::End;
                 searched = begin_ + offset;
                 continue;
             }
@@ -173,102 +201,23 @@ bool LineReader::next(std::string_view &line)
                 ++begin_;
                 ending_ = "\r\n";
             }
-            return true;
+            return Next::Line;
         }
         const size_t offset = filled_ - begin_;
+        if (isLong(offset))
+            return Next::LongLine;
         if (!refill()) {
             if (failed_ || begin_ == filled_)
-                return false;
+                return Next::End;
+            if (isLong(filled_ - begin_))
+                return Next::LongLine;
             line = std::string_view(buffer_.data() + begin_, filled_ - begin_);
             begin_ = filled_;
             ending_ = {};
-            return true;
+            return Next::Line;
         }
         searched = begin_ + offset;
     }
-}
-
-bool ByteSink::flush()
-{
-    if (fd_ < 0 || failed_)
-        return !failed_;
-    size_t done = 0;
-    while (done < data_.size()) {
-        const ssize_t n = ::write(fd_, data_.data() + done, data_.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            failed_ = true;
-            error_ = systemErrorText(n < 0 ? errno : ENOSPC);
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    written_ += static_cast<long long>(data_.size());
-    data_.clear();
-    return true;
-}
-
-bool ByteSink::rewind(long long offset)
-{
-    if (offset >= written_) {
-        data_.resize(static_cast<size_t>(offset - written_));
-        return true;
-    }
-    data_.clear();
-    if (fd_ < 0 || ::ftruncate(fd_, offset) != 0 || ::lseek(fd_, offset, SEEK_SET) < 0)
-        return false;
-    written_ = offset;
-    return true;
-}
-
-ReplacementFile::~ReplacementFile()
-{
-    if (fd_ >= 0) {
-        ::close(fd_);
-        ::unlink(temporary_.c_str());
-    }
-}
-
-bool ReplacementFile::create(const QString &target, QString &error)
-{
-    target_ = QFile::encodeName(target).toStdString();
-    const size_t slash = target_.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : target_.substr(0, slash);
-    const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    std::string pattern = folder + "/." + name + ".XXXXXX";
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0) {
-        error = QStringLiteral("cannot create a temporary file: ") + systemErrorText(errno);
-        return false;
-    }
-    temporary_ = pattern;
-    return true;
-}
-
-bool ReplacementFile::commit(unsigned mode, unsigned owner, unsigned group, QString &error)
-{
-    // The owner is kept where the process may set it (running as root, say).
-    if (::fchown(fd_, owner, group) != 0 && errno != EPERM) {
-        // Not fatal: the file keeps the process's owner.
-    }
-    if (::fchmod(fd_, mode & 07777) != 0) {
-        error = QStringLiteral("cannot set the permissions: ") + systemErrorText(errno);
-        return false;
-    }
-    if (::close(fd_) != 0) {
-        fd_ = -1;
-        ::unlink(temporary_.c_str());
-        error = QStringLiteral("cannot write: ") + systemErrorText(errno);
-        return false;
-    }
-    fd_ = -1;
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        error = QStringLiteral("cannot replace the file: ") + systemErrorText(errno);
-        ::unlink(temporary_.c_str());
-        return false;
-    }
-    return true;
 }
 
 } // namespace orvala::transform

@@ -16,10 +16,13 @@ struct RunOptions {
     QList<Rule> rules;
     QString folder;      // the source folder
     QStringList files;   // names in that folder, in list order
-    QString resultsName; // taken relative to the folder; blank for none
+    QString resultsName; // relative to the folder unless absolute; blank for none
     bool ltrim = false;
     bool rtrim = false;
     bool dryRun = false; // change nothing, write no results file
+    // A line longer than this is never held whole: it is read twice from its
+    // file, in pieces, and streamed through the rules (not in a dry run).
+    size_t longLine = size_t(4) << 20;
 };
 
 struct SkippedFile {
@@ -28,13 +31,20 @@ struct SkippedFile {
 };
 
 struct RunResult {
-    QStringList files;       // the files of the run (the results file left out)
-    int divisor = 1;         // number of files, 1 when there is none
+    // The files of the run, each once: the results file, and a second name of a
+    // file already listed (a link beside its target), are left out.
+    QStringList files;
+    int fileCount = 0;       // files read through (the skipped ones left out)
+    int divisor = 1;         // fileCount, 1 when there is none
+    int changedFiles = 0;    // files rewritten (or, in a dry run, that would be)
+    bool noRules = false;    // nothing to do: no file was changed
     long long linesBefore = 0;
     long long linesAfter = 0;
     // counts[r][f]: lines of file f that met Count Lines rule r (zero-based);
     // other rules keep zeros.
     std::vector<std::vector<long long>> counts;
+    // Files left exactly as they were, with the reason; their lines are not in
+    // the figures nor in the results file.
     QList<SkippedFile> skipped;
     QString resultsError; // why the results file could not be written, if so
 
@@ -49,7 +59,9 @@ struct RunHooks {
     std::function<void(const QString &file, const QByteArray &diff)> diff;
 };
 
-// Applies the rules to every file, line by line, in list order.
+// Applies the rules to every file, line by line, in list order. A file that no
+// rule changes keeps its bytes and times; a changed file is replaced whole, by
+// rename. A read-only file, or one that is not a regular file, is left alone.
 RunResult runTransformation(const RunOptions &options, const RunHooks &hooks = {});
 
 // The progress figure i * 100 / n as "##.#" ("." for 0, "50." for 50, "33.3").
