@@ -16,7 +16,9 @@ bool TextFileWriter::open()
 }
 
 namespace {
-constexpr qsizetype kChunkSize = 1 << 20;
+// More than the safe writer gathers (1 MiB), so that a full chunk goes to the
+// file without another copy.
+constexpr qsizetype kChunkSize = 2 << 20;
 }
 
 void TextFileWriter::writeLine(const QString &line)

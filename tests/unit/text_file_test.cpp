@@ -93,7 +93,7 @@ TEST(TextFile, LargeFileKeepsEveryLineInOrder)
     ASSERT_TRUE(writer.open());
     QByteArray expected;
     for (int i = 0; i < 200'000; ++i) {
-        // One line, halfway, is longer than the writer's chunk of 1 MiB.
+        // One line, halfway, is longer than the writer's chunk of 2 MiB.
         const QString line = i == 100'000 ? QString(3 << 20, QLatin1Char('x')) + QStringLiteral("é")
                                           : QStringLiteral("    Private z_COLUMN_%1 As String ' é").arg(i);
         writer.writeLine(line);
