@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace orvala {
 
 TextFileWriter::TextFileWriter(const QString &path, SafeFileWriter::Durability durability) : file_(path, durability) {}
@@ -14,29 +16,36 @@ bool TextFileWriter::open()
 }
 
 namespace {
-constexpr qsizetype kChunkSize = 1 << 20;
+// More than the safe writer gathers (1 MiB), so that a full chunk goes to the
+// file without another copy.
+constexpr qsizetype kChunkSize = 2 << 20;
 }
 
 void TextFileWriter::writeLine(const QString &line)
 {
-    if (chunk_.capacity() < kChunkSize)
-        chunk_.reserve(kChunkSize + 4096);
-    const qsizetype end = chunk_.size() + line.size();
-    appendWindows1252(chunk_, line);
-    chunk_.resize(end + 2);
-    char *ending = chunk_.data() + end;
-    ending[0] = '\r';
-    ending[1] = '\n';
-    if (chunk_.size() >= kChunkSize)
+    encodeWindows1252(line, lineBytes(line.size()));
+}
+
+char *TextFileWriter::lineBytes(qsizetype size)
+{
+    if (used_ + size + 2 > chunk_.size()) {
         flush();
+        // A line longer than a chunk gets a chunk of its own size.
+        chunk_.resize(std::max(kChunkSize, size + 2));
+    }
+    char *line = chunk_.data() + used_;
+    used_ += size + 2;
+    line[size] = '\r';
+    line[size + 1] = '\n';
+    return line;
 }
 
 void TextFileWriter::flush()
 {
     // A failed write is remembered by the writer, and commit() then reports it.
-    if (!chunk_.isEmpty() && file_.isOpen())
-        file_.write(chunk_);
-    chunk_.resize(0);
+    if (used_ > 0 && file_.isOpen())
+        file_.write(chunk_.constData(), used_);
+    used_ = 0;
 }
 
 bool TextFileWriter::commit()

@@ -21,6 +21,9 @@ public:
 
     bool open();
     void writeLine(const QString &line);
+    // Room for a line of `size` bytes, already encoded, which the caller fills
+    // before the next call; the line end follows it.
+    char *lineBytes(qsizetype size);
     bool commit();
     bool isOpen() const { return file_.isOpen(); }
     // What went wrong, naming the file.
@@ -31,8 +34,10 @@ private:
 
     SafeFileWriter file_;
     // Lines are encoded into one chunk and written in large pieces: a generated
-    // file runs to millions of short lines.
+    // file runs to millions of short lines. The chunk keeps its size; `used_`
+    // bytes of it hold lines.
     QByteArray chunk_;
+    qsizetype used_ = 0;
 };
 
 // Writes all lines at once; false (with the reason in *error) when the file

@@ -16,6 +16,13 @@ void FileSink::writeLine(const QString &line)
         echo_(line);
 }
 
+char *FileSink::lineBytes(qsizetype size)
+{
+    if (echo_ || !writer_.isOpen())
+        return nullptr;
+    return writer_.lineBytes(size);
+}
+
 bool FileSink::commit()
 {
     return writer_.commit();

@@ -15,6 +15,15 @@ class LineSink {
 public:
     virtual ~LineSink() = default;
     virtual void writeLine(const QString &line) = 0;
+    // A sink that keeps nothing but a line's Windows-1252 bytes may let the writer
+    // encode the line in place, without a text of its own: room for `size` bytes
+    // (one per UTF-16 unit; the sink ends the line) that the caller fills before
+    // anything else is written. Null when the sink wants the line as text.
+    virtual char *lineBytes(qsizetype size)
+    {
+        Q_UNUSED(size);
+        return nullptr;
+    }
 };
 
 // Keeps the lines (tests).
@@ -33,6 +42,8 @@ public:
     explicit FileSink(const QString &path, Echo echo = {});
     bool isOpen() const { return writer_.isOpen(); }
     void writeLine(const QString &line) override;
+    // Without an echo, lines go straight to the file's bytes.
+    char *lineBytes(qsizetype size) override;
     // Replaces the file on disk; false when it could not be written.
     bool commit();
     QString path() const { return path_; }

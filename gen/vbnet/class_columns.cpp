@@ -2,22 +2,6 @@
 
 namespace orvala::gen::vbnet {
 
-QList<ClassColumn> classColumns(GenerationContext &ctx, const QString &table)
-{
-    QList<ClassColumn> result;
-    const auto &columns = ctx.columns(table);
-    if (!columns)
-        return result;
-    result.reserve(columns->size());
-    const QString connectionClass = QStringLiteral("base_") + ctx.options().projectName;
-    for (const data::CatalogueColumn &c : *columns) {
-        const auto netType = ctx.netType(c.type);
-        result.append({c.name, ctx.columnName(table, c.name), netType, ctx.sqlText(c.name), ctx.dbType(c.type),
-                       ctx.compareArgument(c.type), readExpression(connectionClass, netType, vbStringText(c.name))});
-    }
-    return result;
-}
-
 QString readExpression(const QString &connectionClass, const std::optional<QString> &netType, const QString &field)
 {
     const QString value = QStringLiteral("rdr(\"") + field + QStringLiteral("\")");
@@ -67,6 +51,27 @@ QString parameterDbType(int adoType)
     default: // the character types, and whatever the type tables read as String
         return QStringLiteral("DbType.String");
     }
+}
+
+namespace {
+struct ColumnVariables {
+    NameVariables name{u"C"};
+    LineTableWriter::Variable type{u"type"}, sql{u"sql:C"}, dbtype{u"dbtype"}, compare{u"compare"}, read{u"read:C"};
+    QString noType;
+};
+} // namespace
+
+ColumnScope::ColumnScope(LineTableWriter &w, const ClassColumn &c) : LineTableWriter::Scope(w)
+{
+    static const ColumnVariables v;
+    bind(v.name.part, c.vb.part);
+    bind(v.name.id, c.vb.id);
+    bind(v.name.text, c.vb.text);
+    bind(v.type, c.netType ? *c.netType : v.noType);
+    bind(v.sql, c.sql);
+    bind(v.dbtype, c.dbType);
+    bind(v.compare, c.compare);
+    bind(v.read, c.read);
 }
 
 void writeColumnProperties(LineTableWriter &w, const QList<ClassColumn> &columns)

@@ -68,7 +68,7 @@ void writeOrderClass(LineTableWriter &w, const QList<ClassColumn> &columns)
 void writeCriteriaAndOrderClasses(LineTableWriter &w, GenerationContext &ctx, const QString &table)
 {
     NameScope scope(w, QStringLiteral("T"), ctx.tableName(table));
-    const QList<ClassColumn> columns = classColumns(ctx, table);
+    const QList<ClassColumn> columns = ctx.classColumns(table);
     writeCriteriaClass(w, columns);
     writeOrderClass(w, columns);
 }

@@ -29,7 +29,7 @@ const VbName &GenerationContext::tableName(const QString &table)
     return *it;
 }
 
-VbName GenerationContext::columnName(const QString &table, const QString &column)
+const QList<VbName> &GenerationContext::columnNames(const QString &table)
 {
     auto names = columnNames_.find(table);
     if (names == columnNames_.end()) {
@@ -39,9 +39,41 @@ VbName GenerationContext::columnName(const QString &table, const QString &column
             for (const data::CatalogueColumn &c : *cols)
                 list.append(c.name);
         }
-        names = columnNames_.insert(table, distinctVbNames(list));
+        names = columnNames_.insert(table, distinctVbNameList(list));
     }
-    return names->value(column, vbName(column));
+    return *names;
+}
+
+VbName GenerationContext::columnName(const QString &table, const QString &column)
+{
+    const QList<VbName> &names = columnNames(table);
+    if (const auto &cols = columns(table)) {
+        for (qsizetype i = 0; i < cols->size() && i < names.size(); ++i)
+            if ((*cols)[i].name == column)
+                return names[i];
+    }
+    return vbName(column);
+}
+
+QList<ClassColumn> GenerationContext::classColumns(const QString &table)
+{
+    if (table == lastTable_ && !lastTable_.isNull())
+        return lastColumns_;
+    QList<ClassColumn> result;
+    if (const auto &cols = columns(table)) {
+        result.reserve(cols->size());
+        const QString connectionClass = QStringLiteral("base_") + options_.projectName;
+        const QList<VbName> &names = columnNames(table);
+        for (qsizetype i = 0; i < cols->size(); ++i) {
+            const data::CatalogueColumn &c = (*cols)[i];
+            const auto type = netType(c.type);
+            result.append({c.name, names[i], type, sqlText(c.name), dbType(c.type),
+                           compareArgument(c.type), readExpression(connectionClass, type, vbStringText(c.name))});
+        }
+    }
+    lastTable_ = table;
+    lastColumns_ = result;
+    return result;
 }
 
 Navigations GenerationContext::navigations(const QString &table, const QStringList &columnParts)

@@ -2,6 +2,7 @@
 
 #include "app/column_type_tables.h"
 #include "data/catalogue.h"
+#include "gen/vbnet/class_column.h"
 #include "gen/vbnet/foreign_key_pairs.h"
 #include "gen/vbnet/vb_names.h"
 #include "gen/vbnet/vbnet_options.h"
@@ -56,6 +57,11 @@ public:
         return *it;
     }
 
+    // ColumnList of a table for the class writers. A table whose columns cannot be
+    // read gives an empty list, so its classes come out without column members.
+    // The last table's list is kept: its classes are written one after the other.
+    QList<ClassColumn> classColumns(const QString &table);
+
     // NetTypeName of a type code; nullopt when the code has no slot, in which case
     // the line that needed it is skipped.
     std::optional<QString> netType(int code) const { return types_.lookup(ColumnTypeTable::NetTypeName, code); }
@@ -87,6 +93,9 @@ public:
     RowKey rowKey(const QString &table);
 
 private:
+    // The VB names of a table's columns, in column order.
+    const QList<VbName> &columnNames(const QString &table);
+
     const VbNetOptions &options_;
     data::Catalogue &catalogue_;
     const ColumnTypeTables &types_;
@@ -95,8 +104,10 @@ private:
     QHash<QString, QList<ForeignKeyPair>> pairsIndex_;
     QHash<QString, std::optional<QList<data::CatalogueColumn>>> columns_;
     QHash<QString, VbName> tableNames_;
-    QHash<QString, QHash<QString, VbName>> columnNames_;
+    QHash<QString, QList<VbName>> columnNames_; // a list, not a hash, per table: 20 000 tables are held at once
     QHash<QString, QString> sqlTexts_;
+    QString lastTable_;
+    QList<ClassColumn> lastColumns_;
 };
 
 } // namespace orvala::gen::vbnet

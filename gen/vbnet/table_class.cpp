@@ -8,11 +8,14 @@ namespace orvala::gen::vbnet {
 
 namespace {
 
+// The names bound per navigation member and per key column pair.
+const NameVariables parentClass(u"P"), childClass(u"D"), member(u"M"), pkCol(u"pk_col"), pfCol(u"pf_col");
+
 // Binds $P$ (or $D$) to the class of the table a member leads to, and $M$ to the member.
 class NavigationScope {
 public:
-    NavigationScope(LineTableWriter &w, GenerationContext &ctx, const QString &variable, const Navigation &n)
-        : table_(w, variable, ctx.tableName(n.table)), member_(w, QStringLiteral("M"), n.member)
+    NavigationScope(LineTableWriter &w, GenerationContext &ctx, const NameVariables &variable, const Navigation &n)
+        : table_(w, variable, ctx.tableName(n.table)), member_(w, member, n.member)
     {
     }
 
@@ -39,11 +42,11 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
     if (!parents.isEmpty() || !children.isEmpty())
         w.line(4, u"'Foreign Keys");
     for (const Navigation &p : parents) {
-        NavigationScope s(w, ctx, QStringLiteral("P"), p);
+        NavigationScope s(w, ctx, parentClass, p);
         w.line(4, u"Private z_$M$ As $[P]$");
     }
     for (const Navigation &d : children) {
-        NavigationScope s(w, ctx, QStringLiteral("D"), d);
+        NavigationScope s(w, ctx, childClass, d);
         w.line(4, u"Protected z_$M$ As Arraylist");
     }
     w.line(4, u"Protected Structure IsDirty_$T$");
@@ -52,11 +55,11 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
         w.line(8, u"Public $[C]$ As Boolean");
     }
     for (const Navigation &p : parents) {
-        NavigationScope s(w, ctx, QStringLiteral("P"), p);
+        NavigationScope s(w, ctx, parentClass, p);
         w.line(8, u"Public $[M]$ As Boolean");
     }
     for (const Navigation &d : children) {
-        NavigationScope s(w, ctx, QStringLiteral("D"), d);
+        NavigationScope s(w, ctx, childClass, d);
         w.line(8, u"Public $[M]$ As Boolean");
     }
     w.line(4, u"End Structure");
@@ -81,7 +84,7 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
     w.line(8, u"End Set");
     w.line(4, u"End Property");
     for (const Navigation &p : parents) {
-        NavigationScope s(w, ctx, QStringLiteral("P"), p);
+        NavigationScope s(w, ctx, parentClass, p);
         w.line(4, u"Public ReadOnly Property $[M]$() As $[P]$");
         w.line(8, u"Get");
         w.line(12, u"If Not z_bool.$M$ Then");
@@ -90,8 +93,8 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
         for (const ForeignKeyPair &k : ctx.pairsOf(table)) {
             if (k.pkTable != p.table || k.fkTable != table)
                 continue;
-            NameScope pkCol(w, QStringLiteral("pk_col"), ctx.columnName(k.pkTable, k.pkColumn));
-            NameScope pfCol(w, QStringLiteral("pf_col"), ctx.columnName(k.fkTable, k.fkColumn));
+            NameScope pk(w, pkCol, ctx.columnName(k.pkTable, k.pkColumn));
+            NameScope pf(w, pfCol, ctx.columnName(k.fkTable, k.fkColumn));
             w.line(16, u"z_$M$.Where.$pk_col$ = z_$pf_col$");
         }
         w.line(16, u"z_$M$.search()");
@@ -102,7 +105,7 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
         w.line(4, u"End Property");
     }
     for (const Navigation &d : children) {
-        NavigationScope s(w, ctx, QStringLiteral("D"), d);
+        NavigationScope s(w, ctx, childClass, d);
         w.line(4, u"Public ReadOnly Property $[M]$() As ArrayList");
         w.line(8, u"Get");
         w.line(12, u"If Not z_bool.$M$ Then");
@@ -112,8 +115,8 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
         for (const ForeignKeyPair &k : ctx.pairsOf(table)) {
             if (k.fkTable != d.table || k.pkTable != table)
                 continue;
-            NameScope pkCol(w, QStringLiteral("pk_col"), ctx.columnName(k.pkTable, k.pkColumn));
-            NameScope pfCol(w, QStringLiteral("pf_col"), ctx.columnName(k.fkTable, k.fkColumn));
+            NameScope pk(w, pkCol, ctx.columnName(k.pkTable, k.pkColumn));
+            NameScope pf(w, pfCol, ctx.columnName(k.fkTable, k.fkColumn));
             w.line(16, u"y_$D$.Where.$pf_col$ = z_$pk_col$");
         }
         w.line(16, u"z_$M$ = y_$D$.list");
@@ -141,7 +144,7 @@ void writeTableClass(LineTableWriter &w, GenerationContext &ctx, const QString &
     NameScope name(w, QStringLiteral("T"), ctx.tableName(table));
     LineTableWriter::Scope scope(w, {{QStringLiteral("png"), ctx.options().projectName},
                                      {QStringLiteral("sql:T"), ctx.sqlText(table)}});
-    const QList<ClassColumn> columns = classColumns(ctx, table);
+    const QList<ClassColumn> columns = ctx.classColumns(table);
     writeMembers(w, ctx, table, columns);
     writeTableFunctions(w, columns, ctx.rowKey(table));
 }

@@ -31,6 +31,8 @@ inline VbName vbName(const QString &name) { return vbName(name, vbNamePart(name)
 // (VB does not tell case apart): the later ones get "_2", "_3", ... A suffix
 // never takes the name of another entry of the list.
 QHash<QString, VbName> distinctVbNames(const QStringList &names);
+// The same, one a name in list order (a name listed twice gets the same VB name).
+QList<VbName> distinctVbNameList(const QStringList &names);
 
 // A member of a table class that leads along a foreign key: the table it leads
 // to and the member's own name.
@@ -50,16 +52,26 @@ struct Navigations {
 Navigations navigationNames(const QStringList &columnParts, const QList<std::pair<QString, QString>> &parents,
                             const QList<std::pair<QString, QString>> &children);
 
-// Binds $X$ (part), $[X]$ (identifier) and $text:X$ (string text) for the rows of
-// one name.
+// The three variables a name binds: $X$ (part), $[X]$ (identifier) and $text:X$
+// (string text). Loops that bind a name per element keep theirs in a static.
+struct NameVariables {
+    explicit NameVariables(QStringView variable);
+    LineTableWriter::Variable part;
+    LineTableWriter::Variable id;
+    LineTableWriter::Variable text;
+};
+
+// Binds $X$, $[X]$ and $text:X$ for the rows of one name.
 class NameScope : public LineTableWriter::Scope {
 public:
+    NameScope(LineTableWriter &w, const NameVariables &variables, const VbName &name);
     NameScope(LineTableWriter &w, const QString &variable, const VbName &name)
-        : LineTableWriter::Scope(w, {{variable, name.part},
-                                     {QLatin1Char('[') + variable + QLatin1Char(']'), name.id},
-                                     {QStringLiteral("text:") + variable, name.text}})
+        : NameScope(w, NameVariables(variable), name)
     {
     }
+
+private:
+    VbName name_; // bound by the scope, so that a name made for the call lives long enough
 };
 
 } // namespace orvala::gen::vbnet

@@ -57,3 +57,47 @@ TEST(FileSink, EchoesWhatItWritesAndSkipsWhenTheFileCannotOpen)
     EXPECT_FALSE(broken.commit());
     EXPECT_EQ(echoed.size(), 1);
 }
+
+TEST(FileSink, WithoutAnEchoTheWriterEncodesEachLineInPlace)
+{
+    // Without an echo the writer fills the file's bytes itself: indents wider than
+    // its blank run, literal text and values outside ASCII, "$$", and an unknown
+    // variable, which must leave nothing of its line behind.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.vb"));
+    FileSink sink(path);
+    ASSERT_TRUE(sink.isOpen());
+    LineTableWriter w(sink, {{QStringLiteral("png"), QStringLiteral("Caf\u00E9")}});
+    {
+        LineTableWriter::Scope column(w, {{QStringLiteral("C"), QStringLiteral("Prix_\u20AC_0123456789abcdef")}});
+        w.line(40, u"z_$C$ = \"Propriétés\" ' $$ $png$");
+        EXPECT_THROW(w.line(2, u"lost $C$ $missing$"), UnknownTemplateVariable);
+        w.line(0, u"$C$");
+    }
+    w.blank();
+    w.line(1, u"\u4E2D$png$");
+    ASSERT_TRUE(sink.commit());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(40, ' ') + "z_Prix_\x80_0123456789abcdef = \"Propri\xE9t\xE9s\" ' $ Caf\xE9\r\n"
+                               "Prix_\x80_0123456789abcdef\r\n"
+                               "\r\n"
+                               " ?Caf\xE9\r\n");
+}
+
+TEST(LineTableWriter, NestedScopesRestoreWhatEachShadowed)
+{
+    MemorySink sink;
+    LineTableWriter w(sink, {{QStringLiteral("T"), QStringLiteral("outer")}});
+    {
+        LineTableWriter::Scope a(w, {{QStringLiteral("T"), QStringLiteral("a")}, {QStringLiteral("U"), QStringLiteral("u")}});
+        {
+            LineTableWriter::Scope b(w, {{QStringLiteral("T"), QStringLiteral("b")}});
+            w.line(0, u"$T$$U$");
+        }
+        w.line(0, u"$T$$U$");
+    }
+    w.line(0, u"$T$");
+    EXPECT_THROW(w.line(0, u"$U$"), UnknownTemplateVariable);
+    EXPECT_EQ(sink.lines, (QStringList{QStringLiteral("bu"), QStringLiteral("au"), QStringLiteral("outer")}));
+}

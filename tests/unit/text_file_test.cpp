@@ -23,6 +23,19 @@ TEST(CodePage, WritesWindows1252Bytes)
     EXPECT_EQ(toWindows1252(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
 }
 
+TEST(CodePage, NonAsciiAnywhereInALongLine)
+{
+    // ASCII is narrowed sixteen characters at a time: a character outside ASCII at
+    // the end of such a block, at its start, or in the tail after the last one
+    // must still be encoded on its own.
+    const QString text = QStringLiteral("0123456789abcde\u00E9") + QStringLiteral("0123456789abcdef")
+                         + QStringLiteral("\u01000123456789abcde") + QStringLiteral("\u20ACx\u0153");
+    EXPECT_EQ(toWindows1252(text), QByteArray("0123456789abcde\xE9"
+                                              "0123456789abcdef"
+                                              "?0123456789abcde"
+                                              "\x80x\x9C"));
+}
+
 TEST(CodePage, EveryByteReadsBackUnchanged)
 {
     QByteArray all;
@@ -80,7 +93,9 @@ TEST(TextFile, LargeFileKeepsEveryLineInOrder)
     ASSERT_TRUE(writer.open());
     QByteArray expected;
     for (int i = 0; i < 200'000; ++i) {
-        const QString line = QStringLiteral("    Private z_COLUMN_%1 As String ' é").arg(i);
+        // One line, halfway, is longer than the writer's chunk of 2 MiB.
+        const QString line = i == 100'000 ? QString(3 << 20, QLatin1Char('x')) + QStringLiteral("é")
+                                          : QStringLiteral("    Private z_COLUMN_%1 As String ' é").arg(i);
         writer.writeLine(line);
         expected += toWindows1252(line) + "\r\n";
     }

@@ -26,6 +26,10 @@ TEST(VbNames, ThreeFormsOfAName)
         {u"say \"hi\"", u"say__hi_", u"say__hi_", u"say \"\"hi\"\""},
         // Only whole keywords are bracketed.
         {u"OrderDate", u"OrderDate", u"OrderDate", u"OrderDate"},
+        // The longest keyword, in any case; a Kelvin sign lower-cases to k.
+        {u"GETXMLNAMESPACE", u"GETXMLNAMESPACE", u"[GETXMLNAMESPACE]", u"GETXMLNAMESPACE"},
+        {u"LI\u212AE", u"LI\u212AE", u"[LI\u212AE]", u"LI\u212AE"},
+        {u"GetXmlNamespaces", u"GetXmlNamespaces", u"GetXmlNamespaces", u"GetXmlNamespaces"},
     };
     for (const Case &c : cases) {
         const VbName n = vbName(QString::fromUtf16(c.name));
@@ -66,4 +70,16 @@ TEST(VbNames, NamesEqualButForCaseAreSetApartInListOrder)
     EXPECT_EQ(column("end").id, QStringLiteral("[end]"));
     EXPECT_EQ(column("End").id, QStringLiteral("End_2"));
     EXPECT_EQ(column("End").text, QStringLiteral("End"));
+}
+
+TEST(VbNames, ListOrderNamesRepeatTheirFirstPlace)
+{
+    const QList<VbName> names = distinctVbNameList(
+        {QStringLiteral("Code"), QStringLiteral("CODE"), QStringLiteral("Code"), QStringLiteral("code_2")});
+    QStringList ids;
+    for (const VbName &n : names)
+        ids.append(n.id);
+    // The repeated "Code" is the first one again and takes no suffix of its own.
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("Code"), QStringLiteral("CODE_3"), QStringLiteral("Code"),
+                                QStringLiteral("code_2")}));
 }
