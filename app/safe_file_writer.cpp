@@ -19,6 +19,11 @@ QString systemErrorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+bool isReadOnlyFile(const QByteArray &path, unsigned mode)
+{
+    return (mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0;
+}
+
 namespace {
 
 constexpr qsizetype kBufferSize = 1 << 20;
@@ -109,8 +114,7 @@ bool SafeFileWriter::open()
         // A file its owner made read-only stays as it is, even where the
         // folder would let it be replaced.
         const char *refused = !S_ISREG(existing.st_mode) ? "it is not a regular file"
-                              : (existing.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0
-                                  ? "it is read-only"
+                              : isReadOnlyFile(target, existing.st_mode) ? "it is read-only"
                                   : nullptr;
         if (refused) {
             failed_ = true;

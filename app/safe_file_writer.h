@@ -96,4 +96,9 @@ int removeStaleTemporaries(const QString &folder);
 // The text of a system error number, in the program's messages.
 QString systemErrorText(int error);
 
+// Whether a file of that mode is one the program leaves as it is: its owner
+// made it read-only, or this process may not write it (root passes the system's
+// own check, not the mode).
+bool isReadOnlyFile(const QByteArray &path, unsigned mode);
+
 } // namespace orvala

@@ -8,7 +8,7 @@
 
 namespace orvala {
 
-TextFileWriter::TextFileWriter(const QString &path, SafeFileWriter::Durability durability) : file_(path, durability) {}
+TextFileWriter::TextFileWriter(const QString &path) : file_(path) {}
 
 bool TextFileWriter::open()
 {

@@ -14,8 +14,7 @@ namespace orvala {
 // succeeds, so a failed write never leaves a half-written file behind.
 class TextFileWriter {
 public:
-    explicit TextFileWriter(const QString &path,
-                            SafeFileWriter::Durability durability = SafeFileWriter::Durability::Synced);
+    explicit TextFileWriter(const QString &path);
     TextFileWriter(const TextFileWriter &) = delete;
     TextFileWriter &operator=(const TextFileWriter &) = delete;
 

@@ -30,4 +30,36 @@ inline int utf8SequenceLength(const unsigned char *p, size_t left)
     return 0;
 }
 
+// Writes the UTF-8 of the UTF-16 unit s[i] at `p`, with s[i + 1] when the two are
+// a surrogate pair (then i moves onto the second); a lone surrogate becomes
+// U+FFFD. Returns the new end: at most 3 bytes a unit.
+inline char *putUtf8(char *p, const char16_t *s, size_t &i, size_t n)
+{
+    const char16_t u = s[i];
+    if (u < 0x80) {
+        *p++ = static_cast<char>(u);
+    } else if (u < 0x800) {
+        *p++ = static_cast<char>(0xC0 | (u >> 6));
+        *p++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+        if (u <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            const char32_t c = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(s[i + 1]) - 0xDC00);
+            ++i;
+            *p++ = static_cast<char>(0xF0 | (c >> 18));
+            *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *p++ = static_cast<char>(0xEF);
+            *p++ = static_cast<char>(0xBF);
+            *p++ = static_cast<char>(0xBD);
+        }
+    } else {
+        *p++ = static_cast<char>(0xE0 | (u >> 12));
+        *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return p;
+}
+
 } // namespace orvala

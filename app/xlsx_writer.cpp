@@ -4,7 +4,6 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -146,29 +145,12 @@ char *putEscaped(char *p, const char16_t *s, qsizetype count)
     const auto n = static_cast<size_t>(count);
     for (size_t i = 0; i < n; ++i) {
         const char16_t u = s[i];
-        if (u < 0x80) {
+        if (u < 0x80)
             p = putAscii(p, u, looksLikeEscape(s, i, n));
-        } else if (u < 0x800) {
-            *p++ = static_cast<char>(0xC0 | (u >> 6));
-            *p++ = static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            if (u <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-                const char32_t c = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(s[i + 1]) - 0xDC00);
-                ++i;
-                *p++ = static_cast<char>(0xF0 | (c >> 18));
-                *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-                *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                *p++ = static_cast<char>(0x80 | (c & 0x3F));
-            } else {
-                p = put(p, "\xEF\xBF\xBD");
-            }
-        } else if (u >= 0xFFFE) {
+        else if (u >= 0xFFFE)
             p = putEscapedUnit(p, u);
-        } else {
-            *p++ = static_cast<char>(0xE0 | (u >> 12));
-            *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            *p++ = static_cast<char>(0x80 | (u & 0x3F));
-        }
+        else
+            p = putUtf8(p, s, i, n);
     }
     return p;
 }
@@ -361,17 +343,8 @@ void XlsxWriter::addInteger(qint64 value)
     wrote(put(p, "</v></c>"));
 }
 
-void XlsxWriter::addNumber(double value)
-{
-    char *p = cellStart(room(kCellOverhead), "><v>", std::strlen("><v>"));
-    p = std::to_chars(p, p + 32, value).ptr;
-    wrote(put(p, "</v></c>"));
-}
-
 void XlsxWriter::addNumber(double value, Style style)
 {
-    if (style == Style::None)
-        return addNumber(value);
     static constexpr std::string_view attributes[] = {"><v>", " s=\"1\"><v>", " s=\"2\"><v>", " s=\"3\"><v>"};
     const std::string_view a = attributes[static_cast<int>(style)];
     char *p = cellStart(room(kCellOverhead), a.data(), a.size());
@@ -420,9 +393,7 @@ bool XlsxWriter::commit()
         return false;
     open_ = false;
     wrote(put(room(sizeof kSheetEnd), kSheetEnd));
-    block_.resize(used_);
-    zip_->write(std::move(block_));
-    used_ = 0;
+    flushBlock();
     zip_->endEntry();
     if (!zip_->finish()) {
         error_ = zip_->errorString();

@@ -41,8 +41,7 @@ public:
     void beginRow();
     void addEmpty();
     void addInteger(qint64 value);      // exact up to 2^53; larger ones belong in text
-    void addNumber(double value);       // finite
-    void addNumber(double value, Style style);
+    void addNumber(double value, Style style = Style::None); // finite
     void addText(const char16_t *text, qsizetype units);
     void addText(QStringView text) { addText(reinterpret_cast<const char16_t *>(text.utf16()), text.size()); }
     void addText(std::string_view utf8); // a byte that is no well-formed UTF-8 is written as U+FFFD

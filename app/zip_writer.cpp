@@ -167,19 +167,21 @@ void ZipWriter::run()
     }
 }
 
-bool ZipWriter::handle(Task &task)
+void ZipWriter::handle(Task &task)
 {
     switch (task.step) {
     case Step::Begin:
-        return beginOnWorker(task.name);
+        beginOnWorker(task.name);
+        break;
     case Step::Data:
-        return deflateOnWorker(task.bytes.data(), task.bytes.size(), false);
+        deflateOnWorker(task.bytes.data(), task.bytes.size(), false);
+        break;
     case Step::End:
-        return endOnWorker();
-    case Step::Finish:
-        return finishOnWorker();
+        endOnWorker();
+        break;
+    case Step::Finish: // run() finishes the file itself
+        break;
     }
-    return false;
 }
 
 void ZipWriter::failOnWorker(const QString &message)
@@ -192,13 +194,13 @@ void ZipWriter::failOnWorker(const QString &message)
     changed_.notify_all();
 }
 
-bool ZipWriter::writeOut(const std::string &bytes)
+bool ZipWriter::writeOut(const char *data, size_t size)
 {
-    if (!out_.write(bytes.data(), static_cast<qsizetype>(bytes.size()))) {
+    if (!out_.write(data, static_cast<qsizetype>(size))) {
         failOnWorker(out_.errorString());
         return false;
     }
-    offset_ += bytes.size();
+    offset_ += size;
     return true;
 }
 
@@ -239,7 +241,7 @@ bool ZipWriter::beginOnWorker(const QByteArray &name)
     put16(header, static_cast<quint16>(name.size()));
     put16(header, 0);
     header.append(name.constData(), static_cast<size_t>(name.size()));
-    return writeOut(header);
+    return writeOut(header.data(), header.size());
 }
 
 bool ZipWriter::deflateOnWorker(const char *data, size_t size, bool last)
@@ -271,11 +273,8 @@ bool ZipWriter::deflateOnWorker(const char *data, size_t size, bool last)
             const size_t produced = compressed_.size() - z.avail_out;
             if (produced) {
                 entry.compressed += produced;
-                if (!out_.write(compressed_.data(), static_cast<qsizetype>(produced))) {
-                    failOnWorker(out_.errorString());
+                if (!writeOut(compressed_.data(), produced))
                     return false;
-                }
-                offset_ += produced;
             }
         } while (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
     } while (size > 0);
@@ -298,7 +297,7 @@ bool ZipWriter::endOnWorker()
         put32(descriptor, static_cast<quint32>(entry.compressed));
         put32(descriptor, static_cast<quint32>(entry.size));
     }
-    return writeOut(descriptor);
+    return writeOut(descriptor.data(), descriptor.size());
 }
 
 bool ZipWriter::finishOnWorker()
@@ -370,7 +369,7 @@ bool ZipWriter::finishOnWorker()
     put32(directory, wide ? 0xFFFFFFFFu : static_cast<quint32>(directorySize));
     put32(directory, wide ? 0xFFFFFFFFu : static_cast<quint32>(directoryStart));
     put16(directory, 0);
-    return writeOut(directory);
+    return writeOut(directory.data(), directory.size());
 }
 
 } // namespace orvala

@@ -72,12 +72,12 @@ private:
 
     void post(Task task);
     void run();
-    bool handle(Task &task);
+    void handle(Task &task);
     bool beginOnWorker(const QByteArray &name);
     bool deflateOnWorker(const char *data, size_t size, bool last);
     bool endOnWorker();
     bool finishOnWorker();
-    bool writeOut(const std::string &bytes);
+    bool writeOut(const char *data, size_t size);
     void failOnWorker(const QString &message);
 
     SafeFileWriter &out_;
@@ -89,7 +89,6 @@ private:
     std::deque<Task> tasks_;
     std::vector<std::string> spare_;
     bool failed_ = false;
-    bool done_ = false;
     QString error_;
     std::thread worker_;
 

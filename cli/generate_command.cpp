@@ -8,11 +8,10 @@
 #include "data/connect_commands.h"
 #include "data/database.h"
 #include "data/memory_catalogue.h"
-#include "gen/safe_file_name.h"
-#include "app/settings_store.h"
 #include "data/odbc_database.h"
 #include "data/session.h"
 #include "gen/generate_run.h"
+#include "gen/safe_file_name.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -25,6 +24,9 @@
 
 namespace orvala::cli {
 
+namespace {
+
+// The usage lines a usage error repeats.
 const char kGenerateUsage[] =
     "  generate (CONNECTION | --catalog SNAPSHOT.json) --prefix P --path DIR\n"
     "           [--project NAME] [--tables A,B,... | --tables-file FILE | --all]\n"
@@ -36,14 +38,13 @@ const char kGenerateUsage[] =
     "      one edit page pair per table; --vb6 writes one VB6 class file per table instead;\n"
     "      --check writes nothing and lists each file as new, changed or unchanged\n";
 
-namespace {
-
 // The catalogue of a run and whatever keeps it alive: a snapshot file, or the
 // session of a connection made as the connection window's "Other" connect makes it.
 struct Source {
     std::optional<data::MemoryCatalogue> snapshot;
     data::Session session{[] { return std::make_unique<data::OdbcDatabase>(); }};
     data::Catalogue *catalogue = nullptr;
+    QList<data::CatalogueTable> tables; // the catalogue's, read once
 };
 
 bool openSource(const QCommandLineParser &parser, const QString &connection, Source &source, QString *error)
@@ -53,6 +54,7 @@ bool openSource(const QCommandLineParser &parser, const QString &connection, Sou
         if (!source.snapshot)
             return false;
         source.catalogue = &*source.snapshot;
+        source.tables = source.catalogue->tables();
         return true;
     }
     std::unique_ptr<data::Database> database = source.session.newConnection();
@@ -62,11 +64,10 @@ bool openSource(const QCommandLineParser &parser, const QString &connection, Sou
         return false;
     }
     data::SessionState state = data::nextState(data::otherConnect(connection, *source.session.snapshot()));
-    for (const data::CatalogueTable &table : database->catalogue().tables())
+    source.tables = database->catalogue().tables();
+    for (const data::CatalogueTable &table : std::as_const(source.tables))
         state.tables.append(table.name);
-    state.odbcConnectionString = database->odbcConnectionString();
-    state.identifierQuote = database->identifierQuote();
-    state.dbms = database->catalogue().sqlNaming().dbms;
+    data::describeConnection(state, *database);
     source.session.replace(std::move(database), std::move(state));
     source.catalogue = &source.session.database()->catalogue();
     return true;
@@ -229,11 +230,10 @@ int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std
     // A snapshot has no connection: its values are those of an empty "Other" connect.
     const data::SessionState session = source.snapshot ? data::nextState(data::otherConnect(connection, {}))
                                                        : *source.session.snapshot();
-    const QList<data::CatalogueTable> tables = source.catalogue->tables();
     QStringList known;
-    for (const data::CatalogueTable &table : tables)
+    for (const data::CatalogueTable &table : std::as_const(source.tables))
         known.append(table.name);
-    const std::optional<QStringList> asked = askedTables(parser, tables, err);
+    const std::optional<QStringList> asked = askedTables(parser, source.tables, err);
     if (!asked)
         return kExitIncomplete;
     const TableSelection selection = selectTables(known, *asked);

@@ -13,7 +13,4 @@ namespace orvala::cli {
 // database or the snapshot could not be read. `in` is read only for "--connection -".
 int runGenerate(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err);
 
-// The usage lines of the command, for the general help.
-extern const char kGenerateUsage[];
-
 } // namespace orvala::cli

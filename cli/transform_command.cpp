@@ -15,6 +15,9 @@
 
 namespace orvala::cli {
 
+namespace {
+
+// The usage lines a usage error repeats.
 const char kTransformUsage[] =
     "  transform --rules FILE --dir DIR [--pattern \"*.frm;*.bas\"] [--ltrim] [--rtrim]\n"
     "            [--results NAME] [--counts OUT.xlsx] [--dry-run] [--json]\n"
@@ -23,8 +26,6 @@ const char kTransformUsage[] =
     "      receives all new lines, --counts writes the Count Lines grid; --dry-run changes\n"
     "      nothing and prints a unified diff per file that would change; exit status 1\n"
     "      when a file was skipped\n";
-
-namespace {
 
 int usageError(std::FILE *err, const QString &text)
 {

@@ -12,7 +12,4 @@ namespace orvala::cli {
 // 2 for a usage error or an unreadable rule file.
 int runTransform(const QStringList &arguments, std::FILE *out, std::FILE *err);
 
-// The usage lines of the command, for the general help.
-extern const char kTransformUsage[];
-
 } // namespace orvala::cli

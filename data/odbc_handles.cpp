@@ -76,7 +76,6 @@ SQLHENV OdbcEnvironment::handle()
         // statistics, which nothing here reads, take a process-wide lock on
         // every allocation, and the driver allocates for every cell it reads.
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        useUtf8CharacterType();
         if (odbcSucceeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
             SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     });

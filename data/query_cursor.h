@@ -64,7 +64,6 @@ public:
 
     // The running statement, for a reader of its rows (RowReader).
     SQLHSTMT statement() const { return stmt_; }
-    const std::shared_ptr<CancelToken> &token() const { return token_; }
     // The error of a failed call on the statement ("Stopped by the user" after a cancel).
     bool check(SQLRETURN rc, DataError *error) const;
 

@@ -39,16 +39,16 @@ void Session::replace(std::unique_ptr<Database> connection, SessionState state)
     emit changed();
 }
 
+void describeConnection(SessionState &state, Database &connection)
+{
+    state.odbcConnectionString = connection.odbcConnectionString();
+    state.identifierQuote = connection.identifierQuote();
+    state.dbms = connection.catalogue().sqlNaming().dbms;
+}
+
 void Session::close()
 {
-    if (connection_)
-        connection_->close();
-    connection_.reset();
-    SessionState next = *state_;
-    next.generation = state_->generation + 1;
-    next.connected = false;
-    state_ = std::make_shared<const SessionState>(std::move(next));
-    emit changed();
+    replace(nullptr, *state_);
 }
 
 } // namespace orvala::data

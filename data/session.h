@@ -49,6 +49,10 @@ using SessionSnapshot = std::shared_ptr<const SessionState>;
 // one with another thread. The window thread alone uses the session; the work
 // of connects and jobs runs on the session's own threads, which it waits for
 // when it ends (a window never waits for a server that does not answer).
+// Sets what a state says of an opened connection: the string its driver was
+// given, the driver's identifier quote and the database product.
+void describeConnection(SessionState &state, Database &connection);
+
 class Session : public QObject {
     Q_OBJECT
 public:

@@ -68,9 +68,7 @@ void SessionConnector::conclude(int ticket, const std::shared_ptr<Outcome> &outc
     SessionState state = next;
     state.tables = outcome->load.tables;
     state.schemas = outcome->load.schemas;
-    state.odbcConnectionString = outcome->connection->odbcConnectionString();
-    state.identifierQuote = outcome->connection->identifierQuote();
-    state.dbms = outcome->connection->catalogue().sqlNaming().dbms;
+    describeConnection(state, *outcome->connection);
     session_.replace(std::move(outcome->connection), std::move(state));
     emit finished(true, QString());
 }

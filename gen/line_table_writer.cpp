@@ -46,11 +46,6 @@ VariableNames &variableNames()
 
 LineTableWriter::Variable::Variable(QStringView name) : id_(variableNames().id(name.toString())) {}
 
-QString LineTableWriter::Variable::name() const
-{
-    return variableNames().name(id_);
-}
-
 LineTableWriter::LineTableWriter(LineSink &sink, const Vars &vars) : sink_(sink)
 {
     base_.reserve(static_cast<std::size_t>(vars.size()));
@@ -172,14 +167,7 @@ void LineTableWriter::line(int indent, Row text)
         return;
     }
     line_.resize(indent + size); // keeps the buffer unless a sink still holds it
-    QChar *at = line_.data();
-    static constexpr char16_t kBlanks[] = u"                                ";
-    for (qsizetype left = indent; left > 0;) {
-        const qsizetype n = std::min<qsizetype>(left, std::size(kBlanks) - 1);
-        std::memcpy(static_cast<void *>(at), kBlanks, static_cast<std::size_t>(n) * sizeof(QChar));
-        at += n;
-        left -= n;
-    }
+    QChar *at = std::fill_n(line_.data(), indent, QChar(u' '));
     copy(row, at);
     sink_.writeLine(line_);
 }

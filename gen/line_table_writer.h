@@ -43,7 +43,6 @@ public:
     public:
         explicit Variable(QStringView name);
         int id() const { return id_; }
-        QString name() const;
 
     private:
         int id_;

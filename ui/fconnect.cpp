@@ -28,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -233,10 +232,8 @@ void fconnect::connectOpened()
 {
     menu_.connectedLabel()->setText(QStringLiteral("Connected"));
     countText_->clear();
-    if (!busy_) {
-        busy_ = true;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    if (!busyCursor_)
+        busyCursor_.emplace();
     // The lists start afresh: the tables, and for an Oracle connect the schemas.
     menu_.tablesList()->clear();
     if (connectMode_ == 0)
@@ -253,10 +250,7 @@ void fconnect::connectFinished(bool connected, const QString &error)
 {
     progressText_->clear();
     countText_->clear();
-    if (busy_) {
-        busy_ = false;
-        QApplication::restoreOverrideCursor();
-    }
+    busyCursor_.reset();
     std::function<void()> rest = std::exchange(whenConnected_, {});
     if (!connected) {
         context_.messages.info(QStringLiteral("Connection not opened"), error);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/connection_list.h"
+#include "ui/wait_cursor.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -87,7 +89,7 @@ private:
     int connectMode_ = 0;                 // of the command that connects
     FileChooser chooseFile_;
     bool placed_ = false;
-    bool busy_ = false;         // the busy pointer is shown
+    std::optional<WaitCursor> busyCursor_; // while the tables of a connection are read
     bool closePending_ = false; // a close asked for while connecting
     bool closed_ = false;
 

@@ -45,6 +45,13 @@ namespace css = tools::css;
 
 namespace {
 
+// A relative name lies in the program folder, or in the per-user data folder
+// where the program folder cannot be written (an installed program).
+QString sheetPath(const QString &typed)
+{
+    return programFileForWriting(nativePath(typed));
+}
+
 QScrollBar *makeBar(const QString &name, int minimum, int maximum, QWidget *parent)
 {
     auto *bar = new QScrollBar(Qt::Horizontal, parent);
@@ -456,13 +463,6 @@ void fcss::chooseFile()
 {
     const std::optional<QString> chosen = picker_ ? picker_(this) : std::nullopt;
     fileBox_->setText(chosen.value_or(QStringLiteral("*.css")));
-}
-
-// A relative name lies in the program folder, or in the per-user data folder
-// where the program folder cannot be written (an installed program).
-QString fcss::sheetPath(const QString &typed)
-{
-    return QDir(programWriteFolder()).filePath(nativePath(typed));
 }
 
 void fcss::readSheet()

@@ -51,7 +51,6 @@ public:
     void deleteStyle();    // Command6 "Del"
     void copyFrom();       // Command7 "Copy from"
     void chooseFile();     // Command3 "?"
-    static QString sheetPath(const QString &typed);
     void readSheet();      // Command2 "Ok"
     void saveSheet();      // Command4 "Save File"
     void openPalette(int colourBox);

@@ -390,14 +390,20 @@ void fmenu::openHelp()
     placeAtFrameTopLeft(help_, 11250, 8000);
 }
 
+int fmenu::highlightingToolOf(const QMdiSubWindow *sub) const
+{
+    for (int i = 0; sub && i < kToolCount; ++i) {
+        if (tools_[i] && tools_[i] == sub->widget() && registry_[i].highlightsOnActivation)
+            return i;
+    }
+    return -1;
+}
+
 void fmenu::onSubWindowActivated(QMdiSubWindow *sub)
 {
-    if (!sub)
-        return;
-    for (int i = 0; i < kToolCount; ++i) {
-        if (tools_[i] && tools_[i] == sub->widget() && registry_[i].highlightsOnActivation)
-            colourButtons(i);
-    }
+    const int tool = highlightingToolOf(sub);
+    if (tool >= 0)
+        colourButtons(tool);
 }
 
 void fmenu::toolClosed(int index)
@@ -405,13 +411,7 @@ void fmenu::toolClosed(int index)
     if (highlighted_ != index || tools_[index])
         return;
     // The button of the window now active takes the colour, if it is a tool that shows it.
-    int active = -1;
-    if (QMdiSubWindow *sub = mdi_->activeSubWindow()) {
-        for (int i = 0; i < kToolCount; ++i)
-            if (tools_[i] && tools_[i] == sub->widget() && registry_[i].highlightsOnActivation)
-                active = i;
-    }
-    colourButtons(active);
+    colourButtons(highlightingToolOf(mdi_->activeSubWindow()));
 }
 
 void fmenu::showHintPanel()

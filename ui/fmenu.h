@@ -107,6 +107,8 @@ private:
     QWidget *buildTopPanel();
     QWidget *buildHintPanel();
     void colourButtons(int cyanIndex);
+    // The tool shown in a subwindow when its button takes the colour on activation; -1 otherwise.
+    int highlightingToolOf(const QMdiSubWindow *sub) const;
     void onSubWindowActivated(QMdiSubWindow *sub);
     // A tool window went: its button stays cyan only while it is open.
     void toolClosed(int index);

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -157,11 +156,7 @@ void fschema::chooseRowset(int code)
         criteriaBoxes_[0]->setEditText(v.selectedCatalog);
 
     data::DataError error;
-    QPointer<fschema> self(this);
-    std::optional<data::Rowset> rowset = readRowset(code, kMaxCriteriaRows, &error);
-    if (!self)
-        return;
-    criteriaRowset_ = std::move(rowset);
+    criteriaRowset_ = readRowset(code, kMaxCriteriaRows, &error);
     if (!criteriaRowset_) {
         busy.reset();
         context_.messages.info(error.text());
@@ -203,10 +198,7 @@ void fschema::display()
     std::optional<WaitCursor> busy(std::in_place);
     data::DataError error;
     // One row more than is shown tells whether there are too many.
-    QPointer<fschema> self(this);
     const std::optional<data::Rowset> rowset = readRowset(code_, data::kMaxDisplayedRows + 1, &error);
-    if (!self)
-        return;
     if (!rowset) {
         busy.reset();
         context_.messages.info(error.text());

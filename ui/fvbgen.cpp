@@ -194,12 +194,12 @@ void fvbgen::findAssociatedTables()
                 *found = data::linkedTables(selected, *rows);
         }))
         return;
-    linkCursor_.emplace();
+    busyCursor_.emplace();
     linkedTablesButton_->setEnabled(false);
     connect(
         linkedTablesRead_, &data::ConnectionJob::finished, this,
         [this, found](const QString &error) {
-            linkCursor_.reset();
+            busyCursor_.reset();
             linkedTablesButton_->setEnabled(true);
             if (!error.isEmpty())
                 context_.messages.info(QStringLiteral("Connection not opened"), error);
@@ -329,9 +329,9 @@ void fvbgen::setRunning(bool running)
     for (QWidget *control : runControls_)
         control->setEnabled(!running);
     if (running)
-        runCursor_.emplace();
+        busyCursor_.emplace();
     else
-        runCursor_.reset();
+        busyCursor_.reset();
 }
 
 void fvbgen::showPreview(const QString &text)

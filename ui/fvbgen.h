@@ -128,8 +128,7 @@ private:
     std::array<int, 2> arrowPhase_{}; // of ">>"/"<<" and of ">"/"<"
     std::pair<QString, QString> previewMask_; // the run's connection text, and as the preview shows it
     QPointer<frep> picker_;
-    std::optional<WaitCursor> runCursor_;  // while a run goes
-    std::optional<WaitCursor> linkCursor_; // while the linked tables are read
+    std::optional<WaitCursor> busyCursor_; // while a run goes or the linked tables are read (never both)
     bool placed_ = false;
 };
 

@@ -1,16 +1,12 @@
 #include "gen/vb6/class_text.h"
 
+#include "gen/vbnet/vb_names.h"
+
 namespace orvala::gen::vb6 {
 
 namespace {
 
 using Scope = LineTableWriter::Scope;
-
-// A name inside a string literal: its quotes doubled.
-QString literalText(const QString &name)
-{
-    return QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""));
-}
 
 // The variables of one column: C (the name as code), text:C (the name inside a
 // string literal), VT, OPEN, CLOSE, and the criterion (W) and value (Z)
@@ -21,7 +17,7 @@ Scope columnScope(LineTableWriter &w, const ClassColumn &c)
         return c.quoted() ? QStringLiteral("Replace(%1, \"'\", \"''\")").arg(member) : member;
     };
     return Scope(w, {{QStringLiteral("C"), c.name},
-                     {QStringLiteral("text:C"), literalText(c.name)},
+                     {QStringLiteral("text:C"), vbnet::vbStringText(c.name)},
                      {QStringLiteral("VT"), c.vbType},
                      {QStringLiteral("OPEN"), c.open},
                      {QStringLiteral("CLOSE"), c.close},
@@ -361,7 +357,7 @@ void writeChangingMethods(LineTableWriter &w, const QList<ClassColumn> &columns)
 
 void writeClassText(LineTableWriter &w, const QString &table, const QList<ClassColumn> &columns)
 {
-    const Scope t(w, {{QStringLiteral("T"), table}, {QStringLiteral("text:T"), literalText(table)}});
+    const Scope t(w, {{QStringLiteral("T"), table}, {QStringLiteral("text:T"), vbnet::vbStringText(table)}});
     writeHeader(w, columns);
     writeProperties(w, columns);
     writePrivateRoutines(w, columns);

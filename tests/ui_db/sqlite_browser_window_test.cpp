@@ -47,8 +47,7 @@ struct SqliteBrowserWindow : DbWindowTest {
         data::SessionState state;
         state.texts.connectionString = connection;
         state.tables = tableNames;
-        state.identifierQuote = database->identifierQuote();
-        state.dbms = database->catalogue().sqlNaming().dbms;
+        data::describeConnection(state, *database);
         f.session.replace(std::move(database), state);
         f.values.WildcardChar = QStringLiteral("%");
         menu->leftPanelClick(ui::ToolWindow::Browser);

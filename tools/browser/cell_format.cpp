@@ -178,30 +178,13 @@ void appendShortest(std::string &out, double value)
 
 void appendUtf8(std::string &out, const char16_t *s, qsizetype n)
 {
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = s[i];
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            if (u <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-                const char32_t c = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(s[i + 1]) - 0xDC00);
-                ++i;
-                out += static_cast<char>(0xF0 | (c >> 18));
-                out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-                out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (c & 0x3F));
-            } else {
-                out += "\xEF\xBF\xBD";
-            }
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
+    const size_t old = out.size();
+    const auto units = static_cast<size_t>(n);
+    out.resize(old + 3 * units);
+    char *p = out.data() + old;
+    for (size_t i = 0; i < units; ++i)
+        p = putUtf8(p, s, i, units);
+    out.resize(static_cast<size_t>(p - out.data()));
 }
 
 void appendValidUtf8(std::string &out, const char *text, qsizetype bytes)

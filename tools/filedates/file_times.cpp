@@ -1,5 +1,6 @@
 #include "tools/filedates/file_times.h"
 
+#include "app/safe_file_writer.h"
 #include "tools/filedates/local_time.h"
 
 #include <QFile>
@@ -50,7 +51,7 @@ SetStatus setFileTimes(const QString &path, std::optional<std::time_t> accessed,
     struct statx sx {};
     if (!statFile(name, STATX_MODE | STATX_ATIME | STATX_MTIME, &sx, error))
         return SetStatus::Failed;
-    if ((sx.stx_mode & 0222) == 0 || faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
+    if (isReadOnlyFile(name, sx.stx_mode)) {
         if (error)
             *error = QStringLiteral("read-only file");
         return SetStatus::ReadOnly;

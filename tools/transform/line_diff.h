@@ -13,7 +13,6 @@ namespace orvala::transform {
 class LineDiff {
 public:
     void add(std::string_view oldLine, const std::vector<std::string> &newLines);
-    bool changed() const { return changed_; }
     // "--- a/NAME", "+++ b/NAME", then hunks with three lines of context.
     QByteArray text(const QByteArray &name) const;
 

@@ -85,15 +85,18 @@ bool isChooserIndex(const QString &field, int highest)
     return value >= -1 && value <= highest;
 }
 
+std::optional<QList<Rule>> refused(const QString &why, QString *error)
+{
+    if (error)
+        *error = why;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QList<Rule>> rulesFromLines(const QStringList &lines, QString *error)
 {
-    const auto refuse = [error](const QString &why) -> std::optional<QList<Rule>> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
+    const auto refuse = [error](const QString &why) { return refused(why, error); };
     QList<Rule> rules;
     for (qsizetype i = 0; i < lines.size(); i += 6) {
         if (rules.size() == kMaxRules)
@@ -123,11 +126,7 @@ QStringList linesOfRules(const QList<Rule> &rules)
 
 std::optional<QList<Rule>> readRuleFile(const QString &path, QString *error)
 {
-    const auto refuse = [error](const QString &why) -> std::optional<QList<Rule>> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
+    const auto refuse = [error](const QString &why) { return refused(why, error); };
     // A folder or a FIFO is no rule file, and reading a FIFO would wait for ever.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())

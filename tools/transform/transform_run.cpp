@@ -6,7 +6,6 @@
 #include "tools/transform/source_bytes.h"
 #include "tools/transform/streamed_line.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -131,12 +130,6 @@ private:
     SafeFileWriter *writer_;
     std::string pending_;
 };
-
-// A file the run may not rewrite, although the system might let it (as root).
-bool isReadOnly(const struct stat &st, const QByteArray &path)
-{
-    return (st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0;
-}
 
 // One run over the files: the rules in both encodings, the counters and the results file.
 class Run {
@@ -525,7 +518,7 @@ bool Run::transformFile(const QString &path, int fileIndex, QString &reason)
     bool ok = !reader.failed() && !readFailed;
     if (!ok)
         reason = QStringLiteral("cannot read: ") + systemErrorText(errno);
-    if (ok && changed && isReadOnly(st, pathBytes)) {
+    if (ok && changed && isReadOnlyFile(pathBytes, st.st_mode)) {
         ok = false;
         reason = QStringLiteral("read-only file");
     }
