@@ -65,10 +65,10 @@ void writeOrderClass(LineTableWriter &w, const QList<ClassColumn> &columns)
 
 } // namespace
 
-void writeCriteriaAndOrderClasses(LineTableWriter &w, GenerationContext &ctx, const QString &table)
+void writeCriteriaAndOrderClasses(LineTableWriter &w, GenerationContext &ctx, const QString &table,
+                                  const QList<ClassColumn> &columns)
 {
     NameScope scope(w, QStringLiteral("T"), ctx.tableName(table));
-    const QList<ClassColumn> columns = ctx.classColumns(table);
     writeCriteriaClass(w, columns);
     writeOrderClass(w, columns);
 }

@@ -57,8 +57,6 @@ VbName GenerationContext::columnName(const QString &table, const QString &column
 
 QList<ClassColumn> GenerationContext::classColumns(const QString &table)
 {
-    if (table == lastTable_ && !lastTable_.isNull())
-        return lastColumns_;
     QList<ClassColumn> result;
     if (const auto &cols = columns(table)) {
         result.reserve(cols->size());
@@ -71,8 +69,6 @@ QList<ClassColumn> GenerationContext::classColumns(const QString &table)
                            compareArgument(c.type), readExpression(connectionClass, type, vbStringText(c.name))});
         }
     }
-    lastTable_ = table;
-    lastColumns_ = result;
     return result;
 }
 

@@ -106,8 +106,6 @@ private:
     QHash<QString, VbName> tableNames_;
     QHash<QString, QList<VbName>> columnNames_; // a list, not a hash, per table: 20 000 tables are held at once
     QHash<QString, QString> sqlTexts_;
-    QString lastTable_;
-    QList<ClassColumn> lastColumns_;
 };
 
 } // namespace orvala::gen::vbnet

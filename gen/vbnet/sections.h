@@ -12,9 +12,11 @@ namespace orvala::gen::vbnet {
 void writeFileHead(LineTableWriter &w, GenerationContext &ctx);
 void writeOverviewComment(LineTableWriter &w);
 // Criteria and order classes of a table.
-void writeCriteriaAndOrderClasses(LineTableWriter &w, GenerationContext &ctx, const QString &table);
+void writeCriteriaAndOrderClasses(LineTableWriter &w, GenerationContext &ctx, const QString &table,
+                                  const QList<ClassColumn> &columns);
 // The table class: members and data methods.
-void writeTableClass(LineTableWriter &w, GenerationContext &ctx, const QString &table);
+void writeTableClass(LineTableWriter &w, GenerationContext &ctx, const QString &table,
+                     const QList<ClassColumn> &columns);
 // The join section of a table (join classes with each parent).
 void writeJoinSection(LineTableWriter &w, GenerationContext &ctx, const QString &table);
 

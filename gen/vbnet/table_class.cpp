@@ -139,12 +139,12 @@ void writeMembers(LineTableWriter &w, GenerationContext &ctx, const QString &tab
 
 } // namespace
 
-void writeTableClass(LineTableWriter &w, GenerationContext &ctx, const QString &table)
+void writeTableClass(LineTableWriter &w, GenerationContext &ctx, const QString &table,
+                     const QList<ClassColumn> &columns)
 {
     NameScope name(w, QStringLiteral("T"), ctx.tableName(table));
     LineTableWriter::Scope scope(w, {{QStringLiteral("png"), ctx.options().projectName},
                                      {QStringLiteral("sql:T"), ctx.sqlText(table)}});
-    const QList<ClassColumn> columns = ctx.classColumns(table);
     writeMembers(w, ctx, table, columns);
     writeTableFunctions(w, columns, ctx.rowKey(table));
 }

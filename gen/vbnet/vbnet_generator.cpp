@@ -116,8 +116,9 @@ VbNetResult runVbNetGeneration(const VbNetOptions &options, data::Catalogue &cat
         if (!ctx.columns(table))
             recordSkipped(result, progress,
                           QStringLiteral("columns of %1 could not be read; its classes have no column members").arg(table));
-        writeCriteriaAndOrderClasses(w, ctx, table);
-        writeTableClass(w, ctx, table);
+        const QList<ClassColumn> columns = ctx.classColumns(table);
+        writeCriteriaAndOrderClasses(w, ctx, table, columns);
+        writeTableClass(w, ctx, table, columns);
     }
 
     if (options.joinClasses && !result.stopped) {

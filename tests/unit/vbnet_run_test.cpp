@@ -214,7 +214,7 @@ TEST(VbNetTableClass, AHundredAndFirstParentIsDropped)
 
     gen::MemorySink sink;
     gen::LineTableWriter w(sink);
-    writeTableClass(w, ctx, QStringLiteral("HUB"));
+    writeTableClass(w, ctx, QStringLiteral("HUB"), ctx.classColumns(QStringLiteral("HUB")));
     const QStringList fields = sink.lines.filter(QRegularExpression(QStringLiteral("^    Private z_T\\d+ As T\\d+$")));
     ASSERT_EQ(fields.size(), 100);
     EXPECT_EQ(fields.back(), QStringLiteral("    Private z_T100 As T100"));
