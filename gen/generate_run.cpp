@@ -29,7 +29,8 @@ aspx::AspxOptions pageOptions(const vbnet::VbNetOptions &options, const QString 
     return page;
 }
 
-// The edit pages of every table, after the data-access run, with the foreign keys read once.
+// The edit pages of every table, after the data-access run, with the foreign keys
+// read once and what the pages share worked out once.
 void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, RunResult &result)
 {
     QList<data::ForeignKeyRow> foreignKeys;
@@ -39,6 +40,8 @@ void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, Ru
         else
             result.skipped.append(aspx::unreadableForeignKeysText());
     }
+    aspx::AspxRunContext run(inputs.catalogue, options.tables, options.selectedSchema, options.sampleQuerySuffix,
+                             foreignKeys);
     QSet<QString> listed(result.filesWritten.cbegin(), result.filesWritten.cend());
     QSet<QString> said(result.skipped.cbegin(), result.skipped.cend());
     for (const QString &table : options.tables) {
@@ -48,8 +51,7 @@ void appendPages(const RunInputs &inputs, const vbnet::VbNetOptions &options, Ru
         }
         if (inputs.pagesOf)
             inputs.pagesOf(table);
-        const aspx::AspxResult pages =
-            aspx::runAspxGeneration(pageOptions(options, table), inputs.catalogue, inputs.types, foreignKeys);
+        const aspx::AspxResult pages = aspx::runAspxGeneration(pageOptions(options, table), run, inputs.types);
         if (!pages.refused.isEmpty())
             result.skipped.append(pages.refused);
         for (const QString &file : pages.filesWritten)

@@ -5,9 +5,7 @@
 #include "app/settings_store.h"
 #include "app/shared_values.h"
 #include "app/twips.h"
-#include "data/connection_job.h"
-#include "data/database.h"
-#include "gen/preview_tail.h"
+#include "gen/background_page.h"
 #include "gen/run_report.h"
 #include "ui/frep.h"
 #include "ui/live_session.h"
@@ -30,9 +28,6 @@ namespace orvala::ui {
 
 namespace {
 
-// A page is shown whole in its previews.
-constexpr int kPagePreviewLines = 100'000;
-
 bool endsWithSeparator(const QString &path)
 {
     return path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'));
@@ -47,12 +42,16 @@ QString withSeparator(const QString &path)
 
 faspxgen::faspxgen(AppContext &context, SelectionSource selection, QWidget *parent)
     : QWidget(parent), context_(context), selection_(std::move(selection)),
-      job_(new data::ConnectionJob(context.session, this))
+      page_(new gen::BackgroundPage(context.session, this))
 {
     setObjectName(QStringLiteral("faspxgen"));
     setWindowTitle(QStringLiteral("ASPX Generator"));
     setTag(this, QStringLiteral("d"));
     buildControls();
+    connect(page_, &gen::BackgroundPage::markupText, markupPreview_, &QPlainTextEdit::setPlainText);
+    connect(page_, &gen::BackgroundPage::codeBehindText, codeBehindPreview_, &QPlainTextEdit::setPlainText);
+    connect(page_, &gen::BackgroundPage::statusText, status_, &QLabel::setText);
+    connect(page_, &gen::BackgroundPage::finished, this, &faspxgen::generationFinished);
     load();
 }
 
@@ -158,12 +157,12 @@ void faspxgen::openPathPicker()
 
 bool faspxgen::isGenerating() const
 {
-    return job_->isRunning();
+    return page_->isRunning();
 }
 
 void faspxgen::generate()
 {
-    if (job_->isRunning())
+    if (page_->isRunning())
         return;
     const data::SessionSnapshot session = liveSession(context_, listedGeneration_);
     if (!session)
@@ -178,64 +177,11 @@ void faspxgen::generate()
     options.selectedSchema = session->values.selectedSchema;
     options.templateFolder = programFolder() + QDir::separator() + QStringLiteral("Ressources");
 
-    auto result = std::make_shared<gen::aspx::AspxResult>();
-    // The work touches no member of the window: its reports do, on the window's
-    // thread and only while the window (which holds the job) exists.
-    const bool started = job_->start(session, [this, options, types = context_.values.columnTypes, result, markupBox = markupPreview_,
-                          codeBehindBox = codeBehindPreview_](data::Database &database,
-                                                              const data::JobChannel &channel) {
-        data::Catalogue &catalogue = database.catalogue();
-        gen::aspx::AspxOptions run = options;
-        QList<data::ForeignKeyRow> rows;
-        if (!run.table.trimmed().isEmpty()) {
-            const auto read = catalogue.foreignKeys();
-            rows = read.value_or(QList<data::ForeignKeyRow>{});
-            run.foreignKeysUnread = !read;
-        }
-        // Each preview shows the page written so far, at most every ~30 ms and at each status change.
-        gen::PreviewTail markup(kPagePreviewLines);
-        gen::PreviewTail codeBehind(kPagePreviewLines);
-        const auto show = [&](gen::PreviewTail &tail, QPlainTextEdit *box) {
-            if (tail.hasNews())
-                channel.post([box, text = tail.latest(kPagePreviewLines)] { box->setPlainText(text); });
-        };
-        const auto flushBoth = [&] {
-            show(markup, markupBox);
-            show(codeBehind, codeBehindBox);
-        };
-        gen::aspx::AspxProgress progress;
-        progress.begin = [&] {
-            channel.post([markupBox, codeBehindBox] {
-                markupBox->clear();
-                codeBehindBox->clear();
-            });
-        };
-        progress.status = [&](const QString &text) {
-            flushBoth();
-            channel.post([this, text] { status_->setText(text); });
-        };
-        progress.markup = [&](const QString &line) {
-            if (markup.add(line))
-                flushBoth();
-        };
-        progress.codeBehind = [&](const QString &line) {
-            if (codeBehind.add(line))
-                flushBoth();
-        };
-        progress.end = [&] {
-            flushBoth();
-            channel.post([this] { status_->clear(); });
-        };
-        *result = gen::aspx::runAspxGeneration(run, catalogue, types, rows, progress);
-    });
-    if (!started)
+    if (!page_->start(session, options, context_.values.columnTypes))
         return;
     runCursor_.emplace();
     runButton_->setEnabled(false);
     runLabel_->setEnabled(false);
-    connect(
-        job_, &data::ConnectionJob::finished, this,
-        [this, result](const QString &error) { generationFinished(*result, error); }, Qt::SingleShotConnection);
 }
 
 void faspxgen::generationFinished(const gen::aspx::AspxResult &result, const QString &connectionError)

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QGridLayout;
@@ -20,8 +19,8 @@ class QPlainTextEdit;
 class QToolButton;
 class QVBoxLayout;
 
-namespace orvala::data {
-class ConnectionJob;
+namespace orvala::gen {
+class BackgroundPage;
 }
 
 namespace orvala::ui {
@@ -67,7 +66,7 @@ private:
 
     AppContext &context_;
     SelectionSource selection_;
-    data::ConnectionJob *job_;
+    gen::BackgroundPage *page_;
     int listedGeneration_ = 0; // the session state the window was opened on
     std::optional<WaitCursor> runCursor_;
 

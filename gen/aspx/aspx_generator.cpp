@@ -6,7 +6,6 @@
 #include "gen/aspx/page_model.h"
 #include "gen/refused_names.h"
 #include "gen/safe_file_name.h"
-#include "gen/vbnet/foreign_key_pairs.h"
 
 #include <QFile>
 
@@ -63,30 +62,20 @@ QStringList namesOfPage(const PageModel &model)
 
 // The names of the data-access classes as the data-access file of the same
 // selection declares them, down to the members that lead to the child tables.
-PageNames pageNames(const PageModel &model, const AspxOptions &options, data::Catalogue &catalogue,
-                    const QList<data::ForeignKeyRow> &foreignKeys)
+PageNames pageNames(const PageModel &model, AspxRunContext &run)
 {
-    PageNames names(options.offeredTables, model.table, model.columns);
+    PageNames names(run.classNames(), model.table, model.columns);
     for (const QString &table : model.referencedTables)
-        if (const auto columns = catalogue.columns(table, options.sampleQuerySuffix))
+        if (const auto columns = run.columns(table))
             names.addColumns(table, *columns);
     for (const ChildTable &child : model.childTables)
         names.addColumns(child.name, child.columns);
 
-    const QList<vbnet::ForeignKeyPair> pairs =
-        vbnet::foreignKeyPairs(foreignKeys, options.offeredTables, options.selectedSchema);
-    const auto withClassNames = [&](const QStringList &tables) {
-        QList<std::pair<QString, QString>> named;
-        for (const QString &t : tables)
-            named.append({t, names.classOf(t).part});
-        return named;
-    };
     QStringList columnParts;
     for (const data::CatalogueColumn &c : model.columns)
         columnParts.append(names.column(c.name).part);
-    names.setNavigations(vbnet::navigationNames(columnParts,
-                                                withClassNames(vbnet::parentTableList(pairs, model.table)),
-                                                withClassNames(vbnet::childTableList(pairs, model.table))));
+    names.setNavigations(vbnet::tableNavigations(run.pairs(), model.table, columnParts,
+                                                 [&](const QString &t) { return names.classOf(t).part; }));
     return names;
 }
 
@@ -99,6 +88,14 @@ QString unreadableForeignKeysText()
 
 AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalogue, const ColumnTypeTables &types,
                              const QList<data::ForeignKeyRow> &foreignKeys, const AspxProgress &progress)
+{
+    AspxRunContext run(catalogue, options.offeredTables, options.selectedSchema, options.sampleQuerySuffix,
+                       foreignKeys);
+    return runAspxGeneration(options, run, types, progress);
+}
+
+AspxResult runAspxGeneration(const AspxOptions &options, AspxRunContext &run, const ColumnTypeTables &types,
+                             const AspxProgress &progress)
 {
     AspxResult result;
     const auto status = [&](const QString &text) {
@@ -134,7 +131,7 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
     status(QStringLiteral("Search Foreign Keys"));
     if (options.foreignKeysUnread)
         result.skipped.append(unreadableForeignKeysText());
-    const KeyLists keys = discoverKeys(foreignKeys, model.table, options.offeredTables);
+    const KeyLists keys = discoverKeys(run.keyRowsOf(model.table), model.table, run.offeredTables());
     model.parentLinks = parentLinksOf(keys.parents);
     model.referencedTables = referencedTablesOf(model.parentLinks);
     for (const QString &child : childTablesOf(keys.children))
@@ -148,27 +145,27 @@ AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalo
         return result;
     };
     status(QStringLiteral("Search Primary Key"));
-    const auto keyRows = catalogue.primaryKeys(model.table);
+    const auto keyRows = run.catalogue().primaryKeys(model.table);
     if (!keyRows)
         return refuse(unreadableText(QStringLiteral("primary key"), model.table));
     model.keyColumns = keyColumnsOf(*keyRows);
 
     status(QStringLiteral("Search Columns"));
-    const auto columns = catalogue.columns(model.table, options.sampleQuerySuffix);
+    const auto columns = run.columns(model.table);
     if (!columns)
         return refuse(unreadableText(QStringLiteral("columns"), model.table));
     model.columns = *columns;
     markLinkColumns(model);
     // A child grid without its columns is a step passed over; the page stands without it.
     for (ChildTable &child : model.childTables) {
-        if (const auto childColumns = catalogue.columns(child.name, options.sampleQuerySuffix))
+        if (const auto childColumns = run.columns(child.name))
             child.columns = *childColumns;
         else
             result.skipped.append(QStringLiteral("Columns not read: ") + child.name);
     }
     if (const auto name = firstNameWithLineBreak(namesOfPage(model)))
         return refuse(lineBreakRefusalText(model.table, *name));
-    model.names = pageNames(model, options, catalogue, foreignKeys);
+    model.names = pageNames(model, run);
 
     FileSink markup(options.userInterfaceFolder() + markupFileName(model.table), progress.markup);
     FileSink codeBehind(options.userInterfaceFolder() + codeBehindFileName(model.table), progress.codeBehind);

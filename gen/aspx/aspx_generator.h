@@ -2,6 +2,7 @@
 
 #include "app/column_type_tables.h"
 #include "data/catalogue.h"
+#include "gen/aspx/aspx_run_context.h"
 #include "gen/line_sink.h"
 
 #include <QDir>
@@ -55,8 +56,12 @@ inline QString markupFileName(const QString &table) { return QStringLiteral("edi
 inline QString codeBehindFileName(const QString &table) { return markupFileName(table) + QStringLiteral(".vb"); }
 
 // One run: the project folders and style sheet, then the two files of the edit
-// page of options.table in the project's User_Interface folder. The foreign-key
-// rows are read once by the caller so that a run over many tables reads them once.
+// page of options.table in the project's User_Interface folder. A run over many
+// tables builds `run` once, from the foreign-key rows it read once, for all of
+// them; options.offeredTables, selectedSchema and sampleQuerySuffix are the run's.
+AspxResult runAspxGeneration(const AspxOptions &options, AspxRunContext &run, const ColumnTypeTables &types,
+                             const AspxProgress &progress = {});
+// The same for a page on its own: its run is built from its options.
 AspxResult runAspxGeneration(const AspxOptions &options, data::Catalogue &catalogue, const ColumnTypeTables &types,
                              const QList<data::ForeignKeyRow> &foreignKeys, const AspxProgress &progress = {});
 

@@ -6,7 +6,7 @@
 
 namespace orvala::gen::aspx {
 
-KeyLists discoverKeys(const QList<data::ForeignKeyRow> &rows, const QString &table, const QStringList &offeredTables)
+KeyLists discoverKeys(const QList<data::ForeignKeyRow> &rows, const QString &table, const QSet<QString> &offeredTables)
 {
     KeyLists lists;
     for (const data::ForeignKeyRow &row : rows) {
@@ -23,6 +23,11 @@ KeyLists discoverKeys(const QList<data::ForeignKeyRow> &rows, const QString &tab
         }
     }
     return lists;
+}
+
+KeyLists discoverKeys(const QList<data::ForeignKeyRow> &rows, const QString &table, const QStringList &offeredTables)
+{
+    return discoverKeys(rows, table, QSet<QString>(offeredTables.cbegin(), offeredTables.cend()));
 }
 
 QList<ParentLink> parentLinksOf(const QStringList &parentEntries)

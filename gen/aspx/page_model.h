@@ -4,6 +4,7 @@
 #include "gen/aspx/page_names.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,7 @@ struct KeyLists {
     QStringList parents;
     QStringList children;
 };
+KeyLists discoverKeys(const QList<data::ForeignKeyRow> &rows, const QString &table, const QSet<QString> &offeredTables);
 KeyLists discoverKeys(const QList<data::ForeignKeyRow> &rows, const QString &table, const QStringList &offeredTables);
 
 QList<ParentLink> parentLinksOf(const QStringList &parentEntries);

@@ -15,8 +15,9 @@ QHash<QString, VbName> columnNames(const QList<data::CatalogueColumn> &columns)
 
 } // namespace
 
-PageNames::PageNames(const QStringList &offeredTables, const QString &table, const QList<data::CatalogueColumn> &columns)
-    : table_(table), classes_(vbnet::distinctVbNames(offeredTables))
+PageNames::PageNames(const QHash<QString, VbName> &classNames, const QString &table,
+                     const QList<data::CatalogueColumn> &columns)
+    : table_(table), classes_(classNames)
 {
     columns_.insert(table, columnNames(columns));
 }

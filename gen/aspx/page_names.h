@@ -18,8 +18,9 @@ using vbnet::VbName;
 class PageNames {
 public:
     PageNames() = default;
-    // `offeredTables` is the selection the data-access file was generated for.
-    PageNames(const QStringList &offeredTables, const QString &table, const QList<data::CatalogueColumn> &columns);
+    // `classNames` are those of the selection the data-access file was generated for.
+    PageNames(const QHash<QString, VbName> &classNames, const QString &table,
+              const QList<data::CatalogueColumn> &columns);
 
     // The class of a table of the selection.
     VbName classOf(const QString &table) const;

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 namespace orvala::gen::vbnet {
 
 QList<ForeignKeyPair> foreignKeyPairs(const QList<data::ForeignKeyRow> &rows, const QStringList &selectedTables,
@@ -45,6 +47,35 @@ QStringList childTableList(const QList<ForeignKeyPair> &pairs, const QString &ta
             appendCapped(children, p.fkTable);
     }
     return children;
+}
+
+ForeignKeyPairIndex::ForeignKeyPairIndex(QList<ForeignKeyPair> pairs) : pairs_(std::move(pairs))
+{
+    for (const ForeignKeyPair &p : std::as_const(pairs_)) {
+        byTable_[p.fkTable].append(p);
+        if (p.pkTable != p.fkTable)
+            byTable_[p.pkTable].append(p);
+    }
+}
+
+const QList<ForeignKeyPair> &ForeignKeyPairIndex::pairsOf(const QString &table) const
+{
+    static const QList<ForeignKeyPair> none;
+    const auto it = byTable_.constFind(table);
+    return it == byTable_.constEnd() ? none : *it;
+}
+
+Navigations tableNavigations(const ForeignKeyPairIndex &pairs, const QString &table, const QStringList &columnParts,
+                             const std::function<QString(const QString &)> &className)
+{
+    const auto withClassNames = [&](const QStringList &tables) {
+        QList<std::pair<QString, QString>> named;
+        named.reserve(tables.size());
+        for (const QString &t : tables)
+            named.append({t, className(t)});
+        return named;
+    };
+    return navigationNames(columnParts, withClassNames(pairs.parents(table)), withClassNames(pairs.children(table)));
 }
 
 } // namespace orvala::gen::vbnet

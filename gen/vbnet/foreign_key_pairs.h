@@ -1,10 +1,15 @@
 #pragma once
 
 #include "data/catalogue.h"
+#include "gen/vbnet/vb_names.h"
+
+#include <QHash>
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace orvala::gen::vbnet {
 
@@ -27,5 +32,28 @@ inline constexpr int kMaxRelatedTables = 100;
 QStringList parentTableList(const QList<ForeignKeyPair> &pairs, const QString &table);
 // Tables whose foreign keys reference `table`, likewise.
 QStringList childTableList(const QList<ForeignKeyPair> &pairs, const QString &table);
+
+// The pairs of a run with each table's pairs indexed, so that a run asking for
+// every table's stays linear in the number of tables.
+class ForeignKeyPairIndex {
+public:
+    ForeignKeyPairIndex() = default;
+    explicit ForeignKeyPairIndex(QList<ForeignKeyPair> pairs);
+
+    const QList<ForeignKeyPair> &pairs() const { return pairs_; }
+    // The pairs in which a table is the referencing or the referenced one, in list order.
+    const QList<ForeignKeyPair> &pairsOf(const QString &table) const;
+    QStringList parents(const QString &table) const { return parentTableList(pairsOf(table), table); }
+    QStringList children(const QString &table) const { return childTableList(pairsOf(table), table); }
+
+private:
+    QList<ForeignKeyPair> pairs_;
+    QHash<QString, QList<ForeignKeyPair>> byTable_;
+};
+
+// The navigation members of a table's class whose columns have these VB names
+// (see navigationNames); `className` gives the class name of a table.
+Navigations tableNavigations(const ForeignKeyPairIndex &pairs, const QString &table, const QStringList &columnParts,
+                             const std::function<QString(const QString &)> &className);
 
 } // namespace orvala::gen::vbnet

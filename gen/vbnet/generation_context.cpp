@@ -8,17 +8,6 @@
 
 namespace orvala::gen::vbnet {
 
-void GenerationContext::setPairs(QList<ForeignKeyPair> pairs)
-{
-    pairs_ = std::move(pairs);
-    pairsIndex_.clear();
-    for (const ForeignKeyPair &p : std::as_const(pairs_)) {
-        pairsIndex_[p.fkTable].append(p);
-        if (p.pkTable != p.fkTable)
-            pairsIndex_[p.pkTable].append(p);
-    }
-}
-
 const VbName &GenerationContext::tableName(const QString &table)
 {
     if (tableNames_.isEmpty())
@@ -74,13 +63,7 @@ QList<ClassColumn> GenerationContext::classColumns(const QString &table)
 
 Navigations GenerationContext::navigations(const QString &table, const QStringList &columnParts)
 {
-    const auto withClassNames = [this](const QStringList &tables) {
-        QList<std::pair<QString, QString>> named;
-        for (const QString &t : tables)
-            named.append({t, tableName(t).part});
-        return named;
-    };
-    return navigationNames(columnParts, withClassNames(parents(table)), withClassNames(children(table)));
+    return tableNavigations(pairs_, table, columnParts, [this](const QString &t) { return tableName(t).part; });
 }
 
 const QString &GenerationContext::sqlText(const QString &name)

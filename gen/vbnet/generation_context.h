@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <optional>
+#include <utility>
 
 namespace orvala::gen::vbnet {
 
@@ -34,18 +35,12 @@ public:
 
     // The foreign-key pairs of the run, set once it has read them. Each table's
     // pairs are indexed here, so that a run stays linear in the number of tables.
-    const QList<ForeignKeyPair> &pairs() const { return pairs_; }
-    void setPairs(QList<ForeignKeyPair> pairs);
-    QStringList parents(const QString &table) const { return parentTableList(pairsOf(table), table); }
-    QStringList children(const QString &table) const { return childTableList(pairsOf(table), table); }
-
+    const QList<ForeignKeyPair> &pairs() const { return pairs_.pairs(); }
+    void setPairs(QList<ForeignKeyPair> pairs) { pairs_ = ForeignKeyPairIndex(std::move(pairs)); }
+    QStringList parents(const QString &table) const { return pairs_.parents(table); }
+    QStringList children(const QString &table) const { return pairs_.children(table); }
     // The pairs in which a table is the referencing or the referenced one, in list order.
-    const QList<ForeignKeyPair> &pairsOf(const QString &table) const
-    {
-        static const QList<ForeignKeyPair> none;
-        const auto it = pairsIndex_.constFind(table);
-        return it == pairsIndex_.constEnd() ? none : *it;
-    }
+    const QList<ForeignKeyPair> &pairsOf(const QString &table) const { return pairs_.pairsOf(table); }
 
     // ColumnList of a table ("SELECT * from " + table + SampleQuerySuffix), read once
     // per run and reused for each class; nullopt when the probe fails.
@@ -100,8 +95,7 @@ private:
     data::Catalogue &catalogue_;
     const ColumnTypeTables &types_;
     const data::SqlNaming sqlNaming_;
-    QList<ForeignKeyPair> pairs_;
-    QHash<QString, QList<ForeignKeyPair>> pairsIndex_;
+    ForeignKeyPairIndex pairs_;
     QHash<QString, std::optional<QList<data::CatalogueColumn>>> columns_;
     QHash<QString, VbName> tableNames_;
     QHash<QString, QList<VbName>> columnNames_; // a list, not a hash, per table: 20 000 tables are held at once

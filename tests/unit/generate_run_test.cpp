@@ -23,7 +23,13 @@ public:
         ++foreignKeyReads;
         return MemoryCatalogue::foreignKeys();
     }
+    std::optional<QList<data::CatalogueColumn>> columns(const QString &table, const QString &querySuffix) override
+    {
+        columnReads.append(table);
+        return MemoryCatalogue::columns(table, querySuffix);
+    }
     int foreignKeyReads = 0;
+    QStringList columnReads; // each a probe query on a real database
 };
 
 struct GenerateRun : ::testing::Test {
@@ -88,6 +94,17 @@ TEST_F(GenerateRun, PagesFollowTheDataAccessRunWithWebConfigAndKeysReadOnce)
     EXPECT_FALSE(order.contains(QStringLiteral("pages ORDERS")));
     EXPECT_FALSE(dataOnly.filesWritten.contains(project(QStringLiteral("Web.config"))));
     EXPECT_FALSE(QFile::exists(pages[0]));
+}
+
+// Each page reads its table's columns and those of the tables it links to; a
+// table met again on a later page is not probed again.
+TEST_F(GenerateRun, PagesProbeTheColumnsOfEachTableOnce)
+{
+    const RunResult result = runGeneration(inputs(RunKind::VbNetWithPages));
+    ASSERT_TRUE(result.skipped.isEmpty()) << result.skipped.join(QLatin1Char('\n')).toStdString();
+    // Once for the data-access classes, once for the pages.
+    for (const QString &table : options.tables)
+        EXPECT_EQ(catalogue.columnReads.count(table), 2) << table.toStdString();
 }
 
 TEST_F(GenerateRun, RefusedPagesJoinTheSkippedStepsAndTheOthersAreWritten)
