@@ -55,8 +55,6 @@ faspxgen::faspxgen(AppContext &context, SelectionSource selection, QWidget *pare
     load();
 }
 
-faspxgen::~faspxgen() = default;
-
 void faspxgen::load()
 {
     listedGeneration_ = context_.session.snapshot()->generation;

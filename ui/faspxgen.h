@@ -35,8 +35,6 @@ public:
     using SelectionSource = std::function<GeneratorSelection()>;
 
     faspxgen(AppContext &context, SelectionSource selection, QWidget *parent = nullptr);
-    // A generation still going is waited for.
-    ~faspxgen() override;
 
     // Each time the window becomes the active one: path, project name and tables
     // are taken again from the shared values and the VB.NET generator window.
