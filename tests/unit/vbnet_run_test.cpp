@@ -155,8 +155,9 @@ TEST_F(VbNetRun, FailingStepsAreRecordedAndTheRunGoesOn)
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         options.path = dir.path() + QDir::separator();
-        if (!c.fileWritable) // a folder where the file should go
+        if (!c.fileWritable) { // a folder where the file should go
             ASSERT_TRUE(QDir().mkpath(dataAccessFile()));
+        }
         SpyCatalogue catalogue = shopCatalogue();
         catalogue.setForeignKeysReadable(c.foreignKeysReadable);
         if (!c.ordersColumnsReadable)
